@@ -1,0 +1,156 @@
+#include "data/glucose.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace {
+QString tr(const char *text) { return QCoreApplication::translate("Glucose", text); }
+
+template<typename E, size_t N>
+std::optional<E> parseRaw(const E (&all)[N], const QString &raw)
+{
+    for (E e : all) {
+        if (rawValue(e) == raw)
+            return e;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+QString rawValue(GlucoseUnit unit)
+{
+    return unit == GlucoseUnit::mmolL ? QStringLiteral("mmolL") : QStringLiteral("mgdL");
+}
+
+QString rawValue(MealContext meal)
+{
+    switch (meal) {
+    case MealContext::fasting: return QStringLiteral("fasting");
+    case MealContext::beforeMeal: return QStringLiteral("beforeMeal");
+    case MealContext::afterMeal: return QStringLiteral("afterMeal");
+    case MealContext::bedtime: return QStringLiteral("bedtime");
+    case MealContext::exercise: return QStringLiteral("exercise");
+    case MealContext::other: return QStringLiteral("other");
+    }
+    return {};
+}
+
+QString rawValue(DiabetesType type)
+{
+    switch (type) {
+    case DiabetesType::type1: return QStringLiteral("type1");
+    case DiabetesType::type2: return QStringLiteral("type2");
+    case DiabetesType::prediabetes: return QStringLiteral("prediabetes");
+    case DiabetesType::gestational: return QStringLiteral("gestational");
+    case DiabetesType::tracking: return QStringLiteral("tracking");
+    }
+    return {};
+}
+
+QString rawValue(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::system: return QStringLiteral("system");
+    case AppearanceMode::dark: return QStringLiteral("dark");
+    case AppearanceMode::light: return QStringLiteral("light");
+    }
+    return {};
+}
+
+std::optional<GlucoseUnit> glucoseUnitFromRaw(const QString &raw) { return parseRaw(allGlucoseUnits, raw); }
+std::optional<MealContext> mealContextFromRaw(const QString &raw) { return parseRaw(allMealContexts, raw); }
+std::optional<DiabetesType> diabetesTypeFromRaw(const QString &raw) { return parseRaw(allDiabetesTypes, raw); }
+std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw) { return parseRaw(allAppearanceModes, raw); }
+
+QString label(GlucoseUnit unit)
+{
+    return unit == GlucoseUnit::mmolL ? tr("mmol/L") : tr("mg/dL");
+}
+
+QString label(MealContext meal)
+{
+    switch (meal) {
+    case MealContext::fasting: return tr("Fasting");
+    case MealContext::beforeMeal: return tr("Before meal");
+    case MealContext::afterMeal: return tr("After meal");
+    case MealContext::bedtime: return tr("Bedtime");
+    case MealContext::exercise: return tr("Exercise");
+    case MealContext::other: return tr("Other");
+    }
+    return {};
+}
+
+QString label(RangeStatus status)
+{
+    switch (status) {
+    case RangeStatus::low: return tr("Low");
+    case RangeStatus::inRange: return tr("In range");
+    case RangeStatus::high: return tr("High");
+    }
+    return {};
+}
+
+QString label(DiabetesType type)
+{
+    switch (type) {
+    case DiabetesType::type1: return tr("Type 1");
+    case DiabetesType::type2: return tr("Type 2");
+    case DiabetesType::prediabetes: return tr("Prediabetes");
+    case DiabetesType::gestational: return tr("Gestational");
+    case DiabetesType::tracking: return tr("Just tracking");
+    }
+    return {};
+}
+
+QString label(AppearanceMode mode)
+{
+    switch (mode) {
+    case AppearanceMode::system: return tr("System");
+    case AppearanceMode::dark: return tr("Dark");
+    case AppearanceMode::light: return tr("Light");
+    }
+    return {};
+}
+
+QString icon(MealContext meal)
+{
+    switch (meal) {
+    case MealContext::fasting: return QStringLiteral("sunrise");
+    case MealContext::beforeMeal: return QStringLiteral("fork.knife");
+    case MealContext::afterMeal: return QStringLiteral("fork.knife.circle");
+    case MealContext::bedtime: return QStringLiteral("moon.stars");
+    case MealContext::exercise: return QStringLiteral("figure.run");
+    case MealContext::other: return QStringLiteral("tag");
+    }
+    return {};
+}
+
+double fromMgdl(GlucoseUnit unit, double mgdl)
+{
+    return unit == GlucoseUnit::mmolL ? mgdl / mgdlPerMmol : mgdl;
+}
+
+double toMgdl(GlucoseUnit unit, double value)
+{
+    return unit == GlucoseUnit::mmolL ? value * mgdlPerMmol : value;
+}
+
+QString formatGlucose(double mgdl, GlucoseUnit unit, bool withUnit)
+{
+    // QString::number never uses the process locale: always a full stop, never grouping, and it
+    // rounds from the exact double as printf's "%.1f" does.
+    QString text = unit == GlucoseUnit::mmolL ? QString::number(mgdl / mgdlPerMmol, 'f', 1)
+                                              : QString::number(std::round(mgdl), 'f', 0);
+    if (withUnit)
+        text += QLatin1Char(' ') + label(unit);
+    return text;
+}
+
+RangeStatus classify(double mgdl, double targetLow, double targetHigh)
+{
+    if (mgdl < targetLow)
+        return RangeStatus::low;
+    if (mgdl > targetHigh)
+        return RangeStatus::high;
+    return RangeStatus::inRange;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+#include <memory>
+#include <optional>
+
+
+// Formats dates with the locale's pattern for an ICU skeleton ("jm", "yMMd", "MMMdjm", ...).
+// Build one per skeleton and reuse it: creating the ICU formatter is the expensive part.
+class SkeletonFormatter
+{
+public:
+    SkeletonFormatter(const QString &skeleton, const QString &localeName, const QTimeZone &zone);
+    ~SkeletonFormatter();
+    SkeletonFormatter(SkeletonFormatter &&) noexcept;
+    SkeletonFormatter &operator=(SkeletonFormatter &&) noexcept;
+
+    [[nodiscard]] QString format(const QDateTime &when) const;
+    [[nodiscard]] QString pattern() const; // the locale's pattern chosen for the skeleton
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// The one calendar of the app: the clock, the time zone and the locale, and all calendar
+// arithmetic the app does. Tests replace it with FixedCalendar to pin all three.
+class CalendarService
+{
+public:
+    virtual ~CalendarService() = default;
+
+    [[nodiscard]] virtual QDateTime now() const = 0;
+    [[nodiscard]] virtual QTimeZone timeZone() const = 0;
+    [[nodiscard]] virtual QString localeName() const = 0; // ICU form, e.g. "en_US"
+
+    // Calendar arithmetic in timeZone(). Weekdays are numbered 1 = Sunday ... 7 = Saturday.
+    [[nodiscard]] QDateTime toLocal(const QDateTime &when) const;
+    [[nodiscard]] QDateTime startOfDay(const QDateTime &when) const;
+    [[nodiscard]] QDateTime addDays(const QDateTime &when, int days) const; // same clock time
+    [[nodiscard]] QDateTime addMinutes(const QDateTime &when, qint64 minutes) const;
+    [[nodiscard]] int hour(const QDateTime &when) const;
+    [[nodiscard]] int weekday(const QDateTime &when) const;
+    [[nodiscard]] bool isDateInToday(const QDateTime &when) const;
+    [[nodiscard]] bool isSameDay(const QDateTime &a, const QDateTime &b) const;
+    // A local date-time from components; nullopt when the zone has no such time.
+    [[nodiscard]] std::optional<QDateTime> date(int year, int month, int day, int hour, int minute,
+                                                int second = 0) const;
+    // Today at hour:minute, or nullopt.
+    [[nodiscard]] std::optional<QDateTime> todayAt(int hour, int minute) const;
+
+    // ICU formatting in localeName() and timeZone().
+    [[nodiscard]] SkeletonFormatter formatter(const QString &skeleton) const;
+    [[nodiscard]] QString format(const QDateTime &when, const QString &skeleton) const;
+    [[nodiscard]] QStringList shortWeekdaySymbols() const; // Sunday first
+};
+
+// The device's clock, zone (TZ or /etc/localtime) and locale (LC_ALL, LC_TIME, LANG).
+class SystemCalendar final : public CalendarService
+{
+public:
+    SystemCalendar();
+    [[nodiscard]] QDateTime now() const override;
+    [[nodiscard]] QTimeZone timeZone() const override;
+    [[nodiscard]] QString localeName() const override;
+
+private:
+    QTimeZone m_zone;
+    QString m_locale;
+};
+
+// Test double: a clock that only moves when told, a fixed zone and locale.
+class FixedCalendar final : public CalendarService
+{
+public:
+    FixedCalendar(const QDateTime &now, const QTimeZone &zone, const QString &localeName = QStringLiteral("en_US"));
+    [[nodiscard]] QDateTime now() const override { return m_now; }
+    [[nodiscard]] QTimeZone timeZone() const override { return m_zone; }
+    [[nodiscard]] QString localeName() const override { return m_locale; }
+    void setNow(const QDateTime &now) { m_now = now; }
+
+private:
+    QDateTime m_now;
+    QTimeZone m_zone;
+    QString m_locale;
+};

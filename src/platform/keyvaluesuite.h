@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+// A persistent key-value store with typed values, the stand-in for the platform's user defaults.
+// value() returns an invalid QVariant for an absent key, otherwise a QString (text), a double
+// (number), a bool (boolean) or a QByteArray (data). Setters replace the whole value at once.
+class KeyValueSuite
+{
+public:
+    virtual ~KeyValueSuite() = default;
+
+    [[nodiscard]] virtual QVariant value(const QString &key) const = 0;
+    virtual bool setText(const QString &key, const QString &text) = 0;
+    virtual bool setNumber(const QString &key, double number) = 0;
+    virtual bool setBool(const QString &key, bool value) = 0;
+    virtual bool setData(const QString &key, const QByteArray &data) = 0;
+    virtual bool remove(const QString &key) = 0;
+
+    // Typed reads: nullopt when the key is absent or holds another kind of value.
+    [[nodiscard]] std::optional<QString> text(const QString &key) const;
+    [[nodiscard]] std::optional<double> number(const QString &key) const;
+    [[nodiscard]] std::optional<bool> boolean(const QString &key) const;
+    [[nodiscard]] std::optional<QByteArray> data(const QString &key) const;
+};
+
+// The SQLite-backed suite: one file per suite, table
+//   entries(key TEXT PRIMARY KEY, kind TEXT CHECK(kind IN ('text','number','boolean','data')), value)
+// in WAL mode, so a reader in another process sees a whole value, old or new.
+class SqliteKeyValueSuite final : public KeyValueSuite
+{
+public:
+    // Opens or creates the suite file (0600, folder 0700). Returns nullptr and fills error on failure.
+    static std::unique_ptr<SqliteKeyValueSuite> open(const QString &path, QString *error = nullptr);
+    static std::unique_ptr<SqliteKeyValueSuite> openStandard(QString *error = nullptr);
+    static std::unique_ptr<SqliteKeyValueSuite> openSuite(const QString &suiteName, QString *error = nullptr);
+    ~SqliteKeyValueSuite() override;
+
+    [[nodiscard]] QVariant value(const QString &key) const override;
+    bool setText(const QString &key, const QString &text) override;
+    bool setNumber(const QString &key, double number) override;
+    bool setBool(const QString &key, bool value) override;
+    bool setData(const QString &key, const QByteArray &data) override;
+    bool remove(const QString &key) override;
+
+private:
+    SqliteKeyValueSuite();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Test double and scratch store.
+class InMemoryKeyValueSuite final : public KeyValueSuite
+{
+public:
+    [[nodiscard]] QVariant value(const QString &key) const override { return m_values.value(key); }
+    bool setText(const QString &key, const QString &text) override { m_values.insert(key, text); return !m_failWrites; }
+    bool setNumber(const QString &key, double number) override { m_values.insert(key, number); return !m_failWrites; }
+    bool setBool(const QString &key, bool value) override { m_values.insert(key, value); return !m_failWrites; }
+    bool setData(const QString &key, const QByteArray &data) override { m_values.insert(key, data); return !m_failWrites; }
+    bool remove(const QString &key) override { m_values.remove(key); return !m_failWrites; }
+    void setFailWrites(bool fail) { m_failWrites = fail; }
+
+private:
+    QVariantHash m_values;
+    bool m_failWrites = false;
+};

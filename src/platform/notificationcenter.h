@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+// One pending local notification: fires weekly (when `repeats`) at hour:minute on `weekday`
+// (1 = Sunday ... 7 = Saturday) in the device's current time zone.
+struct NotificationRequest {
+    QString identifier;
+    QString title;
+    QString body;
+    bool defaultSound = true;
+    int hour = 0;
+    int minute = 0;
+    int weekday = 1;
+    bool repeats = true;
+
+    friend bool operator==(const NotificationRequest &, const NotificationRequest &) = default;
+};
+
+// The stand-in for the platform's notification centre: the app's pending requests.
+class NotificationCenter
+{
+public:
+    virtual ~NotificationCenter() = default;
+
+    virtual void removeAllPendingRequests() = 0;
+    virtual void add(const NotificationRequest &request) = 0; // replaces a request with the same identifier
+    [[nodiscard]] virtual QList<NotificationRequest> pendingRequests() const = 0;
+    // Answers asynchronously on the caller's thread; granted when a notification service
+    // is reachable on the session bus.
+    virtual void requestAuthorization(std::function<void(bool granted)> done) = 0;
+};
+
+// Pending requests kept in the app's data (a small SQLite file) so that the delivery agent
+// and the next launch see them.
+class LocalNotificationCenter final : public NotificationCenter
+{
+public:
+    explicit LocalNotificationCenter(const QString &storePath);
+    ~LocalNotificationCenter() override;
+
+    void removeAllPendingRequests() override;
+    void add(const NotificationRequest &request) override;
+    [[nodiscard]] QList<NotificationRequest> pendingRequests() const override;
+    void requestAuthorization(std::function<void(bool granted)> done) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Test double: keeps requests in memory and answers authorization as told.
+class FakeNotificationCenter final : public NotificationCenter
+{
+public:
+    void removeAllPendingRequests() override { m_pending.clear(); ++removeAllCalls; }
+    void add(const NotificationRequest &request) override;
+    [[nodiscard]] QList<NotificationRequest> pendingRequests() const override { return m_pending; }
+    void requestAuthorization(std::function<void(bool granted)> done) override { done(grant); }
+
+    bool grant = true;
+    int removeAllCalls = 0;
+
+private:
+    QList<NotificationRequest> m_pending;
+};
