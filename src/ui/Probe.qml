@@ -1,0 +1,2 @@
+import QtQuick
+Item { property UiProbe p: UiProbe {} }
