@@ -1,0 +1,84 @@
+#pragma once
+
+#include "data/glucose.h"
+#include "reminders/reminder.h"
+
+#include <QObject>
+#include <optional>
+
+class KeyValueSuite;
+class NotificationCenter;
+
+// The user's preferences, loaded once from the standard suite at construction. Every setter
+// writes through at once; a change signal fires only when the value actually changed. Assigning
+// reminders also reschedules every reminder notification.
+//
+// QML sees the enums as their raw-value texts ("mgdL", "dark", "" for no diabetes type).
+class AppSettings : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString unitRaw READ unitRaw WRITE setUnitRaw NOTIFY unitChanged)
+    Q_PROPERTY(double targetLow READ targetLow WRITE setTargetLow NOTIFY targetLowChanged)
+    Q_PROPERTY(double targetHigh READ targetHigh WRITE setTargetHigh NOTIFY targetHighChanged)
+    Q_PROPERTY(QString diabetesTypeRaw READ diabetesTypeRaw WRITE setDiabetesTypeRaw NOTIFY diabetesTypeChanged)
+    Q_PROPERTY(QString appearanceRaw READ appearanceRaw WRITE setAppearanceRaw NOTIFY appearanceChanged)
+    Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY hasCompletedOnboardingChanged)
+    Q_PROPERTY(bool healthSyncEnabled READ healthSyncEnabled WRITE setHealthSyncEnabled NOTIFY healthSyncEnabledChanged)
+    Q_PROPERTY(int savedThisSession READ savedThisSession WRITE setSavedThisSession NOTIFY savedThisSessionChanged)
+
+public:
+    AppSettings(KeyValueSuite &defaults, NotificationCenter &notifications, QObject *parent = nullptr);
+
+    [[nodiscard]] GlucoseUnit unit() const { return m_unit; }
+    void setUnit(GlucoseUnit unit);
+    [[nodiscard]] double targetLow() const { return m_targetLow; }
+    void setTargetLow(double value);
+    [[nodiscard]] double targetHigh() const { return m_targetHigh; }
+    void setTargetHigh(double value);
+    [[nodiscard]] std::optional<DiabetesType> diabetesType() const { return m_diabetesType; }
+    void setDiabetesType(std::optional<DiabetesType> type);
+    [[nodiscard]] AppearanceMode appearance() const { return m_appearance; }
+    void setAppearance(AppearanceMode mode);
+    [[nodiscard]] bool hasCompletedOnboarding() const { return m_onboarded; }
+    void setHasCompletedOnboarding(bool done);
+    [[nodiscard]] bool healthSyncEnabled() const { return m_healthSync; }
+    void setHealthSyncEnabled(bool on);
+    [[nodiscard]] const QList<Reminder> &reminders() const { return m_reminders; }
+    void setReminders(const QList<Reminder> &reminders);
+    [[nodiscard]] int savedThisSession() const { return m_savedThisSession; }
+    void setSavedThisSession(int count);
+
+    // Raw-text forms for QML; unknown texts are ignored by the setters.
+    [[nodiscard]] QString unitRaw() const { return rawValue(m_unit); }
+    void setUnitRaw(const QString &raw);
+    [[nodiscard]] QString diabetesTypeRaw() const { return m_diabetesType ? rawValue(*m_diabetesType) : QString(); }
+    void setDiabetesTypeRaw(const QString &raw); // "" clears
+    [[nodiscard]] QString appearanceRaw() const { return rawValue(m_appearance); }
+    void setAppearanceRaw(const QString &raw);
+
+    [[nodiscard]] KeyValueSuite &defaults() const { return m_defaults; }
+
+signals:
+    void unitChanged();
+    void targetLowChanged();
+    void targetHighChanged();
+    void diabetesTypeChanged();
+    void appearanceChanged();
+    void hasCompletedOnboardingChanged();
+    void healthSyncEnabledChanged();
+    void remindersChanged();
+    void savedThisSessionChanged();
+
+private:
+    KeyValueSuite &m_defaults;
+    NotificationCenter &m_notifications;
+    GlucoseUnit m_unit = GlucoseUnit::mgdL;
+    double m_targetLow = 70.0;
+    double m_targetHigh = 180.0;
+    std::optional<DiabetesType> m_diabetesType;
+    AppearanceMode m_appearance = AppearanceMode::system;
+    bool m_onboarded = false;
+    bool m_healthSync = false;
+    QList<Reminder> m_reminders;
+    int m_savedThisSession = 0;
+};
