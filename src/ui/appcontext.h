@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class AppSettings;
+class CalendarService;
+class Haptics;
+class HealthKitManager;
+class KeyValueSuite;
+class NotificationCenter;
+class ReadingsModel;
+class WidgetReloader;
+
+// The long-lived services of one app process, built by main() (or a test) and handed to QML as
+// the singleton `App`. View models take it as their `context` property; nothing here constructs
+// a service itself.
+class AppContext : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the application")
+    Q_PROPERTY(AppSettings *settings READ settings CONSTANT)
+    Q_PROPERTY(ReadingsModel *readings READ readings CONSTANT)
+    Q_PROPERTY(HealthKitManager *health READ health CONSTANT)
+
+public:
+    struct Services {
+        AppSettings *settings = nullptr;
+        ReadingsModel *readings = nullptr;
+        HealthKitManager *health = nullptr;
+        CalendarService *calendar = nullptr;
+        Haptics *haptics = nullptr;
+        KeyValueSuite *defaults = nullptr;      // the standard suite
+        KeyValueSuite *groupSuite = nullptr;    // the app-group suite; null when it could not be opened
+        NotificationCenter *notifications = nullptr;
+        WidgetReloader *widgetReloader = nullptr;
+    };
+
+    explicit AppContext(const Services &services, QObject *parent = nullptr)
+        : QObject(parent), m_services(services) {}
+
+    [[nodiscard]] AppSettings *settings() const { return m_services.settings; }
+    [[nodiscard]] ReadingsModel *readings() const { return m_services.readings; }
+    [[nodiscard]] HealthKitManager *health() const { return m_services.health; }
+    [[nodiscard]] CalendarService &calendar() const { return *m_services.calendar; }
+    [[nodiscard]] Haptics &haptics() const { return *m_services.haptics; }
+    [[nodiscard]] KeyValueSuite &defaults() const { return *m_services.defaults; }
+    [[nodiscard]] KeyValueSuite *groupSuite() const { return m_services.groupSuite; }
+    [[nodiscard]] NotificationCenter &notifications() const { return *m_services.notifications; }
+    [[nodiscard]] WidgetReloader &widgetReloader() const { return *m_services.widgetReloader; }
+
+private:
+    Services m_services;
+};
