@@ -20,6 +20,9 @@ class AppContext : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the application")
+    Q_MOC_INCLUDE("data/appsettings.h")
+    Q_MOC_INCLUDE("data/readingsmodel.h")
+    Q_MOC_INCLUDE("health/healthkitmanager.h")
     Q_PROPERTY(AppSettings *settings READ settings CONSTANT)
     Q_PROPERTY(ReadingsModel *readings READ readings CONSTANT)
     Q_PROPERTY(HealthKitManager *health READ health CONSTANT)
