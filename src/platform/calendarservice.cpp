@@ -1,1 +1,223 @@
 #include "platform/calendarservice.h"
+
+#include <QRegularExpression>
+
+#include <unicode/dtfmtsym.h>
+#include <unicode/dtptngen.h>
+#include <unicode/locid.h>
+#include <unicode/simpletz.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace {
+
+QString fromUnicode(const icu::UnicodeString &text)
+{
+    return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
+}
+
+icu::UnicodeString toUnicode(const QString &text)
+{
+    return icu::UnicodeString(reinterpret_cast<const char16_t *>(text.utf16()), int32_t(text.size()));
+}
+
+// ICU's zone for a Qt zone. IANA ids map one to one; a fixed-offset zone that ICU does not
+// know by name becomes a SimpleTimeZone with that offset.
+icu::TimeZone *icuZone(const QTimeZone &zone)
+{
+    if (!zone.isValid())
+        return icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC"));
+    const QByteArray id = zone.id();
+    icu::TimeZone *tz = icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString()));
+    if (*tz == icu::TimeZone::getUnknown()) {
+        delete tz;
+        const int offsetMs = zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) * 1000;
+        tz = new icu::SimpleTimeZone(offsetMs, icu::UnicodeString::fromUTF8(id.toStdString()));
+    }
+    return tz;
+}
+
+icu::Locale icuLocale(const QString &name)
+{
+    return icu::Locale::createCanonical(name.toUtf8().constData());
+}
+
+// POSIX locale names ("de_DE.UTF-8", "sr_RS@latin") to ICU's form; the C locale means en_US.
+QString icuLocaleName(QString posix)
+{
+    const qsizetype cut = posix.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (cut >= 0)
+        posix.truncate(cut);
+    if (posix.isEmpty() || posix == QLatin1String("C") || posix == QLatin1String("POSIX"))
+        return QStringLiteral("en_US");
+    return posix;
+}
+
+} // namespace
+
+struct SkeletonFormatter::Impl {
+    std::unique_ptr<icu::SimpleDateFormat> format;
+    QString pattern;
+};
+
+SkeletonFormatter::SkeletonFormatter(const QString &skeleton, const QString &localeName, const QTimeZone &zone)
+    : d(std::make_unique<Impl>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icuLocale(localeName);
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    icu::UnicodeString pattern;
+    if (U_SUCCESS(status))
+        pattern = generator->getBestPattern(toUnicode(skeleton), status);
+    if (U_FAILURE(status)) {
+        // Fall back to the skeleton itself: still a valid pattern for ICU, if not a pretty one.
+        status = U_ZERO_ERROR;
+        pattern = toUnicode(skeleton);
+    }
+    d->pattern = fromUnicode(pattern);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    if (U_SUCCESS(status)) {
+        format->adoptTimeZone(icuZone(zone));
+        d->format = std::move(format);
+    }
+}
+
+SkeletonFormatter::~SkeletonFormatter() = default;
+SkeletonFormatter::SkeletonFormatter(SkeletonFormatter &&) noexcept = default;
+SkeletonFormatter &SkeletonFormatter::operator=(SkeletonFormatter &&) noexcept = default;
+
+QString SkeletonFormatter::format(const QDateTime &when) const
+{
+    if (!d || !d->format || !when.isValid())
+        return {};
+    icu::UnicodeString out;
+    d->format->format(UDate(when.toMSecsSinceEpoch()), out);
+    return fromUnicode(out);
+}
+
+QString SkeletonFormatter::pattern() const
+{
+    return d ? d->pattern : QString();
+}
+
+QDateTime CalendarService::toLocal(const QDateTime &when) const
+{
+    return when.toTimeZone(timeZone());
+}
+
+QDateTime CalendarService::startOfDay(const QDateTime &when) const
+{
+    return toLocal(when).date().startOfDay(timeZone());
+}
+
+QDateTime CalendarService::addDays(const QDateTime &when, int days) const
+{
+    return toLocal(when).addDays(days);
+}
+
+QDateTime CalendarService::addMinutes(const QDateTime &when, qint64 minutes) const
+{
+    return toLocal(when).addSecs(minutes * 60);
+}
+
+int CalendarService::hour(const QDateTime &when) const
+{
+    return toLocal(when).time().hour();
+}
+
+int CalendarService::weekday(const QDateTime &when) const
+{
+    // Qt counts Monday = 1 ... Sunday = 7.
+    return toLocal(when).date().dayOfWeek() % 7 + 1;
+}
+
+bool CalendarService::isDateInToday(const QDateTime &when) const
+{
+    return isSameDay(when, now());
+}
+
+bool CalendarService::isSameDay(const QDateTime &a, const QDateTime &b) const
+{
+    return a.isValid() && b.isValid() && toLocal(a).date() == toLocal(b).date();
+}
+
+std::optional<QDateTime> CalendarService::date(int year, int month, int day, int hour, int minute, int second) const
+{
+    const QDate d(year, month, day);
+    const QTime t(hour, minute, second);
+    if (!d.isValid() || !t.isValid())
+        return std::nullopt;
+    const QDateTime result(d, t, timeZone());
+    // A time inside a daylight-saving gap does not exist; Qt moves it, we refuse it.
+    if (!result.isValid() || result.date() != d || result.time() != t)
+        return std::nullopt;
+    return result;
+}
+
+std::optional<QDateTime> CalendarService::todayAt(int hour, int minute) const
+{
+    const QDate today = toLocal(now()).date();
+    return date(today.year(), today.month(), today.day(), hour, minute);
+}
+
+SkeletonFormatter CalendarService::formatter(const QString &skeleton) const
+{
+    return SkeletonFormatter(skeleton, localeName(), timeZone());
+}
+
+QString CalendarService::format(const QDateTime &when, const QString &skeleton) const
+{
+    return formatter(skeleton).format(when);
+}
+
+QStringList CalendarService::shortWeekdaySymbols() const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::DateFormatSymbols symbols(icuLocale(localeName()), status);
+    QStringList result;
+    if (U_FAILURE(status))
+        return result;
+    int32_t count = 0;
+    // ABBREVIATED is "Sun"; ICU's SHORT width is the two-letter "Su".
+    const icu::UnicodeString *names = symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT,
+                                                          icu::DateFormatSymbols::ABBREVIATED);
+    // Index 0 is unused; 1 is Sunday, as in UCAL_SUNDAY.
+    for (int32_t i = 1; i < count && i <= 7; ++i)
+        result.append(fromUnicode(names[i]));
+    return result;
+}
+
+SystemCalendar::SystemCalendar()
+    : m_zone(QTimeZone::systemTimeZone())
+{
+    QString posix;
+    for (const char *name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        posix = qEnvironmentVariable(name);
+        if (!posix.isEmpty())
+            break;
+    }
+    m_locale = icuLocaleName(posix);
+}
+
+QDateTime SystemCalendar::now() const
+{
+    return QDateTime::currentDateTimeUtc().toTimeZone(m_zone);
+}
+
+QTimeZone SystemCalendar::timeZone() const
+{
+    return m_zone;
+}
+
+QString SystemCalendar::localeName() const
+{
+    return m_locale;
+}
+
+FixedCalendar::FixedCalendar(const QDateTime &now, const QTimeZone &zone, const QString &localeName)
+    : m_now(now)
+    , m_zone(zone)
+    , m_locale(localeName)
+{
+}

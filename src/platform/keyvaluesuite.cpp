@@ -1,1 +1,188 @@
 #include "platform/keyvaluesuite.h"
+
+#include "platform/paths.h"
+#include "platform/sqlitedb.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int schemaVersion = 1;
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+} // namespace
+
+std::optional<QString> KeyValueSuite::text(const QString &key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return v.toString();
+}
+
+std::optional<double> KeyValueSuite::number(const QString &key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::Double)
+        return std::nullopt;
+    return v.toDouble();
+}
+
+std::optional<bool> KeyValueSuite::boolean(const QString &key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::Bool)
+        return std::nullopt;
+    return v.toBool();
+}
+
+std::optional<QByteArray> KeyValueSuite::data(const QString &key) const
+{
+    const QVariant v = value(key);
+    if (v.typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return v.toByteArray();
+}
+
+struct SqliteKeyValueSuite::Impl {
+    SqliteDatabase db;
+    SqliteStatement select;
+    SqliteStatement upsert;
+    SqliteStatement erase;
+
+    // One statement per write, so that a reader sees the whole old or the whole new value.
+    template<typename Bind>
+    bool put(const QString &key, const char *kind, Bind bindValue)
+    {
+        upsert.reset();
+        upsert.bind(1, key);
+        upsert.bind(2, QString::fromLatin1(kind));
+        bindValue(upsert);
+        const bool ok = upsert.step() == SqliteStatement::Step::Done;
+        upsert.reset();
+        return ok;
+    }
+};
+
+SqliteKeyValueSuite::SqliteKeyValueSuite()
+    : d(std::make_unique<Impl>())
+{
+}
+
+SqliteKeyValueSuite::~SqliteKeyValueSuite() = default;
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::open(const QString &path, QString *error)
+{
+    std::unique_ptr<SqliteKeyValueSuite> suite(new SqliteKeyValueSuite);
+    SqliteDatabase &db = suite->d->db;
+    const auto fail = [&]() -> std::unique_ptr<SqliteKeyValueSuite> {
+        setError(error, db.lastError());
+        return nullptr;
+    };
+    if (!db.open(path))
+        return fail();
+    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
+        return fail();
+
+    const int version = db.userVersion();
+    if (version < 0)
+        return fail();
+    if (version > schemaVersion) {
+        setError(error, QStringLiteral("%1: written by a newer version (schema %2)").arg(path).arg(version));
+        return nullptr;
+    }
+    if (version < schemaVersion) {
+        if (!db.begin())
+            return fail();
+        if (!db.exec("CREATE TABLE IF NOT EXISTS entries ("
+                     " key TEXT PRIMARY KEY NOT NULL,"
+                     " kind TEXT NOT NULL CHECK(kind IN ('text','number','boolean','data')),"
+                     " value)")
+            || !db.setUserVersion(schemaVersion) || !db.commit()) {
+            const QString message = db.lastError();
+            db.rollback();
+            setError(error, message);
+            return nullptr;
+        }
+    }
+
+    suite->d->select = db.prepare("SELECT kind, value FROM entries WHERE key = ?1");
+    suite->d->upsert = db.prepare("INSERT OR REPLACE INTO entries(key, kind, value) VALUES (?1, ?2, ?3)");
+    suite->d->erase = db.prepare("DELETE FROM entries WHERE key = ?1");
+    if (!suite->d->select.isValid() || !suite->d->upsert.isValid() || !suite->d->erase.isValid())
+        return fail();
+    return suite;
+}
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openStandard(QString *error)
+{
+    return open(Paths::standardSuitePath(), error);
+}
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openSuite(const QString &suiteName, QString *error)
+{
+    // The name becomes a folder name: it must not climb out of the data folder.
+    if (suiteName.isEmpty() || suiteName == QLatin1String(".") || suiteName == QLatin1String("..")
+        || suiteName.contains(QLatin1Char('/')) || suiteName.contains(QChar(0))) {
+        setError(error, QStringLiteral("invalid suite name: \"%1\"").arg(suiteName));
+        return nullptr;
+    }
+    return open(Paths::suitePath(suiteName), error);
+}
+
+QVariant SqliteKeyValueSuite::value(const QString &key) const
+{
+    SqliteStatement &stmt = d->select;
+    stmt.reset();
+    stmt.bind(1, key);
+    QVariant result;
+    if (stmt.step() == SqliteStatement::Step::Row) {
+        const QString kind = stmt.columnText(0);
+        const int type = stmt.columnType(1);
+        // A value whose storage does not match its kind was not written by us: treat it as absent.
+        if (kind == QLatin1String("text") && type == SQLITE_TEXT)
+            result = stmt.columnText(1);
+        else if (kind == QLatin1String("number") && (type == SQLITE_FLOAT || type == SQLITE_INTEGER))
+            result = stmt.columnDouble(1);
+        else if (kind == QLatin1String("boolean") && type == SQLITE_INTEGER)
+            result = stmt.columnInt64(1) != 0;
+        else if (kind == QLatin1String("data") && type == SQLITE_BLOB)
+            result = stmt.columnBlob(1);
+    }
+    stmt.reset();
+    return result;
+}
+
+bool SqliteKeyValueSuite::setText(const QString &key, const QString &text)
+{
+    return d->put(key, "text", [&](SqliteStatement &s) { s.bind(3, text); });
+}
+
+bool SqliteKeyValueSuite::setNumber(const QString &key, double number)
+{
+    return d->put(key, "number", [&](SqliteStatement &s) { s.bind(3, number); });
+}
+
+bool SqliteKeyValueSuite::setBool(const QString &key, bool value)
+{
+    return d->put(key, "boolean", [&](SqliteStatement &s) { s.bind(3, qint64(value ? 1 : 0)); });
+}
+
+bool SqliteKeyValueSuite::setData(const QString &key, const QByteArray &data)
+{
+    return d->put(key, "data", [&](SqliteStatement &s) { s.bindBlob(3, data); });
+}
+
+bool SqliteKeyValueSuite::remove(const QString &key)
+{
+    d->erase.reset();
+    d->erase.bind(1, key);
+    const bool ok = d->erase.step() == SqliteStatement::Step::Done;
+    d->erase.reset();
+    return ok;
+}

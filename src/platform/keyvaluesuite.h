@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 // A persistent key-value store with typed values, the stand-in for the platform's user defaults.
 // value() returns an invalid QVariant for an absent key, otherwise a QString (text), a double
@@ -57,14 +58,29 @@ class InMemoryKeyValueSuite final : public KeyValueSuite
 {
 public:
     [[nodiscard]] QVariant value(const QString &key) const override { return m_values.value(key); }
-    bool setText(const QString &key, const QString &text) override { m_values.insert(key, text); return !m_failWrites; }
-    bool setNumber(const QString &key, double number) override { m_values.insert(key, number); return !m_failWrites; }
-    bool setBool(const QString &key, bool value) override { m_values.insert(key, value); return !m_failWrites; }
-    bool setData(const QString &key, const QByteArray &data) override { m_values.insert(key, data); return !m_failWrites; }
-    bool remove(const QString &key) override { m_values.remove(key); return !m_failWrites; }
+    bool setText(const QString &key, const QString &text) override { return put(key, text); }
+    bool setNumber(const QString &key, double number) override { return put(key, number); }
+    bool setBool(const QString &key, bool value) override { return put(key, value); }
+    bool setData(const QString &key, const QByteArray &data) override { return put(key, data); }
+    bool remove(const QString &key) override
+    {
+        if (m_failWrites)
+            return false;
+        m_values.remove(key);
+        return true;
+    }
     void setFailWrites(bool fail) { m_failWrites = fail; }
 
 private:
+    // A failing store keeps its old contents, like a real one whose write was refused.
+    bool put(const QString &key, const QVariant &value)
+    {
+        if (m_failWrites)
+            return false;
+        m_values.insert(key, value);
+        return true;
+    }
+
     QVariantHash m_values;
     bool m_failWrites = false;
 };

@@ -1,1 +1,131 @@
 #include "platform/notificationcenter.h"
+
+#include "platform/platformlog.h"
+#include "platform/sqlitedb.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QMetaObject>
+#include <QObject>
+
+namespace {
+
+// How long a notification service may take to answer, e.g. while it is being activated.
+constexpr int authorizationTimeoutMs = 5000;
+
+const char *const createPending = "CREATE TABLE IF NOT EXISTS pending ("
+                                  " identifier TEXT PRIMARY KEY NOT NULL,"
+                                  " title TEXT NOT NULL,"
+                                  " body TEXT NOT NULL,"
+                                  " sound INTEGER NOT NULL,"
+                                  " hour INTEGER NOT NULL,"
+                                  " minute INTEGER NOT NULL,"
+                                  " weekday INTEGER NOT NULL,"
+                                  " repeats INTEGER NOT NULL)";
+
+bool openStore(SqliteDatabase &db, const QString &path)
+{
+    return db.open(path) && db.exec("PRAGMA journal_mode=WAL") && db.exec("PRAGMA synchronous=FULL")
+        && db.exec(createPending);
+}
+
+} // namespace
+
+void FakeNotificationCenter::add(const NotificationRequest &request)
+{
+    for (NotificationRequest &pending : m_pending) {
+        if (pending.identifier == request.identifier) {
+            pending = request;
+            return;
+        }
+    }
+    m_pending.append(request);
+}
+
+struct LocalNotificationCenter::Impl {
+    SqliteDatabase db;
+    QString busConnectionName;
+    // Parent of pending authorization calls: answers die with the centre.
+    QObject context;
+};
+
+LocalNotificationCenter::LocalNotificationCenter(const QString &storePath, const QString &busConnectionName)
+    : d(std::make_unique<Impl>())
+{
+    d->busConnectionName = busConnectionName;
+    if (!openStore(d->db, storePath)) {
+        qCWarning(lcPlatform) << "notification store unavailable, keeping requests in memory:" << d->db.lastError();
+        if (!openStore(d->db, QStringLiteral(":memory:")))
+            qCWarning(lcPlatform) << "in-memory notification store failed:" << d->db.lastError();
+    }
+}
+
+LocalNotificationCenter::~LocalNotificationCenter() = default;
+
+void LocalNotificationCenter::removeAllPendingRequests()
+{
+    if (!d->db.exec("DELETE FROM pending"))
+        qCWarning(lcPlatform) << "cannot remove pending notifications:" << d->db.lastError();
+}
+
+void LocalNotificationCenter::add(const NotificationRequest &request)
+{
+    SqliteStatement stmt = d->db.prepare(
+        "INSERT OR REPLACE INTO pending(identifier, title, body, sound, hour, minute, weekday, repeats)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    stmt.bind(1, request.identifier);
+    stmt.bind(2, request.title);
+    stmt.bind(3, request.body);
+    stmt.bind(4, qint64(request.defaultSound));
+    stmt.bind(5, qint64(request.hour));
+    stmt.bind(6, qint64(request.minute));
+    stmt.bind(7, qint64(request.weekday));
+    stmt.bind(8, qint64(request.repeats));
+    if (stmt.step() != SqliteStatement::Step::Done)
+        qCWarning(lcPlatform) << "cannot add notification" << request.identifier << d->db.lastError();
+}
+
+QList<NotificationRequest> LocalNotificationCenter::pendingRequests() const
+{
+    QList<NotificationRequest> result;
+    SqliteStatement stmt = d->db.prepare(
+        "SELECT identifier, title, body, sound, hour, minute, weekday, repeats FROM pending ORDER BY rowid");
+    while (stmt.step() == SqliteStatement::Step::Row) {
+        NotificationRequest request;
+        request.identifier = stmt.columnText(0);
+        request.title = stmt.columnText(1);
+        request.body = stmt.columnText(2);
+        request.defaultSound = stmt.columnInt64(3) != 0;
+        request.hour = int(stmt.columnInt64(4));
+        request.minute = int(stmt.columnInt64(5));
+        request.weekday = int(stmt.columnInt64(6));
+        request.repeats = stmt.columnInt64(7) != 0;
+        result.append(request);
+    }
+    return result;
+}
+
+void LocalNotificationCenter::requestAuthorization(std::function<void(bool granted)> done)
+{
+    QDBusConnection bus = d->busConnectionName.isEmpty() ? QDBusConnection::sessionBus()
+                                                         : QDBusConnection(d->busConnectionName);
+    if (!bus.isConnected()) {
+        // Still answer through the event loop, as the callers expect.
+        QMetaObject::invokeMethod(&d->context, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
+        return;
+    }
+    // Granted when a notification service answers, which also starts one that is activatable.
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
+        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, authorizationTimeoutMs), &d->context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &d->context,
+                     [done = std::move(done)](QDBusPendingCallWatcher *w) {
+                         w->deleteLater();
+                         const bool granted = !w->isError();
+                         if (!granted)
+                             qCDebug(lcPlatform) << "no notification service:" << w->error().message();
+                         done(granted);
+                     });
+}

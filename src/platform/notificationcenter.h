@@ -35,11 +35,14 @@ public:
 };
 
 // Pending requests kept in the app's data (a small SQLite file) so that the delivery agent
-// and the next launch see them.
+// and the next launch see them. When the file cannot be opened the requests live in memory
+// for this run only.
 class LocalNotificationCenter final : public NotificationCenter
 {
 public:
-    explicit LocalNotificationCenter(const QString &storePath);
+    // busConnectionName names a QDBusConnection to ask for authorization; empty means the
+    // session bus.
+    explicit LocalNotificationCenter(const QString &storePath, const QString &busConnectionName = {});
     ~LocalNotificationCenter() override;
 
     void removeAllPendingRequests() override;

@@ -1,1 +1,147 @@
 #include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString envPath(const char *name)
+{
+    // Relative values are invalid per the XDG base directory rules and are ignored.
+    const QString value = qEnvironmentVariable(name);
+    return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+}
+
+QString homeDir()
+{
+    const QString home = envPath("HOME");
+    return home.isEmpty() ? QDir::homePath() : home;
+}
+
+void setError(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+}
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Checks one existing path component that we own and tightens it to 0700.
+bool checkOwnDir(const QString &path, const struct stat &st, QString *error)
+{
+    if (S_ISLNK(st.st_mode)) {
+        setError(error, QStringLiteral("%1: is a symbolic link").arg(path));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        setError(error, QStringLiteral("%1: is not a directory").arg(path));
+        return false;
+    }
+    if (st.st_uid != ::getuid()) {
+        setError(error, QStringLiteral("%1: is owned by another user").arg(path));
+        return false;
+    }
+    if ((st.st_mode & 07777) != 0700 && ::chmod(QFile::encodeName(path).constData(), 0700) != 0) {
+        setError(error, QStringLiteral("%1: cannot set mode 0700: %2").arg(path, errnoText()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+namespace Paths {
+
+QString dataHome()
+{
+    const QString xdg = envPath("XDG_DATA_HOME");
+    return xdg.isEmpty() ? homeDir() + QStringLiteral("/.local/share") : xdg;
+}
+
+QString cacheHome()
+{
+    const QString xdg = envPath("XDG_CACHE_HOME");
+    return xdg.isEmpty() ? homeDir() + QStringLiteral("/.cache") : xdg;
+}
+
+QString appDataDir()
+{
+    return dataHome() + QStringLiteral("/tivanel");
+}
+
+QString readingStorePath()
+{
+    return appDataDir() + QStringLiteral("/readings.sqlite");
+}
+
+QString standardSuitePath()
+{
+    return appDataDir() + QStringLiteral("/defaults.sqlite");
+}
+
+QString suitePath(const QString &suiteName)
+{
+    return dataHome() + QLatin1Char('/') + suiteName + QStringLiteral("/defaults.sqlite");
+}
+
+QString notificationStorePath()
+{
+    return appDataDir() + QStringLiteral("/notifications.sqlite");
+}
+
+QString widgetReloadMarkerPath()
+{
+    return dataHome() + QLatin1Char('/') + QLatin1String(appGroupSuiteName) + QStringLiteral("/reload-marker");
+}
+
+bool ensurePrivateDir(const QString &path, QString *error)
+{
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QByteArray native = QFile::encodeName(clean);
+
+    struct stat st {};
+    if (::lstat(native.constData(), &st) == 0)
+        return checkOwnDir(clean, st, error);
+    if (errno != ENOENT) {
+        setError(error, QStringLiteral("%1: %2").arg(clean, errnoText()));
+        return false;
+    }
+
+    // Missing parents are made 0700 too; existing parents (e.g. ~/.local) are left alone.
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !QFileInfo::exists(parent) && !ensurePrivateDir(parent, error))
+        return false;
+
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        setError(error, QStringLiteral("%1: cannot create: %2").arg(clean, errnoText()));
+        return false;
+    }
+    // Re-check what is there now: another process may have raced us, and the umask may
+    // have narrowed the mode further than asked.
+    if (::lstat(native.constData(), &st) != 0) {
+        setError(error, QStringLiteral("%1: %2").arg(clean, errnoText()));
+        return false;
+    }
+    return checkOwnDir(clean, st, error);
+}
+
+std::optional<QString> privateTempDir(QString *error)
+{
+    const QString runtime = envPath("XDG_RUNTIME_DIR");
+    const QString dir = runtime.isEmpty() ? cacheHome() + QStringLiteral("/tivanel/tmp")
+                                          : runtime + QStringLiteral("/tivanel");
+    if (!ensurePrivateDir(dir, error))
+        return std::nullopt;
+    return dir;
+}
+
+} // namespace Paths

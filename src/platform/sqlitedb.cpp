@@ -1,1 +1,317 @@
 #include "platform/sqlitedb.h"
+
+#include "platform/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+    , m_stmt(std::exchange(other.m_stmt, nullptr))
+{
+}
+
+SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(m_stmt);
+        m_db = std::exchange(other.m_db, nullptr);
+        m_stmt = std::exchange(other.m_stmt, nullptr);
+    }
+    return *this;
+}
+
+SqliteStatement::~SqliteStatement()
+{
+    sqlite3_finalize(m_stmt);
+}
+
+void SqliteStatement::bindNull(int index)
+{
+    sqlite3_bind_null(m_stmt, index);
+}
+
+void SqliteStatement::bind(int index, double value)
+{
+    sqlite3_bind_double(m_stmt, index, value);
+}
+
+void SqliteStatement::bind(int index, qint64 value)
+{
+    sqlite3_bind_int64(m_stmt, index, value);
+}
+
+void SqliteStatement::bind(int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::bindBlob(int index, const QByteArray &data)
+{
+    // A zero-length blob must still be a blob, not NULL: pass a non-null pointer.
+    static const char empty = 0;
+    sqlite3_bind_blob(m_stmt, index, data.isEmpty() ? &empty : data.constData(), int(data.size()),
+                      SQLITE_TRANSIENT);
+}
+
+void SqliteStatement::bindOptional(int index, const std::optional<double> &value)
+{
+    if (value)
+        bind(index, *value);
+    else
+        bindNull(index);
+}
+
+void SqliteStatement::bindOptional(int index, const std::optional<QString> &text)
+{
+    if (text)
+        bind(index, *text);
+    else
+        bindNull(index);
+}
+
+SqliteStatement::Step SqliteStatement::step()
+{
+    if (!m_stmt)
+        return Step::Error;
+    switch (sqlite3_step(m_stmt)) {
+    case SQLITE_ROW:
+        return Step::Row;
+    case SQLITE_DONE:
+        return Step::Done;
+    default:
+        return Step::Error;
+    }
+}
+
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+bool SqliteStatement::isNull(int column) const
+{
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+int SqliteStatement::columnType(int column) const
+{
+    return sqlite3_column_type(m_stmt, column);
+}
+
+double SqliteStatement::columnDouble(int column) const
+{
+    return sqlite3_column_double(m_stmt, column);
+}
+
+qint64 SqliteStatement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+QString SqliteStatement::columnText(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return text ? QString::fromUtf8(text, size) : QString();
+}
+
+QByteArray SqliteStatement::columnBlob(int column) const
+{
+    const void *blob = sqlite3_column_blob(m_stmt, column);
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return blob ? QByteArray(static_cast<const char *>(blob), size) : QByteArray("");
+}
+
+std::optional<double> SqliteStatement::columnOptionalDouble(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return columnDouble(column);
+}
+
+std::optional<QString> SqliteStatement::columnOptionalText(int column) const
+{
+    if (isNull(column))
+        return std::nullopt;
+    return columnText(column);
+}
+
+SqliteDatabase::SqliteDatabase(SqliteDatabase &&other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+    , m_path(std::move(other.m_path))
+    , m_lastError(std::move(other.m_lastError))
+{
+}
+
+SqliteDatabase &SqliteDatabase::operator=(SqliteDatabase &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_db = std::exchange(other.m_db, nullptr);
+        m_path = std::move(other.m_path);
+        m_lastError = std::move(other.m_lastError);
+    }
+    return *this;
+}
+
+SqliteDatabase::~SqliteDatabase()
+{
+    close();
+}
+
+bool SqliteDatabase::open(const QString &path, Mode mode)
+{
+    close();
+    m_path = path;
+    m_lastError.clear();
+
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case Mode::ReadWriteCreate:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    case Mode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case Mode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    }
+
+    // An in-memory database has no file or folder to prepare.
+    const bool inMemory = path.isEmpty() || path == QLatin1String(":memory:");
+    if (mode == Mode::ReadWriteCreate && !inMemory) {
+        QString dirError;
+        if (!Paths::ensurePrivateDir(QFileInfo(path).absolutePath(), &dirError)) {
+            m_lastError = QStringLiteral("%1: %2").arg(path, dirError);
+            return false;
+        }
+    }
+
+    // Create a new file ourselves with mode 0600: SQLite would use 0644 masked by the umask,
+    // and it gives the -wal and -shm files the mode of the database file.
+    const QByteArray nativePath = QFile::encodeName(path);
+    if (mode == Mode::ReadWriteCreate && !inMemory) {
+        const int fd = ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        } else if (errno != EEXIST) {
+            m_lastError = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(nativePath.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_lastError = QStringLiteral("%1: %2").arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        sqlite3_close_v2(db);
+        return false;
+    }
+    m_db = db;
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 5000);
+
+    // SQLite reads the header lazily: touch the schema now so that a file that is not a
+    // database (or is encrypted, or truncated) fails here rather than on the first query.
+    sqlite3_stmt *probe = nullptr;
+    int probeRc = sqlite3_prepare_v2(m_db, "PRAGMA schema_version", -1, &probe, nullptr);
+    if (probeRc == SQLITE_OK)
+        probeRc = sqlite3_step(probe);
+    sqlite3_finalize(probe);
+    if (probeRc != SQLITE_ROW) {
+        recordError("open");
+        close();
+        return false;
+    }
+    return true;
+}
+
+void SqliteDatabase::close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+bool SqliteDatabase::exec(const char *sql)
+{
+    if (!m_db) {
+        m_lastError = QStringLiteral("%1: database is not open").arg(m_path);
+        return false;
+    }
+    char *message = nullptr;
+    const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        m_lastError = QStringLiteral("%1: %2").arg(m_path, QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
+        sqlite3_free(message);
+        return false;
+    }
+    return true;
+}
+
+SqliteStatement SqliteDatabase::prepare(const char *sql)
+{
+    if (!m_db) {
+        m_lastError = QStringLiteral("%1: database is not open").arg(m_path);
+        return {};
+    }
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        recordError("prepare");
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    return SqliteStatement(m_db, stmt);
+}
+
+bool SqliteDatabase::begin()
+{
+    return exec("BEGIN IMMEDIATE");
+}
+
+bool SqliteDatabase::commit()
+{
+    return exec("COMMIT");
+}
+
+void SqliteDatabase::rollback()
+{
+    if (m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+int SqliteDatabase::userVersion()
+{
+    SqliteStatement stmt = prepare("PRAGMA user_version");
+    if (stmt.step() != SqliteStatement::Step::Row) {
+        recordError("user_version");
+        return -1;
+    }
+    return int(stmt.columnInt64(0));
+}
+
+bool SqliteDatabase::setUserVersion(int version)
+{
+    // PRAGMA takes no parameters; the value is an int we format ourselves.
+    const QByteArray sql = "PRAGMA user_version = " + QByteArray::number(version);
+    return exec(sql.constData());
+}
+
+void SqliteDatabase::recordError(const char *what)
+{
+    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is not open");
+    m_lastError = QStringLiteral("%1: %2: %3").arg(m_path, QString::fromLatin1(what), message);
+}
