@@ -56,7 +56,13 @@ signals:
     void readingsChanged();
 
 private:
+    // Row order is (date, insertion sequence) descending, the same order the store reads back.
+    [[nodiscard]] qsizetype insertPosition(const QDateTime &date, qint64 rowId) const;
+    void insertRow(const GlucoseReading &reading, qint64 rowId);
+    void updateRow(qsizetype row, const GlucoseReading &reading);
+
     ReadingStore &m_store;
     QList<GlucoseReading> m_readings;
+    QList<qint64> m_rowIds; // the store's sequence number of each row, parallel to m_readings
     bool m_loadFailed = false;
 };

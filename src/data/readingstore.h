@@ -23,17 +23,26 @@ public:
 
     [[nodiscard]] const QString &path() const;
 
-    // Each returns false when nothing was changed on disk; lastError() says why.
-    bool insert(const GlucoseReading &reading);
-    bool insert(const QList<GlucoseReading> &readings); // one transaction
-    bool update(const GlucoseReading &reading);          // by id
-    bool remove(const QUuid &id);
+    // Each returns false when nothing was changed on disk; lastError() says why. A reading needs a
+    // non-null id, a finite value above 0 and a valid date; non-finite carbs or insulin are stored
+    // as absent. rowId(s), when given, receive the new rows' insertion sequence numbers, which
+    // order readings of equal date (the later insert first).
+    bool insert(const GlucoseReading &reading, qint64 *rowId = nullptr);
+    bool insert(const QList<GlucoseReading> &readings, QList<qint64> *rowIds = nullptr); // one transaction
+    bool update(const GlucoseReading &reading); // every row with that id; false when there is none
+    bool remove(const QUuid &id);               // every row with that id; false when there is none
     bool removeAll();
 
-    // All readings, newest first (by date, then insertion order); nullopt when the read fails.
-    [[nodiscard]] std::optional<QList<GlucoseReading>> fetchAll() const;
+    // All readings, newest first (by date, then the later insert first); nullopt when the read
+    // fails. Dates come back in UTC. rowIds, when given, receive each row's sequence number.
+    [[nodiscard]] std::optional<QList<GlucoseReading>> fetchAll(QList<qint64> *rowIds = nullptr) const;
+    // Number of stored readings; nullopt when the read fails.
+    [[nodiscard]] std::optional<qint64> count() const;
 
     [[nodiscard]] QString lastError() const;
+
+    // The reading as the store keeps it: date in UTC, non-finite carbs and insulin absent.
+    [[nodiscard]] static GlucoseReading normalized(const GlucoseReading &reading);
 
 private:
     ReadingStore();

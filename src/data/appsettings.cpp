@@ -1,0 +1,143 @@
+#include "data/appsettings.h"
+
+#include "platform/keyvaluesuite.h"
+#include "reminders/reminderscheduler.h"
+
+namespace {
+const QString unitKey = QStringLiteral("unit");
+const QString targetLowKey = QStringLiteral("targetLow");
+const QString targetHighKey = QStringLiteral("targetHigh");
+const QString diabetesTypeKey = QStringLiteral("diabetesType");
+const QString appearanceKey = QStringLiteral("appearance");
+const QString onboardedKey = QStringLiteral("onboarded");
+const QString healthSyncKey = QStringLiteral("healthSync");
+const QString remindersKey = QStringLiteral("reminders");
+} // namespace
+
+AppSettings::AppSettings(KeyValueSuite &defaults, NotificationCenter &notifications, QObject *parent)
+    : QObject(parent)
+    , m_defaults(defaults)
+    , m_notifications(notifications)
+{
+    // A value of another kind than expected (a number under "unit", text under "targetLow")
+    // loads as the default; nothing is rewritten until the property is next assigned.
+    m_unit = m_defaults.text(unitKey) == QLatin1String("mmolL") ? GlucoseUnit::mmolL : GlucoseUnit::mgdL;
+    m_targetLow = m_defaults.number(targetLowKey).value_or(70.0);
+    m_targetHigh = m_defaults.number(targetHighKey).value_or(180.0);
+    if (const std::optional<QString> raw = m_defaults.text(diabetesTypeKey))
+        m_diabetesType = diabetesTypeFromRaw(*raw);
+    const std::optional<QString> appearance = m_defaults.text(appearanceKey);
+    m_appearance = appearance ? appearanceModeFromRaw(*appearance).value_or(AppearanceMode::system)
+                              : AppearanceMode::system;
+    m_onboarded = m_defaults.boolean(onboardedKey).value_or(false);
+    m_healthSync = m_defaults.boolean(healthSyncKey).value_or(false);
+    // Undecodable data stays on disk untouched; only the next assignment replaces it.
+    if (const std::optional<QByteArray> data = m_defaults.data(remindersKey))
+        m_reminders = decodeReminders(*data).value_or(QList<Reminder>());
+    m_savedThisSession = 0;
+}
+
+void AppSettings::setUnit(GlucoseUnit unit)
+{
+    const bool changed = unit != m_unit;
+    m_unit = unit;
+    m_defaults.setText(unitKey, rawValue(unit));
+    if (changed)
+        emit unitChanged();
+}
+
+void AppSettings::setTargetLow(double value)
+{
+    const bool changed = value != m_targetLow;
+    m_targetLow = value;
+    m_defaults.setNumber(targetLowKey, value);
+    if (changed)
+        emit targetLowChanged();
+}
+
+void AppSettings::setTargetHigh(double value)
+{
+    const bool changed = value != m_targetHigh;
+    m_targetHigh = value;
+    m_defaults.setNumber(targetHighKey, value);
+    if (changed)
+        emit targetHighChanged();
+}
+
+void AppSettings::setDiabetesType(std::optional<DiabetesType> type)
+{
+    const bool changed = type != m_diabetesType;
+    m_diabetesType = type;
+    if (type)
+        m_defaults.setText(diabetesTypeKey, rawValue(*type));
+    else
+        m_defaults.remove(diabetesTypeKey);
+    if (changed)
+        emit diabetesTypeChanged();
+}
+
+void AppSettings::setAppearance(AppearanceMode mode)
+{
+    const bool changed = mode != m_appearance;
+    m_appearance = mode;
+    m_defaults.setText(appearanceKey, rawValue(mode));
+    if (changed)
+        emit appearanceChanged();
+}
+
+void AppSettings::setHasCompletedOnboarding(bool done)
+{
+    const bool changed = done != m_onboarded;
+    m_onboarded = done;
+    m_defaults.setBool(onboardedKey, done);
+    if (changed)
+        emit hasCompletedOnboardingChanged();
+}
+
+void AppSettings::setHealthSyncEnabled(bool on)
+{
+    const bool changed = on != m_healthSync;
+    m_healthSync = on;
+    m_defaults.setBool(healthSyncKey, on);
+    if (changed)
+        emit healthSyncEnabledChanged();
+}
+
+void AppSettings::setReminders(const QList<Reminder> &reminders)
+{
+    const bool changed = reminders != m_reminders;
+    m_reminders = reminders;
+    m_defaults.setData(remindersKey, encodeReminders(reminders));
+    // Even an unchanged list is handed over again, so the pending requests always mirror it.
+    rescheduleReminders(m_reminders, m_notifications);
+    if (changed)
+        emit remindersChanged();
+}
+
+void AppSettings::setSavedThisSession(int count)
+{
+    if (count == m_savedThisSession)
+        return;
+    m_savedThisSession = count;
+    emit savedThisSessionChanged();
+}
+
+void AppSettings::setUnitRaw(const QString &raw)
+{
+    if (const std::optional<GlucoseUnit> unit = glucoseUnitFromRaw(raw))
+        setUnit(*unit);
+}
+
+void AppSettings::setDiabetesTypeRaw(const QString &raw)
+{
+    if (raw.isEmpty())
+        setDiabetesType(std::nullopt);
+    else if (const std::optional<DiabetesType> type = diabetesTypeFromRaw(raw))
+        setDiabetesType(*type);
+}
+
+void AppSettings::setAppearanceRaw(const QString &raw)
+{
+    if (const std::optional<AppearanceMode> mode = appearanceModeFromRaw(raw))
+        setAppearance(*mode);
+}
