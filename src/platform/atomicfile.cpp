@@ -87,7 +87,8 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
     Scratch scratch;
     // A name clash is only possible with a leftover of ours or a planted file: try another name.
     for (int attempt = 0; attempt < 16 && scratch.fd < 0; ++attempt) {
-        const QByteArray candidate = QFile::encodeName(dir + QLatin1Char('/') + scratchName(target.fileName()));
+        const QString name = h.scratchName ? h.scratchName(target.fileName()) : scratchName(target.fileName());
+        const QByteArray candidate = QFile::encodeName(dir + QLatin1Char('/') + name);
         const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             scratch.fd = fd;

@@ -1,0 +1,233 @@
+#include "platform/atomicfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writePlain(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+// Restores the real system calls when a test ends, even on failure.
+struct HooksGuard {
+    ~HooksGuard() { AtomicFile::setHooksForTesting({}); }
+};
+
+} // namespace
+
+class TestAtomicFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/atomic-XXXXXX")));
+        QVERIFY(m_dir->isValid());
+        m_target = m_dir->filePath(QStringLiteral("Tivanel-Report.csv"));
+    }
+
+    void cleanup()
+    {
+        AtomicFile::setHooksForTesting({});
+    }
+
+    void writesNewFilePrivately()
+    {
+        // Even with a permissive umask the file must come out 0600.
+        const mode_t oldMask = ::umask(0);
+        QString error;
+        const bool ok = AtomicFile::write(m_target, QByteArrayLiteral("a,b\n1,2\n"), &error);
+        ::umask(oldMask);
+        QVERIFY2(ok, qPrintable(error));
+        QCOMPARE(readAll(m_target), QByteArrayLiteral("a,b\n1,2\n"));
+        QCOMPARE(modeOf(m_target), mode_t(0600));
+        QCOMPARE(entries(), QStringList{QStringLiteral("Tivanel-Report.csv")});
+    }
+
+    void replacesTarget()
+    {
+        QVERIFY(writePlain(m_target, QByteArrayLiteral("old content that is longer")));
+        QVERIFY(::chmod(QFile::encodeName(m_target).constData(), 0644) == 0);
+
+        QVERIFY(AtomicFile::write(m_target, QByteArrayLiteral("new")));
+        QCOMPARE(readAll(m_target), QByteArrayLiteral("new"));
+        QCOMPARE(modeOf(m_target), mode_t(0600));
+        QCOMPARE(entries(), QStringList{QStringLiteral("Tivanel-Report.csv")});
+    }
+
+    void emptyContents()
+    {
+        QVERIFY(writePlain(m_target, QByteArrayLiteral("old")));
+        QVERIFY(AtomicFile::write(m_target, QByteArray()));
+        QVERIFY(QFileInfo::exists(m_target));
+        QCOMPARE(QFileInfo(m_target).size(), 0);
+    }
+
+    void shortWritesAndInterruptions()
+    {
+        HooksGuard guard;
+        int calls = 0;
+        AtomicFile::Hooks hooks;
+        // Every other call is interrupted; the rest write at most 5 bytes.
+        hooks.write = [&calls](int fd, const void *buf, size_t n) -> ssize_t {
+            if (++calls % 2 == 0) {
+                errno = EINTR;
+                return -1;
+            }
+            return ::write(fd, buf, std::min<size_t>(n, 5));
+        };
+        AtomicFile::setHooksForTesting(hooks);
+
+        const QByteArray contents = QByteArray("0123456789abcdefghij").repeated(7);
+        QVERIFY(AtomicFile::write(m_target, contents));
+        QCOMPARE(readAll(m_target), contents);
+    }
+
+    void streamingWrite()
+    {
+        QString error;
+        const bool ok = AtomicFile::write(
+            m_target,
+            [](const AtomicFile::Sink &sink) {
+                for (int i = 0; i < 1000; ++i) {
+                    const QByteArray line = QByteArray::number(i) + '\n';
+                    if (!sink(line.constData(), line.size()))
+                        return;
+                }
+            },
+            &error);
+        QVERIFY2(ok, qPrintable(error));
+        const QList<QByteArray> lines = readAll(m_target).split('\n');
+        QCOMPARE(lines.size(), 1001);
+        QCOMPARE(lines.at(999), QByteArrayLiteral("999"));
+    }
+
+    void failureLeavesTargetAndNoScratch_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("errorText");
+
+        QTest::newRow("disk full on first write") << "enospc-first" << "No space left on device";
+        QTest::newRow("disk full midway") << "enospc-midway" << "No space left on device";
+        QTest::newRow("fsync fails") << "eio-fsync" << "Input/output error";
+    }
+
+    void failureLeavesTargetAndNoScratch()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, errorText);
+
+        QVERIFY(writePlain(m_target, QByteArrayLiteral("previous report")));
+        HooksGuard guard;
+        AtomicFile::Hooks hooks;
+        qsizetype written = 0;
+        int fsyncCalls = 0;
+        const qsizetype limit = failure == QLatin1String("enospc-first") ? 0 : 4096;
+        if (failure.startsWith(QLatin1String("enospc"))) {
+            hooks.write = [&written, limit](int fd, const void *buf, size_t n) -> ssize_t {
+                if (written >= limit) {
+                    errno = ENOSPC;
+                    return -1;
+                }
+                const ssize_t r = ::write(fd, buf, std::min<size_t>(n, size_t(limit - written)));
+                if (r > 0)
+                    written += r;
+                return r;
+            };
+        } else {
+            hooks.fsync = [&fsyncCalls](int) {
+                ++fsyncCalls;
+                errno = EIO;
+                return -1;
+            };
+        }
+        AtomicFile::setHooksForTesting(hooks);
+
+        int sinkRefusals = 0;
+        QString error;
+        const bool ok = AtomicFile::write(
+            m_target,
+            [&sinkRefusals](const AtomicFile::Sink &sink) {
+                const QByteArray chunk(1000, 'x');
+                for (int i = 0; i < 10; ++i) {
+                    if (!sink(chunk.constData(), chunk.size()))
+                        ++sinkRefusals;
+                }
+            },
+            &error);
+
+        QVERIFY(!ok);
+        QVERIFY2(error.contains(errorText), qPrintable(error));
+        QVERIFY2(error.contains(m_target), qPrintable(error));
+        QCOMPARE(readAll(m_target), QByteArrayLiteral("previous report"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("Tivanel-Report.csv")});
+        if (failure == QLatin1String("eio-fsync"))
+            QCOMPARE(fsyncCalls, 1); // a failed fsync is never retried
+        else
+            QVERIFY(sinkRefusals > 0); // the producer was told to stop
+    }
+
+    void refusesSymlinkedScratch()
+    {
+        // Someone plants a symlink under the scratch name, pointing at a file of the user's.
+        const QString victim = m_dir->filePath(QStringLiteral("victim"));
+        QVERIFY(writePlain(victim, QByteArrayLiteral("precious")));
+        const QString scratch = m_dir->filePath(QStringLiteral(".Tivanel-Report.csv.planted"));
+        QVERIFY(QFile::link(victim, scratch));
+
+        HooksGuard guard;
+        AtomicFile::Hooks hooks;
+        hooks.scratchName = [](const QString &target) { return QLatin1Char('.') + target + QStringLiteral(".planted"); };
+        AtomicFile::setHooksForTesting(hooks);
+
+        QString error;
+        QVERIFY(!AtomicFile::write(m_target, QByteArrayLiteral("attack"), &error));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readAll(victim), QByteArrayLiteral("precious"));
+        QVERIFY(QFileInfo(scratch).isSymLink()); // not ours: left alone
+        QVERIFY(!QFileInfo::exists(m_target));
+    }
+
+    void missingFolderFails()
+    {
+        QString error;
+        QVERIFY(!AtomicFile::write(m_dir->filePath(QStringLiteral("nowhere/file.pdf")), QByteArrayLiteral("x"), &error));
+        QVERIFY(error.contains(QStringLiteral("nowhere/file.pdf")));
+    }
+
+private:
+    QStringList entries() const
+    {
+        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_target;
+};
+
+QTEST_GUILESS_MAIN(TestAtomicFile)
+#include "tst_atomicfile.moc"
