@@ -1,0 +1,262 @@
+#include "platform/keyvaluesuite.h"
+#include "platform/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+// Runs the sqlite3 shell on the file: an independent reader and writer of the suite.
+QString sqliteShell(const QString &path, const QString &sql)
+{
+    QProcess shell;
+    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
+    if (!shell.waitForFinished(30000) || shell.exitCode() != 0)
+        return QStringLiteral("<sqlite3 failed: %1>").arg(QString::fromUtf8(shell.readAllStandardError()));
+    return QString::fromUtf8(shell.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+class TestKeyValueSuite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/kv-XXXXXX")));
+        QVERIFY(m_dir->isValid());
+        m_path = m_dir->filePath(QStringLiteral("suite/defaults.sqlite"));
+    }
+
+    void roundTripAcrossReopen_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+
+        QTest::newRow("text") << "unit" << QVariant(QStringLiteral("mmolL"));
+        QTest::newRow("empty text") << "empty" << QVariant(QString(""));
+        QTest::newRow("unicode text") << "label" << QVariant(QStringLiteral("Après — 食後 🍎"));
+        QTest::newRow("number") << "targetLow" << QVariant(80.0);
+        QTest::newRow("fraction") << "x" << QVariant(109.91102);
+        QTest::newRow("negative zero-ish") << "y" << QVariant(-0.5);
+        QTest::newRow("huge") << "z" << QVariant(1e300);
+        QTest::newRow("boolean true") << "onboarded" << QVariant(true);
+        QTest::newRow("boolean false") << "healthSync" << QVariant(false);
+        QTest::newRow("data") << "reminders" << QVariant(QByteArrayLiteral("[{\"hour\":8}]"));
+        QTest::newRow("binary data") << "bin" << QVariant(QByteArray("\0\1\2\xff", 4));
+        QTest::newRow("empty data") << "none" << QVariant(QByteArray(""));
+    }
+
+    void roundTripAcrossReopen()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+
+        {
+            QString error;
+            auto suite = SqliteKeyValueSuite::open(m_path, &error);
+            QVERIFY2(suite, qPrintable(error));
+            QVERIFY(store(*suite, key, value));
+        }
+        auto reopened = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(reopened);
+        const QVariant read = reopened->value(key);
+        QCOMPARE(read.typeId(), value.typeId());
+        QCOMPARE(read, value);
+
+        // Exactly one typed read answers.
+        QCOMPARE(reopened->text(key).has_value(), value.typeId() == QMetaType::QString);
+        QCOMPARE(reopened->number(key).has_value(), value.typeId() == QMetaType::Double);
+        QCOMPARE(reopened->boolean(key).has_value(), value.typeId() == QMetaType::Bool);
+        QCOMPARE(reopened->data(key).has_value(), value.typeId() == QMetaType::QByteArray);
+    }
+
+    void replaceKindAndRemove()
+    {
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite);
+        QVERIFY(!suite->value(QStringLiteral("targetLow")).isValid());
+        QVERIFY(suite->setText(QStringLiteral("targetLow"), QStringLiteral("80")));
+        QVERIFY(suite->setNumber(QStringLiteral("targetLow"), 80));
+        QCOMPARE(suite->number(QStringLiteral("targetLow")), std::optional<double>(80));
+        QVERIFY(!suite->text(QStringLiteral("targetLow")));
+
+        QVERIFY(suite->setText(QStringLiteral("diabetesType"), QStringLiteral("type1")));
+        QVERIFY(suite->remove(QStringLiteral("diabetesType")));
+        QVERIFY(suite->remove(QStringLiteral("never-set")));
+        suite.reset();
+
+        auto reopened = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(!reopened->value(QStringLiteral("diabetesType")).isValid());
+        QCOMPARE(reopened->value(QStringLiteral("targetLow")), QVariant(80.0));
+    }
+
+    void filesArePrivateAndReadableByTheShell()
+    {
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite);
+        QVERIFY(suite->setData(QStringLiteral("tivanel.snapshot"), QByteArrayLiteral("{\"useMmol\":false}")));
+        QVERIFY(suite->setBool(QStringLiteral("onboarded"), true));
+        QVERIFY(suite->setNumber(QStringLiteral("targetHigh"), 180.5));
+
+        QCOMPARE(modeOf(m_path), mode_t(0600));
+        QCOMPARE(modeOf(m_path + QStringLiteral("-wal")), mode_t(0600));
+        QCOMPARE(modeOf(QFileInfo(m_path).path()), mode_t(0700));
+
+        // Another process reads whole committed values while the suite stays open.
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("SELECT kind, CAST(value AS TEXT) FROM entries "
+                                                    "WHERE key = 'tivanel.snapshot'")),
+                 QStringLiteral("data|{\"useMmol\":false}"));
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("SELECT kind, typeof(value), value FROM entries "
+                                                    "WHERE key IN ('onboarded', 'targetHigh') ORDER BY key")),
+                 QStringLiteral("boolean|integer|1\nnumber|real|180.5"));
+    }
+
+    void foreignRowsReadAsAbsent_data()
+    {
+        QTest::addColumn<QString>("insert");
+
+        QTest::newRow("number kind holding text") << "('k', 'number', 'abc')";
+        QTest::newRow("boolean kind holding a blob") << "('k', 'boolean', x'01')";
+        QTest::newRow("text kind holding null") << "('k', 'text', NULL)";
+        QTest::newRow("data kind holding text") << "('k', 'data', 'abc')";
+        QTest::newRow("unknown kind") << "('k', 'date', 12)";
+    }
+
+    void foreignRowsReadAsAbsent()
+    {
+        QFETCH(QString, insert);
+        QVERIFY(SqliteKeyValueSuite::open(m_path));
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA ignore_check_constraints = 1; "
+                                                    "INSERT INTO entries(key, kind, value) VALUES %1;")
+                                         .arg(insert)),
+                 QString());
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite);
+        QVERIFY(!suite->value(QStringLiteral("k")).isValid());
+        QVERIFY(!suite->text(QStringLiteral("k")));
+        // And a write replaces the foreign row.
+        QVERIFY(suite->setText(QStringLiteral("k"), QStringLiteral("ok")));
+        QCOMPARE(suite->text(QStringLiteral("k")), std::optional<QString>(QStringLiteral("ok")));
+    }
+
+    void unusableFilesAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // written before opening
+        QTest::addColumn<QString>("shellSql");    // or run through the shell on a fresh suite
+
+        QTest::newRow("not a database") << QByteArray("this is a text file, not a database\n").repeated(200) << QString();
+        QTest::newRow("newer schema") << QByteArray() << QStringLiteral("PRAGMA user_version = 2");
+    }
+
+    void unusableFilesAreRefused()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, shellSql);
+
+        QVERIFY(Paths::ensurePrivateDir(QFileInfo(m_path).path()));
+        if (!contents.isEmpty()) {
+            QFile file(m_path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        } else {
+            QVERIFY(SqliteKeyValueSuite::open(m_path));
+            QCOMPARE(sqliteShell(m_path, shellSql), QString());
+        }
+        QString error;
+        QVERIFY(!SqliteKeyValueSuite::open(m_path, &error));
+        QVERIFY2(error.contains(m_path), qPrintable(error));
+    }
+
+    void suiteNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+
+        QTest::newRow("app group") << QString::fromLatin1(Paths::appGroupSuiteName) << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("climbs out") << "../outside" << false;
+        QTest::newRow("nested") << "a/b" << false;
+    }
+
+    void suiteNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+
+        QString error;
+        auto suite = SqliteKeyValueSuite::openSuite(name, &error);
+        QCOMPARE(bool(suite), accepted);
+        if (accepted) {
+            QVERIFY(suite->setText(QStringLiteral("k"), QStringLiteral("v")));
+            QVERIFY(QFileInfo::exists(Paths::suitePath(name)));
+            QCOMPARE(modeOf(Paths::dataHome() + QLatin1Char('/') + name), mode_t(0700));
+        } else {
+            QVERIFY(!error.isEmpty());
+            QVERIFY(!QFileInfo::exists(Paths::dataHome() + QStringLiteral("/outside")));
+        }
+    }
+
+    void standardSuiteLivesInAppData()
+    {
+        auto suite = SqliteKeyValueSuite::openStandard();
+        QVERIFY(suite);
+        QVERIFY(suite->setText(QStringLiteral("unit"), QStringLiteral("mgdL")));
+        QCOMPARE(sqliteShell(Paths::standardSuitePath(), QStringLiteral("SELECT value FROM entries WHERE key='unit'")),
+                 QStringLiteral("mgdL"));
+    }
+
+    void inMemoryFailingWritesKeepOldValues()
+    {
+        InMemoryKeyValueSuite suite;
+        QVERIFY(suite.setNumber(QStringLiteral("targetLow"), 70));
+        suite.setFailWrites(true);
+        QVERIFY(!suite.setNumber(QStringLiteral("targetLow"), 90));
+        QVERIFY(!suite.setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        QVERIFY(!suite.remove(QStringLiteral("targetLow")));
+        QCOMPARE(suite.number(QStringLiteral("targetLow")), std::optional<double>(70));
+        QVERIFY(!suite.value(QStringLiteral("unit")).isValid());
+    }
+
+private:
+    static bool store(KeyValueSuite &suite, const QString &key, const QVariant &value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::QString:
+            return suite.setText(key, value.toString());
+        case QMetaType::Double:
+            return suite.setNumber(key, value.toDouble());
+        case QMetaType::Bool:
+            return suite.setBool(key, value.toBool());
+        case QMetaType::QByteArray:
+            return suite.setData(key, value.toByteArray());
+        default:
+            return false;
+        }
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+QTEST_GUILESS_MAIN(TestKeyValueSuite)
+#include "tst_keyvaluesuite.moc"

@@ -1,0 +1,115 @@
+#include "platform/sqlitedb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+namespace {
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+class TestSqliteDb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/db-XXXXXX")));
+        QVERIFY(m_dir->isValid());
+    }
+
+    void newFileIsPrivate()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("new/store.sqlite"));
+        const mode_t oldMask = ::umask(0);
+        SqliteDatabase db;
+        const bool ok = db.open(path);
+        ::umask(oldMask);
+        QVERIFY2(ok, qPrintable(db.lastError()));
+        QVERIFY(db.exec("PRAGMA journal_mode=WAL; CREATE TABLE t(x)"));
+        QCOMPARE(modeOf(path), mode_t(0600));
+        QCOMPARE(modeOf(path + QStringLiteral("-wal")), mode_t(0600));
+        QCOMPARE(modeOf(path + QStringLiteral("-shm")), mode_t(0600));
+        QCOMPARE(modeOf(QFileInfo(path).path()), mode_t(0700));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QByteArray>("contents"); // null: no file
+        QTest::addColumn<int>("mode");
+
+        QTest::newRow("not a database") << QByteArray("plain text, certainly not SQLite\n").repeated(300)
+                                        << int(SqliteDatabase::Mode::ReadWriteCreate);
+        QTest::newRow("not a database, read only") << QByteArray("x").repeated(4096)
+                                                   << int(SqliteDatabase::Mode::ReadOnly);
+        QTest::newRow("missing file without create") << QByteArray() << int(SqliteDatabase::Mode::ReadWrite);
+    }
+
+    void refusals()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, mode);
+
+        const QString path = m_dir->filePath(QStringLiteral("store.sqlite"));
+        if (!contents.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        SqliteDatabase db;
+        QVERIFY(!db.open(path, SqliteDatabase::Mode(mode)));
+        QVERIFY(!db.isOpen());
+        QVERIFY2(db.lastError().startsWith(path), qPrintable(db.lastError()));
+        if (contents.isNull())
+            QVERIFY(!QFileInfo::exists(path));
+        else
+            QVERIFY2(db.lastError().contains(QStringLiteral("not a database")), qPrintable(db.lastError()));
+    }
+
+    void valuesAndVersion()
+    {
+        SqliteDatabase db;
+        QVERIFY(db.open(m_dir->filePath(QStringLiteral("v.sqlite"))));
+        QCOMPARE(db.userVersion(), 0);
+        QVERIFY(db.setUserVersion(3));
+        QCOMPARE(db.userVersion(), 3);
+
+        QVERIFY(db.exec("CREATE TABLE t(a, b, c)"));
+        QVERIFY(db.begin());
+        SqliteStatement insert = db.prepare("INSERT INTO t VALUES (?1, ?2, ?3)");
+        insert.bindOptional(1, std::optional<double>());
+        insert.bindOptional(2, std::optional<QString>(QStringLiteral("é")));
+        insert.bindBlob(3, QByteArray(""));
+        QCOMPARE(insert.step(), SqliteStatement::Step::Done);
+        QVERIFY(db.commit());
+
+        SqliteStatement select = db.prepare("SELECT a, b, c FROM t");
+        QCOMPARE(select.step(), SqliteStatement::Step::Row);
+        QCOMPARE(select.columnOptionalDouble(0), std::optional<double>());
+        QCOMPARE(select.columnOptionalText(1), std::optional<QString>(QStringLiteral("é")));
+        QCOMPARE(select.columnType(2), SQLITE_BLOB); // an empty blob is not NULL
+        QCOMPARE(select.step(), SqliteStatement::Step::Done);
+
+        QVERIFY(!db.prepare("SELECT nope FROM t").isValid());
+        QVERIFY(db.lastError().contains(QStringLiteral("no such column")));
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(TestSqliteDb)
+#include "tst_sqlitedb.moc"
