@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -69,7 +68,8 @@ void setHooksForTesting(const Hooks &newHooks)
 
 bool write(const QString &path, const QByteArray &contents, QString *error)
 {
-    return write(path, [&contents](const Sink &sink) { sink(contents.constData(), contents.size()); }, error);
+    return write(
+        path, [&contents](const Sink &sink) { sink(contents.constData(), contents.size()); }, error);
 }
 
 bool write(const QString &path, const std::function<void(const Sink &)> &produce, QString *error)
@@ -87,9 +87,11 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
     Scratch scratch;
     // A name clash is only possible with a leftover of ours or a planted file: try another name.
     for (int attempt = 0; attempt < 16 && scratch.fd < 0; ++attempt) {
-        const QString name = h.scratchName ? h.scratchName(target.fileName()) : scratchName(target.fileName());
+        const QString name
+            = h.scratchName ? h.scratchName(target.fileName()) : scratchName(target.fileName());
         const QByteArray candidate = QFile::encodeName(dir + QLatin1Char('/') + name);
-        const int fd = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int fd
+            = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             scratch.fd = fd;
             scratch.path = candidate;

@@ -1,7 +1,6 @@
 #include "platform/calendarservice.h"
 
 #include <QRegularExpression>
-
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
@@ -60,7 +59,8 @@ struct SkeletonFormatter::Impl {
     QString pattern;
 };
 
-SkeletonFormatter::SkeletonFormatter(const QString &skeleton, const QString &localeName, const QTimeZone &zone)
+SkeletonFormatter::SkeletonFormatter(
+    const QString &skeleton, const QString &localeName, const QTimeZone &zone)
     : d(std::make_unique<Impl>())
 {
     UErrorCode status = U_ZERO_ERROR;
@@ -142,7 +142,8 @@ bool CalendarService::isSameDay(const QDateTime &a, const QDateTime &b) const
     return a.isValid() && b.isValid() && toLocal(a).date() == toLocal(b).date();
 }
 
-std::optional<QDateTime> CalendarService::date(int year, int month, int day, int hour, int minute, int second) const
+std::optional<QDateTime> CalendarService::date(
+    int year, int month, int day, int hour, int minute, int second) const
 {
     const QDate d(year, month, day);
     const QTime t(hour, minute, second);
@@ -180,8 +181,8 @@ QStringList CalendarService::shortWeekdaySymbols() const
         return result;
     int32_t count = 0;
     // ABBREVIATED is "Sun"; ICU's SHORT width is the two-letter "Su".
-    const icu::UnicodeString *names = symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT,
-                                                          icu::DateFormatSymbols::ABBREVIATED);
+    const icu::UnicodeString *names
+        = symbols.getWeekdays(count, icu::DateFormatSymbols::FORMAT, icu::DateFormatSymbols::ABBREVIATED);
     // Index 0 is unused; 1 is Sunday, as in UCAL_SUNDAY.
     for (int32_t i = 1; i < count && i <= 7; ++i)
         result.append(fromUnicode(names[i]));
@@ -192,7 +193,7 @@ SystemCalendar::SystemCalendar()
     : m_zone(QTimeZone::systemTimeZone())
 {
     QString posix;
-    for (const char *name : {"LC_ALL", "LC_TIME", "LANG"}) {
+    for (const char *name : { "LC_ALL", "LC_TIME", "LANG" }) {
         posix = qEnvironmentVariable(name);
         if (!posix.isEmpty())
             break;
@@ -219,5 +220,4 @@ FixedCalendar::FixedCalendar(const QDateTime &now, const QTimeZone &zone, const 
     : m_now(now)
     , m_zone(zone)
     , m_locale(localeName)
-{
-}
+{ }

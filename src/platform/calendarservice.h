@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-
 // Formats dates with the locale's pattern for an ICU skeleton ("jm", "yMMd", "MMMdjm", ...).
 // Build one per skeleton and reuse it: creating the ICU formatter is the expensive part.
 class SkeletonFormatter
@@ -47,8 +46,8 @@ public:
     [[nodiscard]] bool isDateInToday(const QDateTime &when) const;
     [[nodiscard]] bool isSameDay(const QDateTime &a, const QDateTime &b) const;
     // A local date-time from components; nullopt when the zone has no such time.
-    [[nodiscard]] std::optional<QDateTime> date(int year, int month, int day, int hour, int minute,
-                                                int second = 0) const;
+    [[nodiscard]] std::optional<QDateTime> date(
+        int year, int month, int day, int hour, int minute, int second = 0) const;
     // Today at hour:minute, or nullopt.
     [[nodiscard]] std::optional<QDateTime> todayAt(int hour, int minute) const;
 
@@ -76,7 +75,8 @@ private:
 class FixedCalendar final : public CalendarService
 {
 public:
-    FixedCalendar(const QDateTime &now, const QTimeZone &zone, const QString &localeName = QStringLiteral("en_US"));
+    FixedCalendar(
+        const QDateTime &now, const QTimeZone &zone, const QString &localeName = QStringLiteral("en_US"));
     [[nodiscard]] QDateTime now() const override { return m_now; }
     [[nodiscard]] QTimeZone timeZone() const override { return m_zone; }
     [[nodiscard]] QString localeName() const override { return m_locale; }

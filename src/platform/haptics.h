@@ -15,7 +15,7 @@ public:
 class NullHaptics final : public Haptics
 {
 public:
-    void play(Feedback) override {}
+    void play(Feedback) override { }
 };
 
 class RecordingHaptics final : public Haptics

@@ -56,8 +56,7 @@ struct SqliteKeyValueSuite::Impl {
     SqliteStatement erase;
 
     // One statement per write, so that a reader sees the whole old or the whole new value.
-    template<typename Bind>
-    bool put(const QString &key, const char *kind, Bind bindValue)
+    template <typename Bind> bool put(const QString &key, const char *kind, Bind bindValue)
     {
         upsert.reset();
         upsert.bind(1, key);
@@ -71,8 +70,7 @@ struct SqliteKeyValueSuite::Impl {
 
 SqliteKeyValueSuite::SqliteKeyValueSuite()
     : d(std::make_unique<Impl>())
-{
-}
+{ }
 
 SqliteKeyValueSuite::~SqliteKeyValueSuite() = default;
 

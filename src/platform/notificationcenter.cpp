@@ -55,7 +55,8 @@ LocalNotificationCenter::LocalNotificationCenter(const QString &storePath, const
 {
     d->busConnectionName = busConnectionName;
     if (!openStore(d->db, storePath)) {
-        qCWarning(lcPlatform) << "notification store unavailable, keeping requests in memory:" << d->db.lastError();
+        qCWarning(lcPlatform) << "notification store unavailable, keeping requests in memory:"
+                              << d->db.lastError();
         if (!openStore(d->db, QStringLiteral(":memory:")))
             qCWarning(lcPlatform) << "in-memory notification store failed:" << d->db.lastError();
     }
@@ -112,20 +113,21 @@ void LocalNotificationCenter::requestAuthorization(std::function<void(bool grant
                                                          : QDBusConnection(d->busConnectionName);
     if (!bus.isConnected()) {
         // Still answer through the event loop, as the callers expect.
-        QMetaObject::invokeMethod(&d->context, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &d->context, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
         return;
     }
     // Granted when a notification service answers, which also starts one that is activatable.
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("/org/freedesktop/Notifications"),
-        QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("GetCapabilities"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
+        QStringLiteral("GetCapabilities"));
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, authorizationTimeoutMs), &d->context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &d->context,
-                     [done = std::move(done)](QDBusPendingCallWatcher *w) {
-                         w->deleteLater();
-                         const bool granted = !w->isError();
-                         if (!granted)
-                             qCDebug(lcPlatform) << "no notification service:" << w->error().message();
-                         done(granted);
-                     });
+        [done = std::move(done)](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const bool granted = !w->isError();
+            if (!granted)
+                qCDebug(lcPlatform) << "no notification service:" << w->error().message();
+            done(granted);
+        });
 }

@@ -59,7 +59,11 @@ private:
 class FakeNotificationCenter final : public NotificationCenter
 {
 public:
-    void removeAllPendingRequests() override { m_pending.clear(); ++removeAllCalls; }
+    void removeAllPendingRequests() override
+    {
+        m_pending.clear();
+        ++removeAllCalls;
+    }
     void add(const NotificationRequest &request) override;
     [[nodiscard]] QList<NotificationRequest> pendingRequests() const override { return m_pending; }
     void requestAuthorization(std::function<void(bool granted)> done) override { done(grant); }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -100,7 +99,8 @@ QString notificationStorePath()
 
 QString widgetReloadMarkerPath()
 {
-    return dataHome() + QLatin1Char('/') + QLatin1String(appGroupSuiteName) + QStringLiteral("/reload-marker");
+    return dataHome() + QLatin1Char('/') + QLatin1String(appGroupSuiteName)
+        + QStringLiteral("/reload-marker");
 }
 
 bool ensurePrivateDir(const QString &path, QString *error)
@@ -108,7 +108,8 @@ bool ensurePrivateDir(const QString &path, QString *error)
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     const QByteArray native = QFile::encodeName(clean);
 
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(native.constData(), &st) == 0)
         return checkOwnDir(clean, st, error);
     if (errno != ENOENT) {

@@ -9,10 +9,10 @@ namespace Paths {
 
 inline constexpr const char *appGroupSuiteName = "group.com.vorn.tivanel";
 
-QString dataHome();          // $XDG_DATA_HOME or ~/.local/share
-QString cacheHome();         // $XDG_CACHE_HOME or ~/.cache
-QString appDataDir();        // dataHome()/tivanel
-QString readingStorePath();  // appDataDir()/readings.sqlite
+QString dataHome(); // $XDG_DATA_HOME or ~/.local/share
+QString cacheHome(); // $XDG_CACHE_HOME or ~/.cache
+QString appDataDir(); // dataHome()/tivanel
+QString readingStorePath(); // appDataDir()/readings.sqlite
 QString standardSuitePath(); // appDataDir()/defaults.sqlite
 QString suitePath(const QString &suiteName); // dataHome()/<suite>/defaults.sqlite
 QString notificationStorePath(); // appDataDir()/notifications.sqlite

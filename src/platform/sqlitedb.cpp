@@ -4,7 +4,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,8 +14,7 @@
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_stmt(std::exchange(other.m_stmt, nullptr))
-{
-}
+{ }
 
 SqliteStatement &SqliteStatement::operator=(SqliteStatement &&other) noexcept
 {
@@ -58,8 +56,8 @@ void SqliteStatement::bindBlob(int index, const QByteArray &data)
 {
     // A zero-length blob must still be a blob, not NULL: pass a non-null pointer.
     static const char empty = 0;
-    sqlite3_bind_blob(m_stmt, index, data.isEmpty() ? &empty : data.constData(), int(data.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_blob(
+        m_stmt, index, data.isEmpty() ? &empty : data.constData(), int(data.size()), SQLITE_TRANSIENT);
 }
 
 void SqliteStatement::bindOptional(int index, const std::optional<double> &value)
@@ -150,8 +148,7 @@ SqliteDatabase::SqliteDatabase(SqliteDatabase &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_path(std::move(other.m_path))
     , m_lastError(std::move(other.m_lastError))
-{
-}
+{ }
 
 SqliteDatabase &SqliteDatabase::operator=(SqliteDatabase &&other) noexcept
 {
@@ -215,7 +212,8 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(nativePath.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        m_lastError = QStringLiteral("%1: %2").arg(path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
+        m_lastError = QStringLiteral("%1: %2").arg(
+            path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close_v2(db);
         return false;
     }
@@ -255,7 +253,8 @@ bool SqliteDatabase::exec(const char *sql)
     char *message = nullptr;
     const int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-        m_lastError = QStringLiteral("%1: %2").arg(m_path, QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
+        m_lastError
+            = QStringLiteral("%1: %2").arg(m_path, QString::fromUtf8(message ? message : sqlite3_errstr(rc)));
         sqlite3_free(message);
         return false;
     }
@@ -312,6 +311,7 @@ bool SqliteDatabase::setUserVersion(int version)
 
 void SqliteDatabase::recordError(const char *what)
 {
-    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is not open");
+    const QString message
+        = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is not open");
     m_lastError = QStringLiteral("%1: %2: %3").arg(m_path, QString::fromLatin1(what), message);
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +12,8 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;
@@ -50,10 +50,7 @@ private slots:
         m_target = m_dir->filePath(QStringLiteral("Tivanel-Report.csv"));
     }
 
-    void cleanup()
-    {
-        AtomicFile::setHooksForTesting({});
-    }
+    void cleanup() { AtomicFile::setHooksForTesting({}); }
 
     void writesNewFilePrivately()
     {
@@ -65,7 +62,7 @@ private slots:
         QVERIFY2(ok, qPrintable(error));
         QCOMPARE(readAll(m_target), QByteArrayLiteral("a,b\n1,2\n"));
         QCOMPARE(modeOf(m_target), mode_t(0600));
-        QCOMPARE(entries(), QStringList{QStringLiteral("Tivanel-Report.csv")});
+        QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
     }
 
     void replacesTarget()
@@ -76,7 +73,7 @@ private slots:
         QVERIFY(AtomicFile::write(m_target, QByteArrayLiteral("new")));
         QCOMPARE(readAll(m_target), QByteArrayLiteral("new"));
         QCOMPARE(modeOf(m_target), mode_t(0600));
-        QCOMPARE(entries(), QStringList{QStringLiteral("Tivanel-Report.csv")});
+        QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
     }
 
     void emptyContents()
@@ -131,9 +128,12 @@ private slots:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("errorText");
 
-        QTest::newRow("disk full on first write") << "enospc-first" << "No space left on device";
-        QTest::newRow("disk full midway") << "enospc-midway" << "No space left on device";
-        QTest::newRow("fsync fails") << "eio-fsync" << "Input/output error";
+        QTest::newRow("disk full on first write") << "enospc-first"
+                                                  << "No space left on device";
+        QTest::newRow("disk full midway") << "enospc-midway"
+                                          << "No space left on device";
+        QTest::newRow("fsync fails") << "eio-fsync"
+                                     << "Input/output error";
     }
 
     void failureLeavesTargetAndNoScratch()
@@ -184,7 +184,7 @@ private slots:
         QVERIFY2(error.contains(errorText), qPrintable(error));
         QVERIFY2(error.contains(m_target), qPrintable(error));
         QCOMPARE(readAll(m_target), QByteArrayLiteral("previous report"));
-        QCOMPARE(entries(), QStringList{QStringLiteral("Tivanel-Report.csv")});
+        QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
         if (failure == QLatin1String("eio-fsync"))
             QCOMPARE(fsyncCalls, 1); // a failed fsync is never retried
         else
@@ -201,7 +201,8 @@ private slots:
 
         HooksGuard guard;
         AtomicFile::Hooks hooks;
-        hooks.scratchName = [](const QString &target) { return QLatin1Char('.') + target + QStringLiteral(".planted"); };
+        hooks.scratchName
+            = [](const QString &target) { return QLatin1Char('.') + target + QStringLiteral(".planted"); };
         AtomicFile::setHooksForTesting(hooks);
 
         QString error;
@@ -215,14 +216,16 @@ private slots:
     void missingFolderFails()
     {
         QString error;
-        QVERIFY(!AtomicFile::write(m_dir->filePath(QStringLiteral("nowhere/file.pdf")), QByteArrayLiteral("x"), &error));
+        QVERIFY(!AtomicFile::write(
+            m_dir->filePath(QStringLiteral("nowhere/file.pdf")), QByteArrayLiteral("x"), &error));
         QVERIFY(error.contains(QStringLiteral("nowhere/file.pdf")));
     }
 
 private:
     QStringList entries() const
     {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;

@@ -31,11 +31,14 @@ private slots:
         QTest::addColumn<QDateTime>("expected");
         QTest::addColumn<qint64>("elapsedHours");
 
-        QTest::newRow("across spring forward") << ny(2024, 3, 9, 8, 0) << 1 << ny(2024, 3, 10, 8, 0) << qint64(23);
-        QTest::newRow("back across spring forward") << ny(2024, 3, 11, 8, 0) << -2 << ny(2024, 3, 9, 8, 0) << qint64(-47);
-        QTest::newRow("across fall back") << ny(2024, 11, 2, 8, 0) << 1 << ny(2024, 11, 3, 8, 0) << qint64(25);
-        QTest::newRow("a week back over the change") << ny(2024, 3, 14, 21, 15) << -7 << ny(2024, 3, 7, 21, 15)
-                                                     << qint64(-7 * 24 + 1);
+        QTest::newRow("across spring forward")
+            << ny(2024, 3, 9, 8, 0) << 1 << ny(2024, 3, 10, 8, 0) << qint64(23);
+        QTest::newRow("back across spring forward")
+            << ny(2024, 3, 11, 8, 0) << -2 << ny(2024, 3, 9, 8, 0) << qint64(-47);
+        QTest::newRow("across fall back")
+            << ny(2024, 11, 2, 8, 0) << 1 << ny(2024, 11, 3, 8, 0) << qint64(25);
+        QTest::newRow("a week back over the change")
+            << ny(2024, 3, 14, 21, 15) << -7 << ny(2024, 3, 7, 21, 15) << qint64(-7 * 24 + 1);
         // Given in UTC: the clock time that is kept is New York's.
         QTest::newRow("utc input") << QDateTime(QDate(2024, 3, 9), QTime(13, 0), QTimeZone::utc()) << 1
                                    << ny(2024, 3, 10, 8, 0) << qint64(23);
@@ -73,7 +76,8 @@ private slots:
 
         QTest::newRow("spring forward day") << ny(2024, 3, 10, 15, 0) << ny(2024, 3, 10, 0, 0) << qint64(23);
         QTest::newRow("fall back day") << ny(2024, 11, 3, 23, 59) << ny(2024, 11, 3, 0, 0) << qint64(25);
-        QTest::newRow("ordinary day at midnight") << ny(2024, 6, 1, 0, 0) << ny(2024, 6, 1, 0, 0) << qint64(24);
+        QTest::newRow("ordinary day at midnight")
+            << ny(2024, 6, 1, 0, 0) << ny(2024, 6, 1, 0, 0) << qint64(24);
         // 02:00 UTC on 1 June is still 31 May in New York.
         QTest::newRow("utc after midnight") << QDateTime(QDate(2024, 6, 1), QTime(2, 0), QTimeZone::utc())
                                             << ny(2024, 5, 31, 0, 0) << qint64(24);
@@ -143,12 +147,13 @@ private slots:
         QTest::addColumn<QList<int>>("parts");
         QTest::addColumn<QDateTime>("expected"); // invalid: no such local time
 
-        QTest::newRow("ordinary") << QList<int>{2024, 3, 9, 8, 0} << ny(2024, 3, 9, 8, 0);
-        QTest::newRow("spring forward gap") << QList<int>{2024, 3, 10, 2, 30} << QDateTime();
-        QTest::newRow("right after the gap") << QList<int>{2024, 3, 10, 3, 0} << ny(2024, 3, 10, 3, 0);
-        QTest::newRow("fall back repeated hour") << QList<int>{2024, 11, 3, 1, 30} << ny(2024, 11, 3, 1, 30);
-        QTest::newRow("february 30") << QList<int>{2024, 2, 30, 8, 0} << QDateTime();
-        QTest::newRow("hour 24") << QList<int>{2024, 3, 9, 24, 0} << QDateTime();
+        QTest::newRow("ordinary") << QList<int> { 2024, 3, 9, 8, 0 } << ny(2024, 3, 9, 8, 0);
+        QTest::newRow("spring forward gap") << QList<int> { 2024, 3, 10, 2, 30 } << QDateTime();
+        QTest::newRow("right after the gap") << QList<int> { 2024, 3, 10, 3, 0 } << ny(2024, 3, 10, 3, 0);
+        QTest::newRow("fall back repeated hour")
+            << QList<int> { 2024, 11, 3, 1, 30 } << ny(2024, 11, 3, 1, 30);
+        QTest::newRow("february 30") << QList<int> { 2024, 2, 30, 8, 0 } << QDateTime();
+        QTest::newRow("hour 24") << QList<int> { 2024, 3, 9, 24, 0 } << QDateTime();
     }
 
     void dateFromComponents()
@@ -185,15 +190,24 @@ private slots:
 
         // ICU 72's CLDR puts a narrow no-break space (U+202F) before the day period.
         const QString nnbsp(QChar(0x202F));
-        QTest::newRow("jm morning") << "en_US" << "jm" << ny(2024, 3, 10, 8, 0) << "8:00" + nnbsp + "AM";
-        QTest::newRow("jm evening") << "en_US" << "jm" << ny(2024, 3, 10, 22, 30) << "10:30" + nnbsp + "PM";
-        QTest::newRow("jm midnight") << "en_US" << "jm" << ny(2024, 3, 10, 0, 5) << "12:05" + nnbsp + "AM";
+        QTest::newRow("jm morning") << "en_US"
+                                    << "jm" << ny(2024, 3, 10, 8, 0) << "8:00" + nnbsp + "AM";
+        QTest::newRow("jm evening") << "en_US"
+                                    << "jm" << ny(2024, 3, 10, 22, 30) << "10:30" + nnbsp + "PM";
+        QTest::newRow("jm midnight") << "en_US"
+                                     << "jm" << ny(2024, 3, 10, 0, 5) << "12:05" + nnbsp + "AM";
         QTest::newRow("jm utc input shows local time")
-            << "en_US" << "jm" << QDateTime(QDate(2024, 3, 10), QTime(12, 0), QTimeZone::utc()) << "8:00" + nnbsp + "AM";
-        QTest::newRow("yMMd") << "en_US" << "yMMd" << ny(2024, 3, 9, 8, 0) << "03/9/2024"; // the skeleton asks for a one-digit day
-        QTest::newRow("MMMdjm") << "en_US" << "MMMdjm" << ny(2024, 3, 9, 22, 30) << "Mar 9, 10:30" + nnbsp + "PM";
-        QTest::newRow("jm 24-hour locale") << "de_DE" << "jm" << ny(2024, 3, 10, 8, 0) << "08:00";
-        QTest::newRow("yMMd german") << "de_DE" << "yMMd" << ny(2024, 3, 9, 8, 0) << "9.03.2024";
+            << "en_US"
+            << "jm" << QDateTime(QDate(2024, 3, 10), QTime(12, 0), QTimeZone::utc()) << "8:00" + nnbsp + "AM";
+        QTest::newRow("yMMd") << "en_US"
+                              << "yMMd" << ny(2024, 3, 9, 8, 0)
+                              << "03/9/2024"; // the skeleton asks for a one-digit day
+        QTest::newRow("MMMdjm") << "en_US"
+                                << "MMMdjm" << ny(2024, 3, 9, 22, 30) << "Mar 9, 10:30" + nnbsp + "PM";
+        QTest::newRow("jm 24-hour locale") << "de_DE"
+                                           << "jm" << ny(2024, 3, 10, 8, 0) << "08:00";
+        QTest::newRow("yMMd german") << "de_DE"
+                                     << "yMMd" << ny(2024, 3, 9, 8, 0) << "9.03.2024";
     }
 
     void format()
@@ -215,7 +229,8 @@ private slots:
     {
         const FixedCalendar calendar = springCalendar();
         QCOMPARE(calendar.formatter(QStringLiteral("yMMd")).pattern(), QStringLiteral("MM/d/y"));
-        QCOMPARE(calendar.formatter(QStringLiteral("jm")).pattern(), QStringLiteral("h:mm") + QChar(0x202F) + "a");
+        QCOMPARE(
+            calendar.formatter(QStringLiteral("jm")).pattern(), QStringLiteral("h:mm") + QChar(0x202F) + "a");
         QVERIFY(calendar.format(QDateTime(), QStringLiteral("jm")).isEmpty());
     }
 
@@ -223,7 +238,8 @@ private slots:
     {
         const FixedCalendar tokyo(ny(2024, 3, 10, 12, 0), QTimeZone("Asia/Tokyo"));
         // 08:00 EDT is 21:00 in Tokyo.
-        QCOMPARE(tokyo.format(ny(2024, 3, 10, 8, 0), QStringLiteral("jm")), "9:00" + QString(QChar(0x202F)) + "PM");
+        QCOMPARE(tokyo.format(ny(2024, 3, 10, 8, 0), QStringLiteral("jm")),
+            "9:00" + QString(QChar(0x202F)) + "PM");
     }
 
     void shortWeekdaySymbols_data()
@@ -231,8 +247,8 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("en_US") << "en_US" << QStringList{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-        QTest::newRow("de_DE") << "de_DE" << QStringList{"So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa."};
+        QTest::newRow("en_US") << "en_US" << QStringList { "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" };
+        QTest::newRow("de_DE") << "de_DE" << QStringList { "So.", "Mo.", "Di.", "Mi.", "Do.", "Fr.", "Sa." };
     }
 
     void shortWeekdaySymbols()
@@ -249,14 +265,38 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("LC_ALL wins") << "de_DE.UTF-8" << "fr_FR.UTF-8" << "en_GB.UTF-8" << "de_DE";
-        QTest::newRow("LC_TIME over LANG") << "" << "fr_FR.UTF-8" << "en_GB.UTF-8" << "fr_FR";
-        QTest::newRow("LANG") << "" << "" << "en_GB.UTF-8" << "en_GB";
-        QTest::newRow("modifier stripped") << "" << "" << "sr_RS.UTF-8@latin" << "sr_RS";
-        QTest::newRow("C") << "C" << "" << "" << "en_US";
-        QTest::newRow("C.UTF-8") << "C.UTF-8" << "" << "" << "en_US";
-        QTest::newRow("POSIX") << "" << "POSIX" << "" << "en_US";
-        QTest::newRow("nothing set") << "" << "" << "" << "en_US";
+        QTest::newRow("LC_ALL wins") << "de_DE.UTF-8"
+                                     << "fr_FR.UTF-8"
+                                     << "en_GB.UTF-8"
+                                     << "de_DE";
+        QTest::newRow("LC_TIME over LANG") << ""
+                                           << "fr_FR.UTF-8"
+                                           << "en_GB.UTF-8"
+                                           << "fr_FR";
+        QTest::newRow("LANG") << ""
+                              << ""
+                              << "en_GB.UTF-8"
+                              << "en_GB";
+        QTest::newRow("modifier stripped") << ""
+                                           << ""
+                                           << "sr_RS.UTF-8@latin"
+                                           << "sr_RS";
+        QTest::newRow("C") << "C"
+                           << ""
+                           << ""
+                           << "en_US";
+        QTest::newRow("C.UTF-8") << "C.UTF-8"
+                                 << ""
+                                 << ""
+                                 << "en_US";
+        QTest::newRow("POSIX") << ""
+                               << "POSIX"
+                               << ""
+                               << "en_US";
+        QTest::newRow("nothing set") << ""
+                                     << ""
+                                     << ""
+                                     << "en_US";
     }
 
     void systemCalendarLocale()
@@ -266,7 +306,7 @@ private slots:
         QFETCH(QString, lang);
         QFETCH(QString, expected);
 
-        const QByteArray saved[3] = {qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LANG")};
+        const QByteArray saved[3] = { qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LANG") };
         const auto set = [](const char *name, const QByteArray &value) {
             if (value.isEmpty())
                 qunsetenv(name);

@@ -6,7 +6,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <cmath>
 #include <sys/stat.h>
 
@@ -14,7 +13,8 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;
@@ -24,7 +24,7 @@ mode_t modeOf(const QString &path)
 QString sqliteShell(const QString &path, const QString &sql)
 {
     QProcess shell;
-    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
+    shell.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch"), path, sql });
     if (!shell.waitForFinished(30000) || shell.exitCode() != 0)
         return QStringLiteral("<sqlite3 failed: %1>").arg(QString::fromUtf8(shell.readAllStandardError()));
     return QString::fromUtf8(shell.readAllStandardOutput()).trimmed();
@@ -121,12 +121,14 @@ private slots:
 
         // Another process reads whole committed values while the suite stays open.
         QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
-        QCOMPARE(sqliteShell(m_path, QStringLiteral("SELECT kind, CAST(value AS TEXT) FROM entries "
-                                                    "WHERE key = 'tivanel.snapshot'")),
-                 QStringLiteral("data|{\"useMmol\":false}"));
-        QCOMPARE(sqliteShell(m_path, QStringLiteral("SELECT kind, typeof(value), value FROM entries "
-                                                    "WHERE key IN ('onboarded', 'targetHigh') ORDER BY key")),
-                 QStringLiteral("boolean|integer|1\nnumber|real|180.5"));
+        QCOMPARE(sqliteShell(m_path,
+                     QStringLiteral("SELECT kind, CAST(value AS TEXT) FROM entries "
+                                    "WHERE key = 'tivanel.snapshot'")),
+            QStringLiteral("data|{\"useMmol\":false}"));
+        QCOMPARE(sqliteShell(m_path,
+                     QStringLiteral("SELECT kind, typeof(value), value FROM entries "
+                                    "WHERE key IN ('onboarded', 'targetHigh') ORDER BY key")),
+            QStringLiteral("boolean|integer|1\nnumber|real|180.5"));
     }
 
     void foreignRowsReadAsAbsent_data()
@@ -144,10 +146,11 @@ private slots:
     {
         QFETCH(QString, insert);
         QVERIFY(SqliteKeyValueSuite::open(m_path));
-        QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA ignore_check_constraints = 1; "
-                                                    "INSERT INTO entries(key, kind, value) VALUES %1;")
-                                         .arg(insert)),
-                 QString());
+        QCOMPARE(sqliteShell(m_path,
+                     QStringLiteral("PRAGMA ignore_check_constraints = 1; "
+                                    "INSERT INTO entries(key, kind, value) VALUES %1;")
+                         .arg(insert)),
+            QString());
         auto suite = SqliteKeyValueSuite::open(m_path);
         QVERIFY(suite);
         QVERIFY(!suite->value(QStringLiteral("k")).isValid());
@@ -160,9 +163,10 @@ private slots:
     void unusableFilesAreRefused_data()
     {
         QTest::addColumn<QByteArray>("contents"); // written before opening
-        QTest::addColumn<QString>("shellSql");    // or run through the shell on a fresh suite
+        QTest::addColumn<QString>("shellSql"); // or run through the shell on a fresh suite
 
-        QTest::newRow("not a database") << QByteArray("this is a text file, not a database\n").repeated(200) << QString();
+        QTest::newRow("not a database")
+            << QByteArray("this is a text file, not a database\n").repeated(200) << QString();
         QTest::newRow("newer schema") << QByteArray() << QStringLiteral("PRAGMA user_version = 2");
     }
 
@@ -221,8 +225,9 @@ private slots:
         auto suite = SqliteKeyValueSuite::openStandard();
         QVERIFY(suite);
         QVERIFY(suite->setText(QStringLiteral("unit"), QStringLiteral("mgdL")));
-        QCOMPARE(sqliteShell(Paths::standardSuitePath(), QStringLiteral("SELECT value FROM entries WHERE key='unit'")),
-                 QStringLiteral("mgdL"));
+        QCOMPARE(sqliteShell(Paths::standardSuitePath(),
+                     QStringLiteral("SELECT value FROM entries WHERE key='unit'")),
+            QStringLiteral("mgdL"));
     }
 
     void inMemoryFailingWritesKeepOldValues()

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-
 #include <sys/stat.h>
 
 namespace {
@@ -31,7 +30,8 @@ NotificationRequest request(const QString &identifier, int weekday, int hour = 8
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;
@@ -46,7 +46,7 @@ class FakeNotificationServer : public QObject
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
 
 public slots:
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+    QStringList GetCapabilities() { return { QStringLiteral("body") }; }
 };
 
 class TestNotificationCenter : public QObject
@@ -62,18 +62,18 @@ private slots:
         QFile file(config);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QStringLiteral(
-                       "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                       " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                       "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
-                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
-                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig><type>session</type><listen>unix:dir=%1</listen><auth>EXTERNAL</auth>"
+            "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
                        .arg(m_busDir.path())
                        .toUtf8());
         file.close();
 
         m_daemon.setProgram(QStringLiteral("dbus-daemon"));
-        m_daemon.setArguments({QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                               QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+        m_daemon.setArguments({ QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+            QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1") });
         m_daemon.start();
         QVERIFY2(m_daemon.waitForStarted(), qPrintable(m_daemon.errorString()));
         while (!m_daemon.canReadLine())
@@ -83,8 +83,8 @@ private slots:
         QVERIFY(QDBusConnection::connectToBus(address, clientConnection).isConnected());
         QDBusConnection service = QDBusConnection::connectToBus(address, serviceConnection);
         QVERIFY(service.isConnected());
-        QVERIFY(service.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &m_server,
-                                       QDBusConnection::ExportAllSlots));
+        QVERIFY(service.registerObject(
+            QStringLiteral("/org/freedesktop/Notifications"), &m_server, QDBusConnection::ExportAllSlots));
     }
 
     void cleanupTestCase()
@@ -104,9 +104,8 @@ private slots:
 
     void pendingRequestsPersist()
     {
-        const QList<NotificationRequest> requests{request(QStringLiteral("A-1"), 1),
-                                                  request(QStringLiteral("A-2"), 2, 13, 30),
-                                                  request(QStringLiteral("B-7"), 7, 22, 5)};
+        const QList<NotificationRequest> requests { request(QStringLiteral("A-1"), 1),
+            request(QStringLiteral("A-2"), 2, 13, 30), request(QStringLiteral("B-7"), 7, 22, 5) };
         {
             LocalNotificationCenter center(m_store);
             for (const NotificationRequest &r : requests)
@@ -121,11 +120,12 @@ private slots:
         // The delivery agent reads the same table.
         QProcess shell;
         shell.start(QStringLiteral("sqlite3"),
-                    {m_store, QStringLiteral("SELECT identifier, weekday, hour, minute, repeats, sound FROM pending "
-                                             "ORDER BY identifier")});
+            { m_store,
+                QStringLiteral("SELECT identifier, weekday, hour, minute, repeats, sound FROM pending "
+                               "ORDER BY identifier") });
         QVERIFY(shell.waitForFinished(30000));
         QCOMPARE(QString::fromUtf8(shell.readAllStandardOutput()),
-                 QStringLiteral("A-1|1|8|0|1|1\nA-2|2|13|30|1|1\nB-7|7|22|5|1|1\n"));
+            QStringLiteral("A-1|1|8|0|1|1\nA-2|2|13|30|1|1\nB-7|7|22|5|1|1\n"));
     }
 
     void addReplacesSameIdentifier_data()
@@ -155,7 +155,7 @@ private slots:
         const QList<NotificationRequest> pending = center->pendingRequests();
         QCOMPARE(pending.size(), 2);
         const auto it = std::find_if(pending.cbegin(), pending.cend(),
-                                     [](const NotificationRequest &r) { return r.identifier == QLatin1String("A-2"); });
+            [](const NotificationRequest &r) { return r.identifier == QLatin1String("A-2"); });
         QVERIFY(it != pending.cend());
         QCOMPARE(*it, changed);
 
@@ -200,7 +200,7 @@ private slots:
             QVERIFY(service.registerService(serviceName));
         const auto unregister = qScopeGuard([&] { service.unregisterService(serviceName); });
         QCOMPARE(QDBusConnection(clientConnection).interface()->isServiceRegistered(serviceName).value(),
-                 serviceRunning);
+            serviceRunning);
 
         LocalNotificationCenter center(m_store, connection);
         std::optional<bool> answer;

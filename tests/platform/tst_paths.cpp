@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,7 +11,8 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;
@@ -25,7 +25,8 @@ public:
     void set(const char *name, const QString &value)
     {
         if (!m_saved.contains(name))
-            m_saved.insert(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            m_saved.insert(
+                name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
         if (value.isNull())
             qunsetenv(name);
         else
@@ -69,9 +70,10 @@ private slots:
         QCOMPARE(Paths::readingStorePath(), QStringLiteral("/x/data/tivanel/readings.sqlite"));
         QCOMPARE(Paths::standardSuitePath(), QStringLiteral("/x/data/tivanel/defaults.sqlite"));
         QCOMPARE(Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName)),
-                 QStringLiteral("/x/data/group.com.vorn.tivanel/defaults.sqlite"));
+            QStringLiteral("/x/data/group.com.vorn.tivanel/defaults.sqlite"));
         QCOMPARE(Paths::notificationStorePath(), QStringLiteral("/x/data/tivanel/notifications.sqlite"));
-        QCOMPARE(Paths::widgetReloadMarkerPath(), QStringLiteral("/x/data/group.com.vorn.tivanel/reload-marker"));
+        QCOMPARE(
+            Paths::widgetReloadMarkerPath(), QStringLiteral("/x/data/group.com.vorn.tivanel/reload-marker"));
 
         // Unset or relative values fall back to the home folder, as the XDG rules say.
         env.set("XDG_DATA_HOME", QString());
@@ -139,7 +141,8 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0);
 
         const QByteArray nativePlace = QFile::encodeName(place);
-        if (kind == QLatin1String("dir0755") || kind == QLatin1String("dir0777") || kind == QLatin1String("foreign")) {
+        if (kind == QLatin1String("dir0755") || kind == QLatin1String("dir0777")
+            || kind == QLatin1String("foreign")) {
             QVERIFY(::mkdir(nativePlace.constData(), 0700) == 0);
             QVERIFY(::chmod(nativePlace.constData(), kind == QLatin1String("dir0777") ? 0777 : 0755) == 0);
             if (kind == QLatin1String("foreign")) {
@@ -176,7 +179,7 @@ private slots:
         const QString deep = m_root->path() + QStringLiteral("/a/b/c");
         QString error;
         QVERIFY2(Paths::ensurePrivateDir(deep, &error), qPrintable(error));
-        for (const QString &dir : {QStringLiteral("/a"), QStringLiteral("/a/b"), QStringLiteral("/a/b/c")})
+        for (const QString &dir : { QStringLiteral("/a"), QStringLiteral("/a/b"), QStringLiteral("/a/b/c") })
             QCOMPARE(modeOf(m_root->path() + dir), mode_t(0700));
     }
 

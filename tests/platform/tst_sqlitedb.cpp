@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -12,7 +11,8 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         return 0;
     return st.st_mode & 07777;
@@ -53,8 +53,8 @@ private slots:
 
         QTest::newRow("not a database") << QByteArray("plain text, certainly not SQLite\n").repeated(300)
                                         << int(SqliteDatabase::Mode::ReadWriteCreate);
-        QTest::newRow("not a database, read only") << QByteArray("x").repeated(4096)
-                                                   << int(SqliteDatabase::Mode::ReadOnly);
+        QTest::newRow("not a database, read only")
+            << QByteArray("x").repeated(4096) << int(SqliteDatabase::Mode::ReadOnly);
         QTest::newRow("missing file without create") << QByteArray() << int(SqliteDatabase::Mode::ReadWrite);
     }
 
