@@ -1,0 +1,5 @@
+#include "widget/widgetlogging.h"
+
+namespace WidgetExt {
+Q_LOGGING_CATEGORY(lcWidget, "tivanel.widget", QtWarningMsg)
+} // namespace WidgetExt

@@ -1,0 +1,150 @@
+// tivanel-widget-host: our stand-in for the platform's widget host. Loads a widget plug-in by
+// path and shows its small and medium sizes in windows, or renders one of them to a PNG.
+
+#include "platform/atomicfile.h"
+#include "platform/paths.h"
+#include "widgethost/reloadmarkerwatcher.h"
+#include "widgethost/widgetplugin.h"
+#include "widgethost/widgetrenderer.h"
+#include "widgethost/widgettimeline.h"
+#include "widgethost/widgetwindow.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+int fail(const QString &message)
+{
+    QTextStream(stderr) << "tivanel-widget-host: " << message << Qt::endl;
+    return 1;
+}
+
+std::optional<TivanelWidgetApi::Family> familyFromName(const QString &name)
+{
+    if (name == QLatin1String("small"))
+        return TivanelWidgetApi::Family::systemSmall;
+    if (name == QLatin1String("medium"))
+        return TivanelWidgetApi::Family::systemMedium;
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("tivanel-widget-host"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows the Tivanel widget in its small and medium sizes, or renders one size to a PNG."));
+    parser.addHelpOption();
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The widget plug-in to load."),
+                                          QStringLiteral("path"), WidgetPlugin::defaultPath());
+    const QCommandLineOption renderOption(QStringLiteral("render"),
+                                          QStringLiteral("Render one size (small or medium) to FILE and quit."),
+                                          QStringLiteral("size"));
+    const QCommandLineOption previewOption(QStringLiteral("preview"),
+                                           QStringLiteral("Render what the widget gallery shows."));
+    const QCommandLineOption placeholderOption(QStringLiteral("placeholder"),
+                                               QStringLiteral("Render the placeholder."));
+    const QCommandLineOption nowOption(QStringLiteral("now"),
+                                       QStringLiteral("The moment to render at (ISO 8601), instead of the clock."),
+                                       QStringLiteral("date-time"));
+    const QCommandLineOption scaleOption(QStringLiteral("scale"),
+                                         QStringLiteral("Device pixels per point of the PNG (default 2)."),
+                                         QStringLiteral("factor"), QStringLiteral("2"));
+    const QCommandLineOption textsOption(QStringLiteral("texts"),
+                                         QStringLiteral("Also print the texts the widget shows, one per line."));
+    parser.addOptions({pluginOption, renderOption, previewOption, placeholderOption, nowOption, scaleOption,
+                       textsOption});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG to write (with --render)."));
+    parser.process(app);
+
+    QString error;
+    const std::unique_ptr<WidgetPlugin> plugin
+        = WidgetPlugin::load(parser.value(pluginOption), QStringLiteral("TivanelWidget"), &error);
+    if (!plugin)
+        return fail(error);
+    const TivanelWidgetApi::Widget &widget = plugin->widget();
+    const QString dataHome = Paths::dataHome();
+
+    if (parser.isSet(renderOption)) {
+        const auto family = familyFromName(parser.value(renderOption));
+        if (!family)
+            return fail(QStringLiteral("--render takes small or medium"));
+        if (parser.positionalArguments().size() != 1)
+            return fail(QStringLiteral("--render needs exactly one FILE"));
+        QDateTime now = QDateTime::currentDateTime();
+        if (parser.isSet(nowOption)) {
+            now = QDateTime::fromString(parser.value(nowOption), Qt::ISODateWithMs);
+            if (!now.isValid())
+                return fail(QStringLiteral("--now: not an ISO 8601 date-time"));
+        }
+        bool scaleOk = false;
+        const double scale = parser.value(scaleOption).toDouble(&scaleOk);
+        if (!scaleOk || scale < 0.5 || scale > 8)
+            return fail(QStringLiteral("--scale takes a factor from 0.5 to 8"));
+
+        TivanelWidgetApi::Request request;
+        request.family = *family;
+        request.isPreview = parser.isSet(previewOption);
+        request.now = now;
+        request.sharedDataHome = dataHome;
+        const TivanelWidgetApi::Provider &provider = widget.provider();
+        std::unique_ptr<TivanelWidgetApi::Entry> entry;
+        if (parser.isSet(placeholderOption)) {
+            entry = provider.placeholder(request);
+        } else if (request.isPreview) {
+            entry = provider.snapshot(request);
+        } else {
+            // What the home screen shows: the timeline's entry for this moment.
+            TivanelWidgetApi::Timeline timeline = provider.timeline(request);
+            for (auto &candidate : timeline.entries) {
+                if (!entry || candidate->date() <= now)
+                    entry = std::move(candidate);
+            }
+        }
+        if (!entry)
+            return fail(QStringLiteral("the provider gave no entry"));
+
+        const QImage image = WidgetRenderer::render(widget, *entry, *family, now, scale);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "PNG"))
+            return fail(QStringLiteral("cannot encode the PNG"));
+        const QString file = parser.positionalArguments().constFirst();
+        if (!AtomicFile::write(file, png, &error))
+            return fail(error);
+        if (parser.isSet(textsOption)) {
+            QTextStream out(stdout);
+            for (const QString &text : entry->texts(*family, now))
+                out << QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) << Qt::endl;
+        }
+        return 0;
+    }
+
+    // The home screen: both sizes, each with its own timeline, reloaded on the timeline's policy
+    // and whenever the app rewrites the reload marker.
+    WidgetTimeline small(widget, TivanelWidgetApi::Family::systemSmall, dataHome);
+    WidgetTimeline medium(widget, TivanelWidgetApi::Family::systemMedium, dataHome);
+    ReloadMarkerWatcher marker(Paths::widgetReloadMarkerPath());
+    QObject::connect(&marker, &ReloadMarkerWatcher::reloadRequested, &small, &WidgetTimeline::reload);
+    QObject::connect(&marker, &ReloadMarkerWatcher::reloadRequested, &medium, &WidgetTimeline::reload);
+    small.reload();
+    medium.reload();
+    WidgetWindow smallWindow(widget, small);
+    WidgetWindow mediumWindow(widget, medium);
+    smallWindow.setPosition(40, 40);
+    mediumWindow.setPosition(40 + smallWindow.width() + 16, 40);
+    smallWindow.show();
+    mediumWindow.show();
+    return QGuiApplication::exec();
+}
