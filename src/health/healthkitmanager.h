@@ -2,6 +2,7 @@
 
 #include "data/glucosereading.h"
 
+#include <QList>
 #include <QObject>
 #include <functional>
 
@@ -10,6 +11,7 @@ struct HealthSample {
     double valueMgdl = 0;
     QDateTime start;
     QDateTime end;
+    friend bool operator==(const HealthSample &, const HealthSample &) = default;
 };
 
 // The stand-in for the platform's health store. On Linux there is none: unavailable, no access.
@@ -31,6 +33,27 @@ public:
     void save(const HealthSample &, std::function<void(bool)> done) override { done(false); }
 };
 
+// Test double: records what it was asked and answers as told, at once or on the next event-loop
+// turn (`deferred`), the way a real store answers later on the caller's thread.
+class RecordingHealthStore final : public HealthStore
+{
+public:
+    [[nodiscard]] bool isHealthDataAvailable() const override { return available; }
+    void requestAuthorization(std::function<void(bool)> done) override;
+    void save(const HealthSample &sample, std::function<void(bool)> done) override;
+
+    bool available = true;
+    bool grantAuthorization = true;
+    bool acceptSaves = true;
+    bool deferred = false;
+    int authorizationRequests = 0;
+    QList<HealthSample> attempted; // every sample offered, saved or refused
+    QList<HealthSample> saved;     // the samples the store kept
+
+private:
+    void answer(std::function<void(bool)> done, bool result) const;
+};
+
 // Asks for permission to write glucose samples and writes each new reading, one way.
 class HealthKitManager : public QObject
 {
@@ -38,14 +61,22 @@ class HealthKitManager : public QObject
     Q_PROPERTY(bool isAuthorized READ isAuthorized NOTIFY isAuthorizedChanged)
 
 public:
+    enum class SaveResult {
+        Saved,       // the store kept the sample
+        Unavailable, // no health data on this device: nothing written, not an error
+        Failed,      // the store refused the sample
+    };
+
     explicit HealthKitManager(HealthStore &store, QObject *parent = nullptr);
 
     [[nodiscard]] bool isAvailable() const;
     [[nodiscard]] bool isAuthorized() const { return m_authorized; }
-    // `done` (optional) gets the outcome; never blocks.
+    // `done` (optional) gets the outcome: false when health data is unavailable (the store is then
+    // not asked) or the request failed. Never blocks.
     void requestAuthorization(std::function<void(bool granted)> done = {});
-    // Started and not awaited; failures are silent.
-    void saveReading(const GlucoseReading &reading);
+    // Writes one blood-glucose sample: the mg/dL value unrounded, start = end = the reading's date.
+    // Started and not awaited; `done` (optional) gets the outcome, which callers may drop.
+    void saveReading(const GlucoseReading &reading, std::function<void(SaveResult)> done = {});
 
 signals:
     void isAuthorizedChanged();

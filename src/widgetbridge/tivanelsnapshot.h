@@ -4,6 +4,10 @@
 #include <QDateTime>
 #include <QList>
 #include <optional>
+#include <span>
+
+#include "data/glucose.h"
+#include "data/glucosereading.h"
 
 class AppSettings;
 class CalendarService;
@@ -27,7 +31,12 @@ struct TivanelSnapshot {
     int readingsToday = 0;
     QList<Point> recent;
 
-    [[nodiscard]] QByteArray toJson() const; // compact; dates as seconds since 2001-01-01 UTC
+    static constexpr const char *storageKey = "tivanel.snapshot";
+
+    // Compact JSON; dates as seconds since 2001-01-01 UTC; doubles in their shortest round-trip
+    // form. Empty when the record cannot be encoded (a non-finite number).
+    [[nodiscard]] QByteArray toJson() const;
+    // Stores the JSON under storageKey as one data value; false (and the old value kept) on failure.
     bool save(KeyValueSuite &groupSuite) const;
 
     friend bool operator==(const TivanelSnapshot &, const TivanelSnapshot &) = default;
@@ -41,15 +50,32 @@ public:
     virtual void reloadAllTimelines() = 0;
 };
 
+// Rewrites Paths::widgetReloadMarkerPath() with the current time. The file is replaced by a rename,
+// so a watcher should watch its folder.
 class MarkerWidgetReloader final : public WidgetReloader
 {
 public:
     void reloadAllTimelines() override;
 };
 
+// Records the reload requests instead of sending them (tests).
+class RecordingWidgetReloader final : public WidgetReloader
+{
+public:
+    void reloadAllTimelines() override { ++reloads; }
+    int reloads = 0;
+};
+
+// Seconds since 2001-01-01 00:00:00 UTC, the reference date of the snapshot's dates.
+[[nodiscard]] double snapshotSeconds(const QDateTime &when);
+
 TivanelSnapshot computeSnapshot(const ReadingsModel &readings, const AppSettings &settings,
                                 const CalendarService &calendar);
-// Computes, stores (groupSuite may be null when the suite could not be opened) and asks for a reload.
-void refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
+// The same from a newest-first list and explicit settings.
+TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, GlucoseUnit unit, double targetLow,
+                                double targetHigh, const CalendarService &calendar);
+// Computes, stores (groupSuite may be null when the suite could not be opened) and asks for a reload,
+// whether or not storing worked. Returns whether the snapshot was stored; callers may ignore it.
+bool refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
                            const CalendarService &calendar, KeyValueSuite *groupSuite,
                            WidgetReloader &reloader);
