@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/haptics.h"
+
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
 class CalendarService;
-class Haptics;
 class HealthKitManager;
 class KeyValueSuite;
 class NotificationCenter;
@@ -52,6 +53,10 @@ public:
     [[nodiscard]] KeyValueSuite *groupSuite() const { return m_services.groupSuite; }
     [[nodiscard]] NotificationCenter &notifications() const { return *m_services.notifications; }
     [[nodiscard]] WidgetReloader &widgetReloader() const { return *m_services.widgetReloader; }
+
+    // Feedback for QML components; view models call haptics() directly.
+    Q_INVOKABLE void hapticSelection() const { haptics().play(Haptics::Feedback::Selection); }
+    Q_INVOKABLE void hapticLightImpact() const { haptics().play(Haptics::Feedback::LightImpact); }
 
 private:
     Services m_services;

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tivanel
+
+// What a screen shows when it has nothing to show: the dotted wave, a message and, when both a
+// call to action and its action are given, a text button.
+Item {
+    id: empty
+
+    property string message
+    property string cta
+    property var action: null
+
+    readonly property bool showsButton: cta !== "" && typeof action === "function"
+
+    implicitWidth: 300
+    implicitHeight: column.implicitHeight + 48
+
+    Column {
+        id: column
+        x: 24
+        y: 24
+        width: empty.width - 48
+        spacing: 16
+
+        DottedCurve {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(220, parent.width)
+            height: 60
+        }
+        Text {
+            width: parent.width
+            text: empty.message
+            font: Theme.fontLabel
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+        T.AbstractButton {
+            objectName: "emptyStateButton"
+            visible: empty.showsButton
+            anchors.horizontalCenter: parent.horizontalCenter
+            implicitWidth: ctaText.implicitWidth + 16
+            implicitHeight: ctaText.implicitHeight + 12
+            opacity: down ? 0.6 : 1
+            onClicked: empty.action()
+            contentItem: Text {
+                id: ctaText
+                text: empty.cta
+                font: Theme.fontLabel
+                color: Theme.brandMint
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+}

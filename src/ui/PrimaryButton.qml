@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tivanel
+
+// The main action of a screen: white title (and optional symbol) on the brand gradient, with a
+// soft blue shadow. Tapping ticks a light impact, then emits tapped().
+T.AbstractButton {
+    id: control
+
+    property string title
+    property string systemImage
+    signal tapped()
+
+    implicitWidth: Math.max(160, label.implicitWidth + 40)
+    implicitHeight: 54
+    text: title
+    opacity: down ? 0.75 : 1
+    onClicked: {
+        App.hapticLightImpact()
+        control.tapped()
+    }
+
+    background: Item {
+        SoftShadow {
+            x: -extent
+            y: -extent + 6
+            width: parent.width + 2 * extent
+            height: parent.height + 2 * extent
+            radius: 16
+            blur: 16
+            color: Theme.withAlpha(Theme.brandBlue, 0.35)
+        }
+        GradientRect {
+            anchors.fill: parent
+            radius: 16
+            startColor: Theme.brandTeal
+            endColor: Theme.brandBlue
+        }
+    }
+
+    contentItem: Item {
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 8
+
+            SymbolIcon {
+                visible: control.systemImage !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                name: control.systemImage
+                size: 20
+                color: "white"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.title
+                font: Theme.fontHeadline
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Tivanel
+
+// The status of a value ("low", "inRange" or "high") as a small tinted capsule.
+Rectangle {
+    id: pill
+
+    property string status
+
+    implicitWidth: label.implicitWidth + 20
+    implicitHeight: label.implicitHeight + 10
+    radius: height / 2
+    color: Theme.withAlpha(Theme.statusColor(status), 0.16)
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: Theme.statusLabel(pill.status)
+        font: Theme.fontMicro
+        color: Theme.statusColor(pill.status)
+    }
+}

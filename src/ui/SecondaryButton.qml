@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tivanel
+
+// A quieter action: the title on the raised card colour with a hairline outline.
+T.AbstractButton {
+    id: control
+
+    property string title
+    signal tapped()
+
+    implicitWidth: Math.max(120, titleText.implicitWidth + 32)
+    implicitHeight: 44
+    text: title
+    opacity: down ? 0.75 : 1
+    onClicked: {
+        App.hapticLightImpact()
+        control.tapped()
+    }
+
+    background: Rectangle {
+        radius: 16
+        color: Theme.cardRaisedFill
+        border.width: 1
+        border.color: Theme.separatorLine
+    }
+
+    contentItem: Text {
+        id: titleText
+        text: control.title
+        font: Theme.fontLabel
+        color: Theme.textPrimary
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+}

@@ -1,0 +1,13 @@
+import QtQuick
+import Tivanel
+
+// The title of a section, leading-aligned across the available width.
+Text {
+    property string title
+
+    text: title
+    font: Theme.fontHeadline
+    color: Theme.textPrimary
+    horizontalAlignment: Text.AlignLeft
+    elide: Text.ElideRight
+}

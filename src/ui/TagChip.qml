@@ -1,0 +1,65 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tivanel
+
+// A selectable capsule: gradient with white text when selected, raised colour with an outline
+// otherwise. Tapping ticks a selection, then emits tapped().
+T.AbstractButton {
+    id: control
+
+    property string title
+    property string systemImage
+    property bool selected: false
+    signal tapped()
+
+    readonly property color foreground: selected ? "white" : Theme.textSecondary
+
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: 32
+    text: title
+    opacity: down ? 0.75 : 1
+    onClicked: {
+        App.hapticSelection()
+        control.tapped()
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            visible: !control.selected
+            radius: height / 2
+            color: Theme.cardRaisedFill
+            border.width: 1
+            border.color: Theme.separatorLine
+        }
+        GradientRect {
+            anchors.fill: parent
+            visible: control.selected
+            radius: height / 2
+            startColor: Theme.brandTeal
+            endColor: Theme.brandBlue
+        }
+    }
+
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 5
+
+            SymbolIcon {
+                visible: control.systemImage !== ""
+                anchors.verticalCenter: parent.verticalCenter
+                name: control.systemImage
+                size: 13
+                color: control.foreground
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: control.title
+                font: Theme.fontSubhead
+                color: control.foreground
+            }
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Tivanel
+
+// The card container: its content 20 points in, on the card colour with a hairline outline and
+// rounded corners. The content is laid out in a column; give it Layout.fillWidth to stretch.
+Rectangle {
+    id: card
+
+    default property alias content: column.data
+    property real padding: 20
+
+    implicitWidth: column.implicitWidth + 2 * padding
+    implicitHeight: column.implicitHeight + 2 * padding
+    radius: 20
+    color: Theme.cardFill
+    border.width: 1
+    border.color: Theme.separatorLine
+
+    ColumnLayout {
+        id: column
+        x: card.padding
+        y: card.padding
+        width: card.width - 2 * card.padding
+        spacing: 0
+    }
+}

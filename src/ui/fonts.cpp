@@ -1,0 +1,78 @@
+#include "ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QLoggingCategory>
+#include <QStringList>
+
+Q_LOGGING_CATEGORY(lcFonts, "tivanel.ui.fonts", QtWarningMsg)
+
+namespace {
+
+struct Families {
+    QString defaultFamily = QStringLiteral("Inter");
+    QString rounded = QStringLiteral("Quicksand");
+    QString symbols = QStringLiteral("Material Design Icons");
+    bool loaded = false;
+    bool complete = false;
+};
+
+Families &families()
+{
+    static Families f;
+    return f;
+}
+
+// Only the weights the type styles use: regular, medium, semibold and bold.
+const char *const interFiles[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"};
+const char *const quicksandFiles[] = {"Quicksand-Regular.ttf", "Quicksand-Medium.ttf", "Quicksand-Bold.ttf"};
+
+bool addFont(const QString &path, QString *family)
+{
+    const int id = QFontDatabase::addApplicationFont(path);
+    if (id < 0) {
+        qCWarning(lcFonts) << "could not load font" << path;
+        return false;
+    }
+    const QStringList names = QFontDatabase::applicationFontFamilies(id);
+    if (family && !names.isEmpty())
+        *family = names.first();
+    return true;
+}
+
+} // namespace
+
+namespace Fonts {
+
+bool load()
+{
+    Families &f = families();
+    if (f.loaded)
+        return f.complete;
+    f.loaded = true;
+    bool ok = true;
+    for (const char *file : interFiles)
+        ok &= addFont(QStringLiteral("/usr/share/fonts/opentype/inter/") + QLatin1String(file), &f.defaultFamily);
+    for (const char *file : quicksandFiles)
+        ok &= addFont(QStringLiteral("/usr/share/fonts/truetype/quicksand/") + QLatin1String(file), &f.rounded);
+    ok &= addFont(QStringLiteral("/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),
+                  &f.symbols);
+    f.complete = ok;
+    return ok;
+}
+
+QString defaultFamily()
+{
+    return families().defaultFamily;
+}
+
+QString roundedFamily()
+{
+    return families().rounded;
+}
+
+QString symbolFamily()
+{
+    return families().symbols;
+}
+
+} // namespace Fonts
