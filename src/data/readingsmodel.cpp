@@ -226,8 +226,9 @@ bool ReadingsModel::update(const GlucoseReading &reading)
     return true;
 }
 
-bool ReadingsModel::remove(const QUuid &id)
+bool ReadingsModel::remove(const QUuid &idToRemove)
 {
+    const QUuid id = idToRemove; // the caller's reference may point into the rows removed below
     if (!m_store.remove(id))
         return false;
     for (qsizetype row = m_readings.size() - 1; row >= 0; --row) {

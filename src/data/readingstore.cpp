@@ -5,7 +5,7 @@
 #include <cstring>
 #include <sqlite3.h>
 
-Q_LOGGING_CATEGORY(lcStore, "tivanel.data.store", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcData, "tivanel.data", QtWarningMsg)
 
 namespace {
 
@@ -107,7 +107,7 @@ struct ReadingStore::Impl {
     bool fail(const QString &message)
     {
         lastError = message;
-        qCWarning(lcStore) << message;
+        qCWarning(lcData) << message;
         return false;
     }
     bool failDb(const char *what)
@@ -195,7 +195,7 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     std::unique_ptr<ReadingStore> store(new ReadingStore);
     Impl &d = *store->d;
     auto refuse = [&](const QString &message) -> std::unique_ptr<ReadingStore> {
-        qCWarning(lcStore).noquote() << message;
+        qCWarning(lcData).noquote() << message;
         if (error)
             *error = message;
         return nullptr;
