@@ -1,0 +1,152 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QEasingCurve>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QQuickItem>
+#include <QRectF>
+#include <QUuid>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QVariantAnimation;
+class GlucoseChartPlot;
+
+// One value of the line chart; `date` rides along for the caller and plays no part in layout.
+struct GlucoseChartPoint {
+    Q_GADGET
+    QML_VALUE_TYPE(glucoseChartPoint)
+    Q_PROPERTY(QUuid id MEMBER id)
+    Q_PROPERTY(QDateTime date MEMBER date)
+    Q_PROPERTY(double value MEMBER value)
+
+public:
+    QUuid id;
+    QDateTime date;
+    double value = 0; // mg/dL
+
+    friend bool operator==(const GlucoseChartPoint &, const GlucoseChartPoint &) = default;
+};
+
+// The chart's geometry as pure functions of the values and the size, so it can be checked
+// without drawing. Everything is in mg/dL and in the chart's own coordinates (y grows down).
+namespace ChartGeometry {
+
+struct Domain {
+    double bottom = 0; // value drawn on the bottom edge
+    double top = 0;    // value drawn on the top edge
+    double span = 1;
+};
+
+// Padded by 20 mg/dL on both sides of the values; the targets are used only when there are none.
+[[nodiscard]] Domain domain(const QList<double> &values, double targetLow, double targetHigh);
+[[nodiscard]] double y(double value, const Domain &domain, double height);
+// Evenly spaced across the width, one per value; a single value sits in the centre.
+[[nodiscard]] QList<QPointF> plotPositions(const QList<double> &values, double width, double height);
+// Full width, between the two targets, never clamped to the chart.
+[[nodiscard]] QRectF targetBand(const Domain &domain, double targetLow, double targetHigh, double width,
+                                double height);
+// Quadratic segments through each midpoint; the controls sit on the segment ends, so it runs straight.
+[[nodiscard]] QPainterPath linePath(const QList<QPointF> &positions);
+[[nodiscard]] QPainterPath areaPath(const QList<QPointF> &positions, double height);
+// The part of `path` from its start to `fraction` of its length.
+[[nodiscard]] QPainterPath trimmed(const QPainterPath &path, double fraction);
+[[nodiscard]] double length(const QPainterPath &path);
+
+} // namespace ChartGeometry
+
+// The app's glucose line: the target band, the area, the gradient line and a ringed dot per
+// reading, revealed over 0.6 s the first time it is shown when `animate` is on.
+class GlucoseLineChart : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList points READ pointsVariant WRITE setPointsVariant NOTIFY pointsChanged)
+    Q_PROPERTY(int count READ count NOTIFY pointsChanged)
+    Q_PROPERTY(double targetLow READ targetLow WRITE setTargetLow NOTIFY targetLowChanged)
+    Q_PROPERTY(double targetHigh READ targetHigh WRITE setTargetHigh NOTIFY targetHighChanged)
+    Q_PROPERTY(bool animate READ animate WRITE setAnimate NOTIFY animateChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    // The dots' ring takes the app background, which follows the appearance.
+    Q_PROPERTY(QColor ringColor READ ringColor WRITE setRingColor NOTIFY ringColorChanged)
+
+public:
+    using Point = GlucoseChartPoint;
+
+    static constexpr int revealMilliseconds = 600;
+    static constexpr double dotDiameter = 7;
+    static constexpr double singleDotDiameter = 9;
+    static constexpr double ringWidth = 1.5;
+    static constexpr double lineWidth = 3;
+
+    explicit GlucoseLineChart(QQuickItem *parent = nullptr);
+    ~GlucoseLineChart() override;
+
+    [[nodiscard]] const QList<Point> &points() const { return m_points; }
+    void setPoints(const QList<Point> &points);
+    // Accepts glucoseChartPoint values, objects with `value` (and `date`), or plain numbers.
+    [[nodiscard]] QVariantList pointsVariant() const;
+    void setPointsVariant(const QVariantList &points);
+    [[nodiscard]] int count() const { return int(m_points.size()); }
+
+    [[nodiscard]] double targetLow() const { return m_targetLow; }
+    void setTargetLow(double value);
+    [[nodiscard]] double targetHigh() const { return m_targetHigh; }
+    void setTargetHigh(double value);
+    [[nodiscard]] bool animate() const { return m_animate; }
+    void setAnimate(bool animate);
+    [[nodiscard]] double progress() const { return m_progress; }
+    // Drives the reveal by hand (tests, or a caller that owns the timing).
+    void setProgress(double progress);
+    [[nodiscard]] QColor ringColor() const { return m_ringColor; }
+    void setRingColor(const QColor &color);
+
+    // What is drawn, in the chart's coordinates, at the current size and progress.
+    [[nodiscard]] QList<double> values() const;
+    [[nodiscard]] QList<QPointF> plotPositions() const;
+    [[nodiscard]] QRectF targetBandRect() const;
+    [[nodiscard]] QPainterPath linePath() const;
+    [[nodiscard]] QPainterPath strokedLinePath() const; // trimmed to the reveal
+    [[nodiscard]] double dotOpacity() const;
+    [[nodiscard]] bool isRevealRunning() const;
+    [[nodiscard]] static QEasingCurve revealEasing();
+    [[nodiscard]] QColor dotColor(double value) const;
+
+    static const QColor lowColor;
+    static const QColor inRangeColor;
+    static const QColor highColor;
+    static const QColor accentColor;
+    static const QColor gradientStart;
+    static const QColor gradientEnd;
+
+signals:
+    void pointsChanged();
+    void targetLowChanged();
+    void targetHighChanged();
+    void animateChanged();
+    void progressChanged();
+    void ringColorChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
+
+private:
+    void startRevealIfShown();
+    void redraw();
+
+    QList<Point> m_points;
+    double m_targetLow = 70;
+    double m_targetHigh = 180;
+    bool m_animate = false;
+    double m_progress = 0;
+    bool m_revealStarted = false;
+    QColor m_ringColor = QColor(0xF5, 0xF7, 0xFB);
+    QVariantAnimation *m_reveal = nullptr;
+    GlucoseChartPlot *m_plot = nullptr;
+};

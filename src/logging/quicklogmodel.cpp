@@ -1,0 +1,447 @@
+#include "quicklogmodel.h"
+
+#include "app/reviewrequest.h"
+#include "data/appsettings.h"
+#include "data/readingsmodel.h"
+#include "health/healthkitmanager.h"
+#include "platform/calendarservice.h"
+#include "platform/haptics.h"
+#include "ui/appcontext.h"
+#include "widgetbridge/tivanelsnapshot.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QVariantMap>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <locale.h>
+#include <stdlib.h>
+
+Q_LOGGING_CATEGORY(lcQuickLog, "tivanel.logging", QtWarningMsg)
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("QuickLogSheet", text); }
+
+struct UnitConstants {
+    double preset;
+    double lower;
+    double upper;
+    double step;
+};
+
+UnitConstants constantsFor(GlucoseUnit unit)
+{
+    if (unit == GlucoseUnit::mmolL)
+        return {6.1, 0.6, 33.3, 0.1};
+    return {110, 10, 600, 1};
+}
+
+// strtod_l with a "C" locale made once: the process locale never changes how numbers read.
+locale_t cLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
+}
+
+} // namespace
+
+namespace QuickLogText {
+
+std::optional<double> parseNumber(const QString &text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    const QByteArray bytes = text.toUtf8();
+    // strtod would skip leading white space; the text is taken as typed.
+    const unsigned char first = static_cast<unsigned char>(bytes.front());
+    if (first == ' ' || (first >= '\t' && first <= '\r'))
+        return std::nullopt;
+    const char *begin = bytes.constData();
+    char *end = nullptr;
+    const double value = strtod_l(begin, &end, cLocale());
+    if (end == begin || end != begin + bytes.size())
+        return std::nullopt;
+    // "inf", "nan" and overflowing exponents are numbers to strtod but not amounts.
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+QString numberText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QString text = QString::fromLatin1(buffer, int(result.ptr - buffer));
+    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+} // namespace QuickLogText
+
+QuickLogModel::QuickLogModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QuickLogModel::~QuickLogModel() = default;
+
+void QuickLogModel::setContext(AppContext *context)
+{
+    if (m_context == context)
+        return;
+    m_context = context;
+    emit contextChanged();
+}
+
+void QuickLogModel::setEditingId(const QString &id)
+{
+    if (m_editingId == id)
+        return;
+    m_editingId = id;
+    emit editingIdChanged();
+}
+
+void QuickLogModel::componentComplete()
+{
+    load();
+}
+
+void QuickLogModel::load()
+{
+    if (m_loaded || !m_context || !m_context->settings() || !m_context->readings())
+        return;
+    m_loaded = true;
+    m_unit = m_context->settings()->unit();
+    m_date = m_context->calendar().now();
+
+    if (!m_editingId.isEmpty()) {
+        m_editing = m_context->readings()->reading(QUuid::fromString(m_editingId));
+        if (!m_editing)
+            qCWarning(lcQuickLog) << "reading to edit is gone; logging a new one instead";
+    }
+
+    if (!m_editing) {
+        m_value = constantsFor(m_unit).preset;
+    } else {
+        const GlucoseReading &r = *m_editing;
+        m_value = fromMgdl(m_unit, r.valueMgdl); // unrounded: saving untouched gives back the same mg/dL
+        m_date = r.date;
+        m_meal = r.mealContext();
+        m_carbs = r.carbs ? QuickLogText::numberText(*r.carbs) : QString();
+        m_insulin = r.insulin ? QuickLogText::numberText(*r.insulin) : QString();
+        m_medication = r.medication.value_or(QString());
+        m_notes = r.notes.value_or(QString());
+        m_showOptional = m_meal.has_value() || !m_carbs.isEmpty() || !m_insulin.isEmpty();
+    }
+
+    emit loadedChanged();
+    emit valueChanged();
+    emit dateChanged();
+    emit mealChanged();
+    emit carbsChanged();
+    emit insulinChanged();
+    emit medicationChanged();
+    emit notesChanged();
+    emit showOptionalChanged();
+}
+
+QString QuickLogModel::title() const
+{
+    return isEditing() ? tr("Edit reading") : tr("New reading");
+}
+
+double QuickLogModel::minimum() const { return constantsFor(m_unit).lower; }
+double QuickLogModel::maximum() const { return constantsFor(m_unit).upper; }
+double QuickLogModel::step() const { return constantsFor(m_unit).step; }
+
+void QuickLogModel::setValue(double value)
+{
+    if (m_value == value || std::isnan(value))
+        return;
+    m_value = value;
+    emit valueChanged();
+}
+
+QString QuickLogModel::valueText() const
+{
+    // The shared formatter takes mg/dL; the sheet's value is already in the display unit.
+    if (m_unit == GlucoseUnit::mmolL)
+        return QString::asprintf("%.1f", m_value);
+    return QString::number(std::round(m_value), 'f', 0);
+}
+
+std::optional<RangeStatus> QuickLogModel::status() const
+{
+    if (m_value <= 0 || !m_context || !m_context->settings())
+        return std::nullopt;
+    const AppSettings &s = *m_context->settings();
+    return classify(toMgdl(m_unit, m_value), s.targetLow(), s.targetHigh());
+}
+
+QString QuickLogModel::statusRaw() const
+{
+    const auto s = status();
+    if (!s)
+        return {};
+    switch (*s) {
+    case RangeStatus::low: return QStringLiteral("low");
+    case RangeStatus::inRange: return QStringLiteral("inRange");
+    case RangeStatus::high: return QStringLiteral("high");
+    }
+    return {};
+}
+
+QString QuickLogModel::statusText() const
+{
+    const auto s = status();
+    return s ? label(*s) : QString();
+}
+
+bool QuickLogModel::showUnusualWarning() const
+{
+    const UnitConstants c = constantsFor(m_unit);
+    return m_value > 0 && (m_value < c.lower || m_value > c.upper);
+}
+
+void QuickLogModel::setDate(const QDateTime &date)
+{
+    if (!date.isValid())
+        return;
+    QDateTime clamped = date;
+    if (m_context) {
+        const QDateTime now = m_context->calendar().now();
+        if (clamped > now)
+            clamped = now;
+    }
+    if (clamped == m_date)
+        return;
+    m_date = clamped;
+    emit dateChanged();
+}
+
+QString QuickLogModel::dateText() const
+{
+    return m_context && m_date.isValid() ? m_context->calendar().format(m_date, QStringLiteral("yMMMd")) : QString();
+}
+
+QString QuickLogModel::timeText() const
+{
+    return m_context && m_date.isValid() ? m_context->calendar().format(m_date, QStringLiteral("jm")) : QString();
+}
+
+int QuickLogModel::year() const { return m_context ? m_context->calendar().toLocal(m_date).date().year() : 0; }
+int QuickLogModel::month() const { return m_context ? m_context->calendar().toLocal(m_date).date().month() : 0; }
+int QuickLogModel::day() const { return m_context ? m_context->calendar().toLocal(m_date).date().day() : 0; }
+int QuickLogModel::hour() const { return m_context ? m_context->calendar().toLocal(m_date).time().hour() : 0; }
+int QuickLogModel::minute() const { return m_context ? m_context->calendar().toLocal(m_date).time().minute() : 0; }
+
+bool QuickLogModel::uses24HourClock() const
+{
+    if (!m_context)
+        return false;
+    const QString pattern = m_context->calendar().formatter(QStringLiteral("j")).pattern();
+    return !pattern.contains(QLatin1Char('a'));
+}
+
+void QuickLogModel::setDay(int year, int month, int day)
+{
+    if (!m_context)
+        return;
+    const QDateTime local = m_context->calendar().toLocal(m_date);
+    if (const auto d = m_context->calendar().date(year, month, day, local.time().hour(), local.time().minute(),
+                                                  local.time().second()))
+        setDate(*d);
+}
+
+void QuickLogModel::setClock(int hour, int minute)
+{
+    if (!m_context)
+        return;
+    const QDate d = m_context->calendar().toLocal(m_date).date();
+    if (const auto when = m_context->calendar().date(d.year(), d.month(), d.day(), hour, minute))
+        setDate(*when);
+}
+
+bool QuickLogModel::isFutureDay(int year, int month, int day) const
+{
+    if (!m_context)
+        return false;
+    const QDate today = m_context->calendar().toLocal(m_context->calendar().now()).date();
+    return QDate(year, month, day) > today;
+}
+
+QVariantList QuickLogModel::mealOptions() const
+{
+    QVariantList list;
+    for (MealContext meal : allMealContexts) {
+        list.append(QVariantMap{
+            {QStringLiteral("raw"), rawValue(meal)},
+            {QStringLiteral("title"), label(meal)},
+            {QStringLiteral("icon"), icon(meal)},
+        });
+    }
+    return list;
+}
+
+void QuickLogModel::toggleMeal(const QString &raw)
+{
+    const auto meal = mealContextFromRaw(raw);
+    if (!meal)
+        return;
+    m_meal = (m_meal == meal) ? std::nullopt : meal;
+    emit mealChanged();
+}
+
+void QuickLogModel::setCarbs(const QString &text)
+{
+    if (m_carbs == text)
+        return;
+    m_carbs = text;
+    emit carbsChanged();
+}
+
+void QuickLogModel::setInsulin(const QString &text)
+{
+    if (m_insulin == text)
+        return;
+    m_insulin = text;
+    emit insulinChanged();
+}
+
+void QuickLogModel::setMedication(const QString &text)
+{
+    if (m_medication == text)
+        return;
+    m_medication = text;
+    emit medicationChanged();
+}
+
+void QuickLogModel::setNotes(const QString &text)
+{
+    if (m_notes == text)
+        return;
+    m_notes = text;
+    emit notesChanged();
+}
+
+void QuickLogModel::setShowOptional(bool show)
+{
+    if (m_showOptional == show)
+        return;
+    m_showOptional = show;
+    emit showOptionalChanged();
+}
+
+void QuickLogModel::setSaveError(const QString &text)
+{
+    if (m_saveError == text)
+        return;
+    m_saveError = text;
+    emit saveErrorChanged();
+}
+
+void QuickLogModel::stepUp()
+{
+    if (m_context)
+        m_context->haptics().play(Haptics::Feedback::Selection);
+    const UnitConstants c = constantsFor(m_unit);
+    setValue(std::min(std::max(m_value + c.step, c.lower), c.upper));
+}
+
+void QuickLogModel::stepDown()
+{
+    if (m_context)
+        m_context->haptics().play(Haptics::Feedback::Selection);
+    const UnitConstants c = constantsFor(m_unit);
+    setValue(std::min(std::max(m_value - c.step, c.lower), c.upper));
+}
+
+void QuickLogModel::setSliderValue(double value)
+{
+    const UnitConstants c = constantsFor(m_unit);
+    // Whole tenths by division, so that 61 steps give exactly 6.1.
+    const double snapped = m_unit == GlucoseUnit::mmolL ? std::round(value * 10) / 10 : std::round(value);
+    setValue(std::min(std::max(snapped, c.lower), c.upper));
+}
+
+void QuickLogModel::applyReadingFields(GlucoseReading &reading, double mgdl) const
+{
+    reading.valueMgdl = mgdl;
+    reading.date = m_date;
+    reading.setMealContext(m_meal);
+    reading.carbs = QuickLogText::parseNumber(m_carbs);
+    reading.insulin = QuickLogText::parseNumber(m_insulin);
+    reading.medication = m_medication.isEmpty() ? std::nullopt : std::optional<QString>(m_medication);
+    reading.notes = m_notes.isEmpty() ? std::nullopt : std::optional<QString>(m_notes);
+}
+
+bool QuickLogModel::save()
+{
+    if (m_value <= 0 || !m_context || !m_loaded)
+        return false;
+    AppSettings &settings = *m_context->settings();
+    ReadingsModel &readings = *m_context->readings();
+    const double mgdl = toMgdl(m_unit, m_value);
+    const RangeStatus rangeStatus = classify(mgdl, settings.targetLow(), settings.targetHigh());
+
+    m_context->haptics().play(rangeStatus == RangeStatus::inRange ? Haptics::Feedback::Success
+                                                                  : Haptics::Feedback::Warning);
+    setSaveError(QString());
+
+    if (m_editing) {
+        GlucoseReading updated = *m_editing; // keeps id and origin flag
+        applyReadingFields(updated, mgdl);
+        if (!readings.update(updated)) {
+            qCWarning(lcQuickLog) << "could not update the reading";
+            setSaveError(tr("Couldn't save this reading. Please try again."));
+            return false;
+        }
+        m_editing = updated;
+    } else {
+        GlucoseReading reading;
+        reading.id = QUuid::createUuid();
+        applyReadingFields(reading, mgdl);
+        reading.fromHealthKit = false;
+        if (!readings.insert(reading)) {
+            // The sheet stays open with its values: closing would lose what the user typed.
+            qCWarning(lcQuickLog) << "could not insert the reading";
+            setSaveError(tr("Couldn't save this reading. Please try again."));
+            return false;
+        }
+        settings.setSavedThisSession(settings.savedThisSession() + 1);
+        if (settings.healthSyncEnabled() && m_context->health())
+            m_context->health()->saveReading(reading); // runs on its own; the sheet does not wait
+        if (settings.savedThisSession() == 3 && rangeStatus == RangeStatus::inRange)
+            requestReviewIfNeeded(m_context->defaults());
+    }
+
+    refreshSnapshot();
+    emit closeRequested();
+    return true;
+}
+
+bool QuickLogModel::deleteReading()
+{
+    if (!m_editing || !m_context)
+        return false;
+    m_context->haptics().play(Haptics::Feedback::RigidImpact);
+    if (!m_context->readings()->remove(m_editing->id))
+        qCWarning(lcQuickLog) << "could not delete the reading";
+    refreshSnapshot();
+    emit closeRequested();
+    return true;
+}
+
+void QuickLogModel::cancel()
+{
+    emit closeRequested();
+}
+
+void QuickLogModel::refreshSnapshot()
+{
+    refreshWidgetSnapshot(*m_context->readings(), *m_context->settings(), m_context->calendar(),
+                          m_context->groupSuite(), m_context->widgetReloader());
+}

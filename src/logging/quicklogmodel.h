@@ -1,0 +1,186 @@
+#pragma once
+
+#include "data/glucose.h"
+#include "data/glucosereading.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QString>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+#include <optional>
+
+class AppContext;
+
+// Number text of the log sheet's carbs and insulin fields.
+namespace QuickLogText {
+// The whole text must be one strtod number in the "C" locale: no trimming, full stop only.
+// Text that gives no number, or a number that is not finite, is nullopt.
+[[nodiscard]] std::optional<double> parseNumber(const QString &text);
+// Shortest decimal form that reads back as the same double, always with a fractional part
+// ("45.0", "4.5").
+[[nodiscard]] QString numberText(double value);
+} // namespace QuickLogText
+
+// The state and actions of the quick-log sheet: one reading being logged or edited. The value
+// is held in the display unit and converted to mg/dL only to classify and to save.
+class QuickLogModel : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("ui/appcontext.h")
+    Q_PROPERTY(AppContext *context READ context WRITE setContext NOTIFY contextChanged)
+    // The id of the reading to edit; empty for a new reading. Read once, at load.
+    Q_PROPERTY(QString editingId READ editingId WRITE setEditingId NOTIFY editingIdChanged)
+
+    Q_PROPERTY(bool loaded READ loaded NOTIFY loadedChanged)
+    Q_PROPERTY(bool isEditing READ isEditing NOTIFY loadedChanged)
+    Q_PROPERTY(QString title READ title NOTIFY loadedChanged)
+    Q_PROPERTY(QString unitText READ unitText NOTIFY loadedChanged)
+    Q_PROPERTY(double minimum READ minimum NOTIFY loadedChanged)
+    Q_PROPERTY(double maximum READ maximum NOTIFY loadedChanged)
+    Q_PROPERTY(double step READ step NOTIFY loadedChanged)
+
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
+    Q_PROPERTY(QString valueText READ valueText NOTIFY valueChanged)
+    Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY valueChanged)
+    Q_PROPERTY(QString status READ statusRaw NOTIFY valueChanged) // "low", "inRange", "high" or ""
+    Q_PROPERTY(QString statusText READ statusText NOTIFY valueChanged)
+    Q_PROPERTY(bool showUnusualWarning READ showUnusualWarning NOTIFY valueChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY valueChanged)
+
+    Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
+    Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY dateChanged)
+    Q_PROPERTY(int year READ year NOTIFY dateChanged)
+    Q_PROPERTY(int month READ month NOTIFY dateChanged) // 1 to 12
+    Q_PROPERTY(int day READ day NOTIFY dateChanged)
+    Q_PROPERTY(int hour READ hour NOTIFY dateChanged)
+    Q_PROPERTY(int minute READ minute NOTIFY dateChanged)
+    Q_PROPERTY(bool uses24HourClock READ uses24HourClock NOTIFY loadedChanged)
+
+    Q_PROPERTY(QString meal READ meal NOTIFY mealChanged) // raw value, "" for none
+    Q_PROPERTY(QVariantList mealOptions READ mealOptions CONSTANT)
+    Q_PROPERTY(QString carbs READ carbs WRITE setCarbs NOTIFY carbsChanged)
+    Q_PROPERTY(QString insulin READ insulin WRITE setInsulin NOTIFY insulinChanged)
+    Q_PROPERTY(QString medication READ medication WRITE setMedication NOTIFY medicationChanged)
+    Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
+    Q_PROPERTY(bool showOptional READ showOptional WRITE setShowOptional NOTIFY showOptionalChanged)
+
+    // Shown under the value block when the store refused the last save; empty otherwise.
+    Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+
+public:
+    explicit QuickLogModel(QObject *parent = nullptr);
+    ~QuickLogModel() override;
+
+    [[nodiscard]] AppContext *context() const { return m_context; }
+    void setContext(AppContext *context);
+    [[nodiscard]] QString editingId() const { return m_editingId; }
+    void setEditingId(const QString &id);
+
+    [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] bool isEditing() const { return m_editing.has_value(); }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] GlucoseUnit unit() const { return m_unit; }
+    [[nodiscard]] QString unitText() const { return label(m_unit); }
+    [[nodiscard]] double minimum() const;
+    [[nodiscard]] double maximum() const;
+    [[nodiscard]] double step() const;
+
+    [[nodiscard]] double value() const { return m_value; }
+    void setValue(double value);
+    [[nodiscard]] QString valueText() const;
+    [[nodiscard]] bool hasStatus() const { return m_value > 0; }
+    [[nodiscard]] std::optional<RangeStatus> status() const;
+    [[nodiscard]] QString statusRaw() const;
+    [[nodiscard]] QString statusText() const;
+    [[nodiscard]] bool showUnusualWarning() const;
+    [[nodiscard]] bool canSave() const { return m_value > 0; }
+
+    [[nodiscard]] QDateTime date() const { return m_date; }
+    void setDate(const QDateTime &date); // never later than now
+    [[nodiscard]] QString dateText() const;
+    [[nodiscard]] QString timeText() const;
+    [[nodiscard]] int year() const;
+    [[nodiscard]] int month() const;
+    [[nodiscard]] int day() const;
+    [[nodiscard]] int hour() const;
+    [[nodiscard]] int minute() const;
+    [[nodiscard]] bool uses24HourClock() const;
+
+    [[nodiscard]] QString meal() const { return m_meal ? rawValue(*m_meal) : QString(); }
+    [[nodiscard]] std::optional<MealContext> mealContext() const { return m_meal; }
+    [[nodiscard]] QVariantList mealOptions() const;
+    [[nodiscard]] QString carbs() const { return m_carbs; }
+    void setCarbs(const QString &text);
+    [[nodiscard]] QString insulin() const { return m_insulin; }
+    void setInsulin(const QString &text);
+    [[nodiscard]] QString medication() const { return m_medication; }
+    void setMedication(const QString &text);
+    [[nodiscard]] QString notes() const { return m_notes; }
+    void setNotes(const QString &text);
+    [[nodiscard]] bool showOptional() const { return m_showOptional; }
+    void setShowOptional(bool show);
+    [[nodiscard]] QString saveError() const { return m_saveError; }
+
+    // Fills the sheet once per presentation: the preset for a new reading, or the edited one.
+    Q_INVOKABLE void load();
+    Q_INVOKABLE void stepUp();
+    Q_INVOKABLE void stepDown();
+    // The slider's value, put on the step grid of the unit (6.1, not 6.1000000000000005).
+    Q_INVOKABLE void setSliderValue(double value);
+    // Tapping the selected chip clears the meal; any other selects it.
+    Q_INVOKABLE void toggleMeal(const QString &raw);
+    Q_INVOKABLE void toggleOptional() { setShowOptional(!m_showOptional); }
+    Q_INVOKABLE void setDay(int year, int month, int day);  // keeps the clock time
+    Q_INVOKABLE void setClock(int hour, int minute);        // keeps the day
+    Q_INVOKABLE bool isFutureDay(int year, int month, int day) const;
+    // Each returns true when the sheet closes.
+    Q_INVOKABLE bool save();
+    Q_INVOKABLE bool deleteReading();
+    Q_INVOKABLE void cancel();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void contextChanged();
+    void editingIdChanged();
+    void loadedChanged();
+    void valueChanged();
+    void dateChanged();
+    void mealChanged();
+    void carbsChanged();
+    void insulinChanged();
+    void medicationChanged();
+    void notesChanged();
+    void showOptionalChanged();
+    void saveErrorChanged();
+    // The sheet is done (saved, deleted or cancelled) and should close.
+    void closeRequested();
+
+private:
+    void setSaveError(const QString &text);
+    void applyReadingFields(GlucoseReading &reading, double mgdl) const;
+    void refreshSnapshot();
+
+    QPointer<AppContext> m_context;
+    QString m_editingId;
+    bool m_loaded = false;
+    std::optional<GlucoseReading> m_editing;
+    GlucoseUnit m_unit = GlucoseUnit::mgdL;
+
+    double m_value = 0;
+    QDateTime m_date;
+    std::optional<MealContext> m_meal;
+    QString m_carbs;
+    QString m_insulin;
+    QString m_medication;
+    QString m_notes;
+    bool m_showOptional = false;
+    QString m_saveError;
+};

@@ -1,0 +1,331 @@
+#include "insights/glucoselinechart.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(TivanelPlugin)
+
+namespace {
+
+QList<GlucoseLineChart::Point> pointsOf(std::initializer_list<double> values)
+{
+    QList<GlucoseLineChart::Point> points;
+    for (double v : values)
+        points.append({QUuid::createUuid(), QDateTime(), v});
+    return points;
+}
+
+// Every on-curve node of a path (the move and the end of each curve), in order.
+QList<QPointF> nodes(const QPainterPath &path)
+{
+    QList<QPointF> out;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const bool curveEnd = e.type == QPainterPath::CurveToDataElement
+                              && (i + 1 == path.elementCount()
+                                  || path.elementAt(i + 1).type != QPainterPath::CurveToDataElement);
+        if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement || curveEnd)
+            out.append(QPointF(e.x, e.y));
+    }
+    return out;
+}
+
+bool fuzzyEqual(const QPointF &a, const QPointF &b, double tolerance = 0.01)
+{
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+} // namespace
+
+class TestGlucoseLineChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void plotPositions_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<QList<QPointF>>("expected");
+        QTest::newRow("two points") << QList<double>{100, 150} << QSizeF(300, 170)
+                                    << QList<QPointF>{{0, 132.2222}, {300, 37.7778}};
+        QTest::newRow("all equal: flat across the middle")
+            << QList<double>{120, 120, 120} << QSizeF(300, 170)
+            << QList<QPointF>{{0, 85}, {150, 85}, {300, 85}};
+        QTest::newRow("one point in the centre") << QList<double>{250} << QSizeF(300, 170)
+                                                 << QList<QPointF>{{150, 85}};
+        QTest::newRow("evenly spaced whatever the values")
+            << QList<double>{80, 200, 140, 100} << QSizeF(330, 100)
+            << QList<QPointF>{{0, 87.5}, {110, 12.5}, {220, 50}, {330, 75}};
+        QTest::newRow("none") << QList<double>{} << QSizeF(300, 170) << QList<QPointF>{};
+    }
+    void plotPositions()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(QSizeF, size);
+        QFETCH(QList<QPointF>, expected);
+        const QList<QPointF> got = ChartGeometry::plotPositions(values, size.width(), size.height());
+        QCOMPARE(got.size(), expected.size());
+        for (qsizetype i = 0; i < got.size(); ++i)
+            QVERIFY2(fuzzyEqual(got[i], expected[i]), qPrintable(QStringLiteral("point %1: (%2, %3)")
+                                                                     .arg(i).arg(got[i].x()).arg(got[i].y())));
+    }
+
+    void domainPadsValuesNotTargets()
+    {
+        const auto d = ChartGeometry::domain({100, 150}, 70, 180);
+        QCOMPARE(d.bottom, 80.0);
+        QCOMPARE(d.top, 170.0);
+        QCOMPARE(d.span, 90.0);
+        const auto equal = ChartGeometry::domain({120, 120, 120}, 70, 180);
+        QCOMPARE(equal.span, 40.0);
+        const auto empty = ChartGeometry::domain({}, 70, 180);
+        QCOMPARE(empty.bottom, 50.0);
+        QCOMPARE(empty.top, 200.0);
+    }
+
+    void lineRunsStraightThroughMidpoints()
+    {
+        const QList<QPointF> positions = ChartGeometry::plotPositions({100, 150}, 300, 170);
+        const QPainterPath path = ChartGeometry::linePath(positions);
+        const QList<QPointF> n = nodes(path);
+        QCOMPARE(n.size(), 3);
+        QVERIFY(fuzzyEqual(n[0], positions[0]));
+        QVERIFY(fuzzyEqual(n[1], QPointF(150, 85)));
+        QVERIFY(fuzzyEqual(n[2], positions[1]));
+        // Every point of the path lies on the straight segment between the two positions.
+        const QLineF straight(positions[0], positions[1]);
+        for (double t = 0; t <= 1.0; t += 0.05) {
+            const QPointF p = path.pointAtPercent(t);
+            const double expectedY = straight.p1().y() + (p.x() / 300) * (straight.p2().y() - straight.p1().y());
+            QVERIFY2(std::abs(p.y() - expectedY) < 0.01, qPrintable(QString::number(t)));
+        }
+        QVERIFY(std::abs(ChartGeometry::length(path) - straight.length()) < 0.01);
+    }
+
+    void areaClosesAlongTheBottom()
+    {
+        const QList<QPointF> positions = ChartGeometry::plotPositions({100, 150, 120}, 200, 100);
+        const QPainterPath area = ChartGeometry::areaPath(positions, 100);
+        const QList<QPointF> n = nodes(area);
+        // line nodes (3 positions + 2 midpoints), then down to the bottom and back to the start
+        QCOMPARE(n.size(), 5 + 3);
+        QVERIFY(fuzzyEqual(n[5], QPointF(200, 100)));
+        QVERIFY(fuzzyEqual(n[6], QPointF(0, 100)));
+        QVERIFY(fuzzyEqual(n[7], positions[0]));
+    }
+
+    void bandIsNotClamped_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QRectF>("band");
+        // Values 100 to 110, targets 70 and 180, 170 high: yLow 204, yHigh -170.
+        QTest::newRow("past both edges") << QList<double>{100, 105, 110} << QRectF(0, -170, 300, 374);
+        // No points: the domain comes from the targets (50 to 200).
+        QTest::newRow("no points") << QList<double>{} << QRectF(0, 170.0 * 20 / 150, 300, 170.0 * 110 / 150);
+        // Values far above the range: the band lies below the chart.
+        QTest::newRow("below the chart") << QList<double>{300, 320} << QRectF(0, 170 * (1 + 100.0 / 60), 300, 170 * 110.0 / 60);
+    }
+    void bandIsNotClamped()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(QRectF, band);
+        const auto d = ChartGeometry::domain(values, 70, 180);
+        const QRectF got = ChartGeometry::targetBand(d, 70, 180, 300, 170);
+        QVERIFY2(std::abs(got.top() - band.top()) < 0.01 && std::abs(got.height() - band.height()) < 0.01
+                     && got.left() == 0 && got.width() == 300,
+                 qPrintable(QStringLiteral("%1 %2").arg(got.top()).arg(got.height())));
+    }
+
+    void bandOfInvertedTargetsIsEmpty()
+    {
+        const auto d = ChartGeometry::domain({100}, 180, 70);
+        QCOMPARE(ChartGeometry::targetBand(d, 180, 70, 300, 170).height(), 0.0);
+    }
+
+    void dotColours_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("at targetHigh") << 180.0 << GlucoseLineChart::inRangeColor;
+        QTest::newRow("just above") << 180.01 << GlucoseLineChart::highColor;
+        QTest::newRow("at targetLow") << 70.0 << GlucoseLineChart::inRangeColor;
+        QTest::newRow("just below") << 69.99 << GlucoseLineChart::lowColor;
+    }
+    void dotColours()
+    {
+        QFETCH(double, value);
+        QFETCH(QColor, colour);
+        GlucoseLineChart chart;
+        QCOMPARE(chart.dotColor(value), colour);
+    }
+
+    void trimFollowsProgress()
+    {
+        GlucoseLineChart chart;
+        chart.setSize(QSizeF(300, 170));
+        chart.setPoints(pointsOf({100, 150, 90, 130, 120}));
+        chart.setAnimate(true);
+        const double whole = ChartGeometry::length(chart.linePath());
+        QCOMPARE(chart.progress(), 0.0);
+        QVERIFY(chart.strokedLinePath().isEmpty());
+        QCOMPARE(chart.dotOpacity(), 0.0);
+
+        chart.setProgress(0.5);
+        QVERIFY(std::abs(ChartGeometry::length(chart.strokedLinePath()) - whole / 2) < 0.05);
+        QCOMPARE(chart.dotOpacity(), 0.5);
+        // The trimmed part is the start of the line.
+        QVERIFY(fuzzyEqual(chart.strokedLinePath().pointAtPercent(0), chart.plotPositions().first()));
+
+        chart.setProgress(1);
+        QCOMPARE(chart.strokedLinePath(), chart.linePath());
+        QCOMPARE(chart.dotOpacity(), 1.0);
+    }
+
+    void withoutAnimationDrawnWhole()
+    {
+        GlucoseLineChart chart;
+        chart.setSize(QSizeF(300, 170));
+        chart.setPoints(pointsOf({100, 150, 90}));
+        QCOMPARE(chart.progress(), 0.0);
+        QCOMPARE(chart.strokedLinePath(), chart.linePath());
+        QCOMPARE(chart.dotOpacity(), 1.0);
+    }
+
+    void easingIsInOut()
+    {
+        const QEasingCurve curve = GlucoseLineChart::revealEasing();
+        QVERIFY(std::abs(curve.valueForProgress(0.5) - 0.5) < 1e-3);
+        QVERIFY(curve.valueForProgress(0.1) < 0.05);
+        QVERIFY(curve.valueForProgress(0.9) > 0.95);
+        QCOMPARE(curve.valueForProgress(1), 1.0);
+    }
+
+    // The real item in a window: the reveal starts when shown, runs once, and the pixels hold
+    // the band, the line and the dots where the geometry says.
+    void revealPlaysOnceWhenShown()
+    {
+        QQuickWindow window;
+        window.resize(320, 190);
+        GlucoseLineChart chart(window.contentItem());
+        chart.setPosition(QPointF(10, 10));
+        chart.setSize(QSizeF(300, 170));
+        chart.setAnimate(true);
+        chart.setPoints(pointsOf({100, 150, 90, 130, 120}));
+        QVERIFY(!chart.isRevealRunning());
+        window.show();
+        QVERIFY(chart.isRevealRunning());
+        QTRY_COMPARE(chart.progress(), 1.0);
+        QVERIFY(!chart.isRevealRunning());
+
+        chart.setPoints(pointsOf({110, 140}));
+        chart.setVisible(false);
+        chart.setVisible(true);
+        QVERIFY(!chart.isRevealRunning());
+        QCOMPARE(chart.progress(), 1.0);
+    }
+
+    void staticChartDoesNotAnimate()
+    {
+        QQuickWindow window;
+        window.resize(320, 190);
+        GlucoseLineChart chart(window.contentItem());
+        chart.setSize(QSizeF(300, 170));
+        chart.setPoints(pointsOf({100, 150}));
+        window.show();
+        QVERIFY(!chart.isRevealRunning());
+        QCOMPARE(chart.progress(), 0.0);
+    }
+
+    void pixels()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(320, 190);
+        GlucoseLineChart chart(window.contentItem());
+        chart.setPosition(QPointF(10, 10));
+        chart.setSize(QSizeF(300, 170));
+        chart.setRingColor(Qt::white);
+        chart.setPoints(pointsOf({60, 100, 200}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        QVERIFY(!image.isNull());
+        const QList<QPointF> p = chart.plotPositions();
+        auto at = [&](QPointF local) { return image.pixelColor((local + QPointF(10, 10)).toPoint()); };
+        auto near = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12
+                   && std::abs(a.blue() - b.blue()) < 12;
+        };
+        // Dots: low on the left edge, in range in the middle, high on the right edge, not cut off.
+        QVERIFY(near(at(p[0]), GlucoseLineChart::lowColor));
+        QVERIFY(near(at(p[1]), GlucoseLineChart::inRangeColor));
+        QVERIFY(near(at(p[2]), GlucoseLineChart::highColor));
+        QVERIFY(near(image.pixelColor(QPoint(10 - 2, int(p[0].y()) + 10)), GlucoseLineChart::lowColor));
+        // The ring in the background colour around a dot.
+        const QPointF below = p[1] + QPointF(10, 10 + 3.5);
+        QVERIFY(near(image.pixelColor(int(below.x()), int(below.y())), Qt::white));
+        // The band: 8 % in-range green over white, away from the line and its area.
+        const QRectF band = chart.targetBandRect();
+        const QColor bandPixel = image.pixelColor(QPoint(12, 10 + int(band.center().y())));
+        QVERIFY2(bandPixel != QColor(Qt::white), qPrintable(bandPixel.name()));
+        QVERIFY(bandPixel.green() > bandPixel.red());
+    }
+
+    void singlePointIsOneBigDot()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(300, 170);
+        GlucoseLineChart chart(window.contentItem());
+        chart.setSize(QSizeF(300, 170));
+        chart.setAnimate(true);
+        chart.setPoints(pointsOf({250}));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grabWindow();
+        auto isHigh = [&](int x, int y) {
+            const QColor c = image.pixelColor(x, y);
+            return std::abs(c.red() - 0xFB) < 12 && std::abs(c.green() - 0x71) < 12 && std::abs(c.blue() - 0x85) < 12;
+        };
+        // Fully drawn at once (no reveal for one point), 9 across, no ring.
+        QVERIFY(isHigh(150, 85));
+        QVERIFY(isHigh(150 + 3, 85));
+        QVERIFY(!isHigh(150 + 6, 85));
+        QVERIFY(chart.linePath().isEmpty());
+    }
+
+    void pointsFromQml()
+    {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Tivanel\n"
+                          "GlucoseLineChart { width: 300; height: 170;"
+                          " points: [{ value: 100, date: new Date(2024, 0, 1) }, { value: 150 }] }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *chart = qobject_cast<GlucoseLineChart *>(object.get());
+        QVERIFY(chart);
+        QCOMPARE(chart->count(), 2);
+        QCOMPARE(chart->points().at(1).value, 150.0);
+        QCOMPARE(chart->points().at(0).date.date(), QDate(2024, 1, 1));
+        QVERIFY(fuzzyEqual(chart->plotPositions().at(0), QPointF(0, 132.2222)));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    // The software scene graph renders the same on every machine, without a GPU.
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    TestGlucoseLineChart test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_glucoselinechart.moc"

@@ -1,0 +1,717 @@
+#include "data/appsettings.h"
+#include "data/readingsmodel.h"
+#include "data/readingstore.h"
+#include "health/healthkitmanager.h"
+#include "logging/quicklogmodel.h"
+#include "platform/calendarservice.h"
+#include "platform/haptics.h"
+#include "platform/keyvaluesuite.h"
+#include "platform/notificationcenter.h"
+#include "platform/sqlitedb.h"
+#include "ui/appcontext.h"
+#include "widgetbridge/tivanelsnapshot.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <clocale>
+#include <memory>
+
+using Feedback = Haptics::Feedback;
+
+namespace {
+
+// Real store and readings model over a scratch file; every other service a test double.
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<ReadingStore> store;
+    std::unique_ptr<ReadingsModel> readings;
+    InMemoryKeyValueSuite defaults;
+    InMemoryKeyValueSuite group;
+    FakeNotificationCenter notifications;
+    std::unique_ptr<AppSettings> settings;
+    RecordingHealthStore healthStore;
+    std::unique_ptr<HealthKitManager> health;
+    FixedCalendar calendar{QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")),
+                           QTimeZone("America/New_York")};
+    RecordingHaptics haptics;
+    RecordingWidgetReloader reloader;
+    std::unique_ptr<AppContext> context;
+
+    explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL)
+    {
+        store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
+        readings = std::make_unique<ReadingsModel>(*store);
+        settings = std::make_unique<AppSettings>(defaults, notifications);
+        settings->setUnit(unit);
+        health = std::make_unique<HealthKitManager>(healthStore);
+        AppContext::Services s;
+        s.settings = settings.get();
+        s.readings = readings.get();
+        s.health = health.get();
+        s.calendar = &calendar;
+        s.haptics = &haptics;
+        s.defaults = &defaults;
+        s.groupSuite = &group;
+        s.notifications = &notifications;
+        s.widgetReloader = &reloader;
+        context = std::make_unique<AppContext>(s);
+    }
+
+    GlucoseReading add(double mgdl, std::function<void(GlucoseReading &)> tweak = {})
+    {
+        GlucoseReading r;
+        r.id = QUuid::createUuid();
+        r.valueMgdl = mgdl;
+        r.date = calendar.now().addSecs(-3600);
+        if (tweak)
+            tweak(r);
+        if (!readings->insert(r))
+            qFatal("fixture insert failed");
+        return r;
+    }
+
+    std::unique_ptr<QuickLogModel> sheet(const QString &editingId = {})
+    {
+        auto m = std::make_unique<QuickLogModel>();
+        m->setContext(context.get());
+        m->setEditingId(editingId);
+        m->load();
+        return m;
+    }
+
+    // The stored reading as a fresh store reads it back from disk.
+    std::optional<GlucoseReading> onDisk(const QUuid &id) const
+    {
+        auto again = ReadingStore::open(store->path());
+        const auto all = again->fetchAll();
+        for (const GlucoseReading &r : *all) {
+            if (r.id == id)
+                return r;
+        }
+        return std::nullopt;
+    }
+
+    QJsonObject snapshot() const
+    {
+        const auto data = group.data(QStringLiteral("tivanel.snapshot"));
+        return data ? QJsonDocument::fromJson(*data).object() : QJsonObject();
+    }
+
+    // A second connection makes every write to the readings table fail, as a full disk would.
+    void breakWrites(bool broken)
+    {
+        SqliteDatabase db;
+        QVERIFY(db.open(store->path(), SqliteDatabase::Mode::ReadWrite));
+        if (broken) {
+            QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+                            "CREATE TRIGGER no_update BEFORE UPDATE ON readings BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        } else {
+            QVERIFY(db.exec("DROP TRIGGER no_insert; DROP TRIGGER no_update;"));
+        }
+    }
+};
+
+} // namespace
+
+class TestQuickLogModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newReadingPreset_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("unitText");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<double>("step");
+        QTest::newRow("mg/dL") << int(GlucoseUnit::mgdL) << 110.0 << "110" << "mg/dL" << 10.0 << 600.0 << 1.0;
+        QTest::newRow("mmol/L") << int(GlucoseUnit::mmolL) << 6.1 << "6.1" << "mmol/L" << 0.6 << 33.3 << 0.1;
+    }
+    void newReadingPreset()
+    {
+        QFETCH(int, unit);
+        Fixture f{GlucoseUnit(unit)};
+        auto m = f.sheet();
+        QVERIFY(m->loaded());
+        QVERIFY(!m->isEditing());
+        QCOMPARE(m->title(), QStringLiteral("New reading"));
+        QTEST(m->value(), "value");
+        QTEST(m->valueText(), "text");
+        QTEST(m->unitText(), "unitText");
+        QTEST(m->minimum(), "minimum");
+        QTEST(m->maximum(), "maximum");
+        QTEST(m->step(), "step");
+        QCOMPARE(m->statusRaw(), QStringLiteral("inRange"));
+        QCOMPARE(m->statusText(), QStringLiteral("In range"));
+        QVERIFY(!m->showUnusualWarning());
+        QCOMPARE(m->date(), f.calendar.now());
+        QCOMPARE(m->meal(), QString());
+        QVERIFY(!m->showOptional());
+        QVERIFY(m->canSave());
+    }
+
+    void presetMmolSavesUnrounded()
+    {
+        Fixture f{GlucoseUnit::mmolL};
+        auto m = f.sheet();
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QVERIFY(m->save());
+        QCOMPARE(closed.count(), 1);
+        const GlucoseReading &r = f.readings->readings().first();
+        QVERIFY(std::abs(r.valueMgdl - 109.91102) < 1e-9);
+        QCOMPARE(f.onDisk(r.id)->valueMgdl, r.valueMgdl);
+        QCOMPARE(r.date, f.calendar.now());
+        QVERIFY(!r.fromHealthKit);
+        QVERIFY(!r.mealContextRaw && !r.carbs && !r.insulin && !r.medication && !r.notes);
+    }
+
+    void editingHoldsTheValueUnrounded()
+    {
+        Fixture f{GlucoseUnit::mmolL};
+        const GlucoseReading stored = f.add(126, [](GlucoseReading &r) { r.fromHealthKit = true; });
+        auto m = f.sheet(stored.id.toString());
+        QVERIFY(m->isEditing());
+        QCOMPARE(m->title(), QStringLiteral("Edit reading"));
+        QCOMPARE(m->valueText(), QStringLiteral("7.0"));
+        QCOMPARE(m->date(), stored.date);
+        QVERIFY(m->save());
+        const auto back = f.onDisk(stored.id);
+        QVERIFY(std::abs(back->valueMgdl - 126) < 1e-9);
+        QVERIFY(back->fromHealthKit);
+        QCOMPARE(f.readings->count(), 1);
+    }
+
+    void unusualWarning_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("storedMgdl");
+        QTest::addColumn<bool>("warning");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("650 mg/dL") << int(GlucoseUnit::mgdL) << 650.0 << true << "650";
+        QTest::newRow("33.3 mmol/L seen in mg/dL") << int(GlucoseUnit::mgdL) << 33.3 * 18.0182 << true << "600";
+        QTest::newRow("exactly 600") << int(GlucoseUnit::mgdL) << 600.0 << false << "600";
+        QTest::newRow("exactly 10") << int(GlucoseUnit::mgdL) << 10.0 << false << "10";
+        QTest::newRow("5 mg/dL") << int(GlucoseUnit::mgdL) << 5.0 << true << "5";
+        QTest::newRow("9 mg/dL in mmol/L") << int(GlucoseUnit::mmolL) << 9.0 << true << "0.5";
+        QTest::newRow("700 mg/dL in mmol/L") << int(GlucoseUnit::mmolL) << 700.0 << true << "38.8";
+    }
+    void unusualWarning()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, storedMgdl);
+        Fixture f{GlucoseUnit(unit)};
+        const GlucoseReading stored = f.add(storedMgdl);
+        auto m = f.sheet(stored.id.toString());
+        QTEST(m->showUnusualWarning(), "warning");
+        QTEST(m->valueText(), "text");
+    }
+
+    void oneTapBringsAnUnusualValueBack()
+    {
+        Fixture f;
+        const GlucoseReading stored = f.add(650);
+        auto m = f.sheet(stored.id.toString());
+        QSignalSpy changed(m.get(), &QuickLogModel::valueChanged);
+        m->stepDown();
+        QCOMPARE(m->value(), 600.0);
+        QVERIFY(!m->showUnusualWarning());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::Selection});
+    }
+
+    void stepButtonsClamp_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<double>("result");
+        const int mg = int(GlucoseUnit::mgdL), mmol = int(GlucoseUnit::mmolL);
+        QTest::newRow("110 plus") << mg << 110.0 << true << 111.0;
+        QTest::newRow("110 minus") << mg << 110.0 << false << 109.0;
+        QTest::newRow("600 plus stays") << mg << 600.0 << true << 600.0;
+        QTest::newRow("10 minus stays") << mg << 10.0 << false << 10.0;
+        QTest::newRow("700 plus") << mg << 700.0 << true << 600.0;
+        QTest::newRow("700 minus") << mg << 700.0 << false << 600.0;
+        QTest::newRow("5 plus") << mg << 5.0 << true << 10.0;
+        QTest::newRow("33.3 plus stays") << mmol << 33.3 << true << 33.3;
+        QTest::newRow("0.6 minus stays") << mmol << 0.6 << false << 0.6;
+        QTest::newRow("6.1 plus") << mmol << 6.1 << true << 6.1 + 0.1;
+    }
+    void stepButtonsClamp()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, start);
+        QFETCH(bool, plus);
+        Fixture f{GlucoseUnit(unit)};
+        auto m = f.sheet();
+        m->setValue(start);
+        plus ? m->stepUp() : m->stepDown();
+        QTEST(m->value(), "result");
+        QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::Selection});
+    }
+
+    void sliderSnapsToTheGrid_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("slider");
+        QTest::addColumn<double>("value");
+        QTest::newRow("float noise") << int(GlucoseUnit::mmolL) << 0.6 + 55 * 0.1 << 6.1;
+        QTest::newRow("mmol within bounds") << int(GlucoseUnit::mmolL) << 40.0 << 33.3;
+        QTest::newRow("mg/dL whole") << int(GlucoseUnit::mgdL) << 123.4999 << 123.0;
+        QTest::newRow("mg/dL low end") << int(GlucoseUnit::mgdL) << 2.0 << 10.0;
+    }
+    void sliderSnapsToTheGrid()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, slider);
+        Fixture f{GlucoseUnit(unit)};
+        auto m = f.sheet();
+        m->setSliderValue(slider);
+        QTEST(m->value(), "value");
+    }
+
+    void noValueNoSave()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        m->setValue(0);
+        QVERIFY(!m->canSave());
+        QVERIFY(!m->hasStatus());
+        QCOMPARE(m->statusRaw(), QString());
+        QVERIFY(!m->showUnusualWarning());
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QVERIFY(!m->save());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(f.haptics.played.isEmpty());
+        QCOMPARE(f.readings->count(), 0);
+        QCOMPARE(f.reloader.reloads, 0);
+    }
+
+    void parseNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("parses");
+        QTest::addColumn<double>("number");
+        QTest::newRow("integer") << "45" << true << 45.0;
+        QTest::newRow("decimal") << "4.5" << true << 4.5;
+        QTest::newRow("signs and exponent") << "-1.5e2" << true << -150.0;
+        QTest::newRow("plus sign") << "+2" << true << 2.0;
+        QTest::newRow("bare fraction") << ".5" << true << 0.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("hex, as strtod reads it") << "0x1p4" << true << 16.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("comma") << "4,5" << false << 0.0;
+        QTest::newRow("leading space") << " 12" << false << 0.0;
+        QTest::newRow("leading tab") << "\t12" << false << 0.0;
+        QTest::newRow("trailing space") << "12 " << false << 0.0;
+        QTest::newRow("trailing letters") << "12g" << false << 0.0;
+        QTest::newRow("words") << "some" << false << 0.0;
+        QTest::newRow("inf") << "inf" << false << 0.0;
+        QTest::newRow("-infinity") << "-infinity" << false << 0.0;
+        QTest::newRow("nan") << "nan" << false << 0.0;
+        QTest::newRow("overflow") << "1e999" << false << 0.0;
+        QTest::newRow("arabic digits") << QStringLiteral("\u0664\u0665") << false << 0.0;
+        QTest::newRow("embedded nul") << QString::fromUtf16(u"4\u00005", 3) << false << 0.0;
+    }
+    void parseNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, parses);
+        QFETCH(double, number);
+        const auto got = QuickLogText::parseNumber(text);
+        QCOMPARE(got.has_value(), parses);
+        if (parses)
+            QCOMPARE(*got, number);
+    }
+
+    void parsingIgnoresTheProcessLocale()
+    {
+        const std::string old = setlocale(LC_ALL, nullptr);
+        if (!setlocale(LC_ALL, "de_DE.UTF-8"))
+            QSKIP("de_DE.UTF-8 locale not installed");
+        const auto point = QuickLogText::parseNumber(QStringLiteral("4.5"));
+        const auto comma = QuickLogText::parseNumber(QStringLiteral("4,5"));
+        setlocale(LC_ALL, old.c_str());
+        QCOMPARE(point, std::optional<double>(4.5));
+        QVERIFY(!comma.has_value());
+    }
+
+    void numberText_data()
+    {
+        QTest::addColumn<double>("number");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole gets .0") << 45.0 << "45.0";
+        QTest::newRow("fraction stays") << 4.5 << "4.5";
+        QTest::newRow("shortest") << 0.1 << "0.1";
+        QTest::newRow("zero") << 0.0 << "0.0";
+        QTest::newRow("negative") << -3.0 << "-3.0";
+        QTest::newRow("exponent") << 1e21 << "1e+21";
+    }
+    void numberText()
+    {
+        QFETCH(double, number);
+        QTEST(QuickLogText::numberText(number), "text");
+        QCOMPARE(QuickLogText::parseNumber(QuickLogText::numberText(number)), std::optional<double>(number));
+    }
+
+    void editLoadsEveryField()
+    {
+        Fixture f;
+        const GlucoseReading stored = f.add(140, [](GlucoseReading &r) {
+            r.mealContextRaw = QStringLiteral("afterMeal");
+            r.carbs = 45;
+            r.insulin = 4.5;
+            r.medication = QStringLiteral("Metformin");
+            r.notes = QStringLiteral("pasta");
+        });
+        auto m = f.sheet(stored.id.toString());
+        QCOMPARE(m->meal(), QStringLiteral("afterMeal"));
+        QCOMPARE(m->carbs(), QStringLiteral("45.0"));
+        QCOMPARE(m->insulin(), QStringLiteral("4.5"));
+        QCOMPARE(m->medication(), QStringLiteral("Metformin"));
+        QCOMPARE(m->notes(), QStringLiteral("pasta"));
+        QVERIFY(m->showOptional());
+        QVERIFY(m->save());
+        const auto back = f.onDisk(stored.id);
+        QCOMPARE(back->carbs, std::optional<double>(45));
+        QCOMPARE(back->insulin, std::optional<double>(4.5));
+        QCOMPARE(back->mealContextRaw, std::optional<QString>(QStringLiteral("afterMeal")));
+        QCOMPARE(back->medication, stored.medication);
+        QCOMPARE(back->notes, stored.notes);
+    }
+
+    void detailsOpenOnlyForMealCarbsOrInsulin_data()
+    {
+        QTest::addColumn<QString>("meal");
+        QTest::addColumn<bool>("carbs");
+        QTest::addColumn<bool>("notes");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("only notes") << QString() << false << true << false;
+        QTest::newRow("nothing") << QString() << false << false << false;
+        QTest::newRow("carbs") << QString() << true << false << true;
+        QTest::newRow("meal") << "bedtime" << false << false << true;
+        QTest::newRow("label text is no meal") << "Bedtime" << false << true << false;
+    }
+    void detailsOpenOnlyForMealCarbsOrInsulin()
+    {
+        QFETCH(QString, meal);
+        QFETCH(bool, carbs);
+        QFETCH(bool, notes);
+        Fixture f;
+        const GlucoseReading stored = f.add(100, [&](GlucoseReading &r) {
+            if (!meal.isEmpty())
+                r.mealContextRaw = meal;
+            if (carbs)
+                r.carbs = 10;
+            if (notes)
+                r.notes = QStringLiteral("n");
+        });
+        auto m = f.sheet(stored.id.toString());
+        QTEST(m->showOptional(), "open");
+        if (meal == QStringLiteral("Bedtime"))
+            QCOMPARE(m->meal(), QString());
+    }
+
+    void textFieldsAtSave_data()
+    {
+        QTest::addColumn<QString>("carbs");
+        QTest::addColumn<QString>("insulin");
+        QTest::addColumn<QString>("medication");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<std::optional<double>>("storedCarbs");
+        QTest::addColumn<std::optional<double>>("storedInsulin");
+        QTest::addColumn<std::optional<QString>>("storedMedication");
+        QTest::addColumn<std::optional<QString>>("storedNotes");
+        const std::optional<double> none;
+        const std::optional<QString> noText;
+        QTest::newRow("numbers") << "42" << "3.5" << "" << "" << std::optional<double>(42)
+                                 << std::optional<double>(3.5) << noText << noText;
+        QTest::newRow("comma and space") << "4,5" << " 12" << "" << "" << none << none << noText << noText;
+        QTest::newRow("not finite") << "inf" << "1e999" << "" << "" << none << none << noText << noText;
+        QTest::newRow("nan") << "nan" << "-nan" << "" << "" << none << none << noText << noText;
+        QTest::newRow("spaces kept as text") << "" << "" << "   " << " x " << none << none
+                                             << std::optional<QString>(QStringLiteral("   "))
+                                             << std::optional<QString>(QStringLiteral(" x "));
+    }
+    void textFieldsAtSave()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QFETCH(QString, carbs);
+        QFETCH(QString, insulin);
+        QFETCH(QString, medication);
+        QFETCH(QString, notes);
+        m->setCarbs(carbs);
+        m->setInsulin(insulin);
+        m->setMedication(medication);
+        m->setNotes(notes);
+        QVERIFY(m->save());
+        const auto back = f.onDisk(f.readings->readings().first().id);
+        QTEST(back->carbs, "storedCarbs");
+        QTEST(back->insulin, "storedInsulin");
+        QTEST(back->medication, "storedMedication");
+        QTEST(back->notes, "storedNotes");
+    }
+
+    void mealChips()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        const QVariantList options = m->mealOptions();
+        QStringList raws, titles, icons;
+        for (const QVariant &o : options) {
+            raws << o.toMap().value(QStringLiteral("raw")).toString();
+            titles << o.toMap().value(QStringLiteral("title")).toString();
+            icons << o.toMap().value(QStringLiteral("icon")).toString();
+        }
+        QCOMPARE(raws, (QStringList{"fasting", "beforeMeal", "afterMeal", "bedtime", "exercise", "other"}));
+        QCOMPARE(titles, (QStringList{"Fasting", "Before meal", "After meal", "Bedtime", "Exercise", "Other"}));
+        QCOMPARE(icons, (QStringList{"sunrise", "fork.knife", "fork.knife.circle", "moon.stars", "figure.run", "tag"}));
+
+        m->toggleMeal(QStringLiteral("bedtime"));
+        QCOMPARE(m->meal(), QStringLiteral("bedtime"));
+        m->toggleMeal(QStringLiteral("exercise"));
+        QCOMPARE(m->meal(), QStringLiteral("exercise"));
+        m->toggleMeal(QStringLiteral("exercise"));
+        QCOMPARE(m->meal(), QString());
+        m->toggleMeal(QStringLiteral("Exercise"));
+        QCOMPARE(m->meal(), QString());
+    }
+
+    void saveHaptic_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<Feedback>("feedback");
+        QTest::newRow("in range") << 120.0 << Feedback::Success;
+        QTest::newRow("at targetLow") << 70.0 << Feedback::Success;
+        QTest::newRow("low") << 69.0 << Feedback::Warning;
+        QTest::newRow("high") << 181.0 << Feedback::Warning;
+    }
+    void saveHaptic()
+    {
+        QFETCH(double, value);
+        Fixture f;
+        auto m = f.sheet();
+        m->setValue(value);
+        QVERIFY(m->save());
+        QTEST(f.haptics.played.value(0), "feedback");
+        QCOMPARE(f.haptics.played.size(), 1);
+    }
+
+    void reviewOnTheThirdInRangeSave_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("requested");
+        QTest::newRow("third in range") << QList<double>{120, 120, 120} << true;
+        QTest::newRow("third high") << QList<double>{120, 120, 250} << false;
+        QTest::newRow("fourth in range") << QList<double>{120, 120, 250, 120} << false;
+        QTest::newRow("two") << QList<double>{120, 120} << false;
+    }
+    void reviewOnTheThirdInRangeSave()
+    {
+        QFETCH(QList<double>, values);
+        Fixture f;
+        for (double v : values) {
+            auto m = f.sheet();
+            m->setValue(v);
+            QVERIFY(m->save());
+        }
+        QCOMPARE(f.settings->savedThisSession(), int(values.size()));
+        QTEST(f.defaults.text(QStringLiteral("lastReviewVersion")).has_value(), "requested");
+    }
+
+    void editsNeitherCountNorSync()
+    {
+        Fixture f;
+        f.settings->setHealthSyncEnabled(true);
+        const GlucoseReading stored = f.add(100);
+        for (int i = 0; i < 3; ++i) {
+            auto m = f.sheet(stored.id.toString());
+            QVERIFY(m->save());
+        }
+        QCOMPARE(f.settings->savedThisSession(), 0);
+        QVERIFY(f.healthStore.attempted.isEmpty());
+        QVERIFY(!f.defaults.text(QStringLiteral("lastReviewVersion")));
+    }
+
+    void healthWriteStartedNotAwaited()
+    {
+        Fixture f{GlucoseUnit::mmolL};
+        f.settings->setHealthSyncEnabled(true);
+        f.healthStore.deferred = true; // the store answers later, as a real one does
+        auto m = f.sheet();
+        m->setDay(2024, 3, 10);
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QVERIFY(m->save());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(f.healthStore.attempted.size(), 1);
+        const HealthSample sample = f.healthStore.attempted.first();
+        QVERIFY(std::abs(sample.valueMgdl - 109.91102) < 1e-9);
+        QCOMPARE(sample.start, m->date());
+        QCOMPARE(sample.end, m->date());
+        m.reset(); // the sheet is gone before the store answers
+        QCoreApplication::processEvents();
+        QCOMPARE(f.readings->count(), 1);
+    }
+
+    void noHealthWriteWhenSyncIsOff()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QVERIFY(m->save());
+        QVERIFY(f.healthStore.attempted.isEmpty());
+    }
+
+    void snapshotFollowsSaveAndDelete()
+    {
+        Fixture f{GlucoseUnit::mmolL};
+        auto m = f.sheet();
+        QVERIFY(m->save());
+        QCOMPARE(f.reloader.reloads, 1);
+        QJsonObject snap = f.snapshot();
+        QVERIFY(std::abs(snap.value(QStringLiteral("latestMgdl")).toDouble() - 109.91102) < 1e-9);
+        QCOMPARE(snap.value(QStringLiteral("readingsToday")).toInt(), 1);
+        QCOMPARE(snap.value(QStringLiteral("useMmol")).toBool(), true);
+
+        const QUuid id = f.readings->readings().first().id;
+        auto edit = f.sheet(id.toString());
+        edit->setValue(7.0);
+        QVERIFY(edit->save());
+        QCOMPARE(f.reloader.reloads, 2);
+        QVERIFY(std::abs(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble() - 7.0 * 18.0182) < 1e-9);
+
+        auto del = f.sheet(id.toString());
+        QSignalSpy closed(del.get(), &QuickLogModel::closeRequested);
+        f.haptics.played.clear();
+        QVERIFY(del->deleteReading());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::RigidImpact});
+        QCOMPARE(f.readings->count(), 0);
+        QVERIFY(!f.onDisk(id));
+        QCOMPARE(f.reloader.reloads, 3);
+        snap = f.snapshot();
+        QVERIFY(!snap.contains(QStringLiteral("latestMgdl")));
+        QCOMPARE(snap.value(QStringLiteral("readingsToday")).toInt(), 0);
+    }
+
+    void deleteOnlyWhenEditing()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QVERIFY(!m->deleteReading());
+        QVERIFY(f.haptics.played.isEmpty());
+    }
+
+    void deleteLeavesTheHealthStoreAlone()
+    {
+        Fixture f;
+        f.settings->setHealthSyncEnabled(true);
+        auto m = f.sheet();
+        QVERIFY(m->save());
+        auto del = f.sheet(f.readings->readings().first().id.toString());
+        QVERIFY(del->deleteReading());
+        QCOMPARE(f.healthStore.saved.size(), 1);
+    }
+
+    void failedInsertKeepsTheSheetOpen()
+    {
+        Fixture f;
+        f.settings->setHealthSyncEnabled(true);
+        auto m = f.sheet();
+        m->setValue(142);
+        m->setCarbs(QStringLiteral("30"));
+        m->toggleMeal(QStringLiteral("afterMeal"));
+        f.breakWrites(true);
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QSignalSpy errorChanged(m.get(), &QuickLogModel::saveErrorChanged);
+
+        QVERIFY(!m->save());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(m->saveError(), QStringLiteral("Couldn't save this reading. Please try again."));
+        QCOMPARE(errorChanged.count(), 1);
+        QCOMPARE(m->value(), 142.0);
+        QCOMPARE(m->carbs(), QStringLiteral("30"));
+        QCOMPARE(m->meal(), QStringLiteral("afterMeal"));
+        QCOMPARE(f.readings->count(), 0);
+        QCOMPARE(f.settings->savedThisSession(), 0);
+        QVERIFY(f.healthStore.attempted.isEmpty());
+        QCOMPARE(f.reloader.reloads, 0);
+
+        f.breakWrites(false);
+        QVERIFY(m->save());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(m->saveError(), QString());
+        QCOMPARE(f.readings->count(), 1);
+        QCOMPARE(f.onDisk(f.readings->readings().first().id)->carbs, std::optional<double>(30));
+        QCOMPARE(f.settings->savedThisSession(), 1);
+    }
+
+    void failedUpdateKeepsTheSheetOpen()
+    {
+        Fixture f;
+        const GlucoseReading stored = f.add(100);
+        auto m = f.sheet(stored.id.toString());
+        m->setValue(150);
+        f.breakWrites(true);
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QVERIFY(!m->save());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(m->saveError(), QStringLiteral("Couldn't save this reading. Please try again."));
+        QCOMPARE(f.onDisk(stored.id)->valueMgdl, 100.0);
+        QCOMPARE(f.readings->readings().first().valueMgdl, 100.0);
+        QCOMPARE(m->value(), 150.0);
+    }
+
+    void cancelChangesNothing()
+    {
+        Fixture f;
+        const GlucoseReading stored = f.add(100);
+        auto m = f.sheet(stored.id.toString());
+        m->setValue(300);
+        m->setNotes(QStringLiteral("typed"));
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        m->cancel();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(*f.onDisk(stored.id), stored);
+        QCOMPARE(f.reloader.reloads, 0);
+    }
+
+    void loadRunsOnce()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        m->setValue(200);
+        m->load();
+        QCOMPARE(m->value(), 200.0);
+    }
+
+    void dateNeverInTheFuture()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        m->setDate(f.calendar.now().addSecs(3600));
+        QCOMPARE(m->date(), f.calendar.now());
+        m->setClock(9, 5);
+        QCOMPARE(m->hour(), 9);
+        QCOMPARE(m->minute(), 5);
+        QCOMPARE(m->timeText(), QStringLiteral("9:05\u202fAM"));
+        m->setDay(2024, 3, 1);
+        QCOMPARE(m->day(), 1);
+        QCOMPARE(m->hour(), 9);
+        QCOMPARE(m->dateText(), QStringLiteral("Mar 1, 2024"));
+        QVERIFY(m->isFutureDay(2024, 3, 13));
+        QVERIFY(!m->isFutureDay(2024, 3, 12));
+        m->setDay(2024, 3, 20);
+        QCOMPARE(m->date(), f.calendar.now());
+        QVERIFY(!m->uses24HourClock());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuickLogModel)
+#include "tst_quicklogmodel.moc"
