@@ -29,3 +29,8 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# The widget's snapshot decoder under libFuzzer (clang): `make fuzz FUZZ_SECONDS=600`.
+.PHONY: fuzz
+fuzz: setup
+	@$(MAKE) -C fuzz run
