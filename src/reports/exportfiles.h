@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLoggingCategory>
+#include <QString>
+#include <functional>
+
+#include "platform/atomicfile.h"
+
+Q_DECLARE_LOGGING_CATEGORY(lcReports)
+
+// Where exports go and how they are written: a fixed name in the private temporary directory,
+// written atomically, so a reader never sees half a file.
+namespace ExportFiles {
+
+inline constexpr const char *reportPdfName = "Tivanel-Report.pdf";
+inline constexpr const char *reportCsvName = "Tivanel-Report.csv";
+inline constexpr const char *allDataCsvName = "Tivanel-AllData.csv";
+
+// The file's location in the private temporary directory. When that directory cannot be had
+// safely, the location it would have (nothing is ever written there) and `dirReady` false.
+QString location(const QString &fileName, bool *dirReady = nullptr);
+
+// Writes the file at location(fileName) through AtomicFile and returns that location whether or
+// not the write worked; `written` says which. A failed write leaves no partial file behind.
+QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
+              bool *written = nullptr);
+
+} // namespace ExportFiles
