@@ -55,9 +55,12 @@ QFont makeFont(qreal points, QFont::Weight weight)
     QFont font(reportFamily());
     font.setPointSizeF(points);
     font.setWeight(weight);
-    font.setKerning(true);
     // Design metrics, not metrics snapped to a pixel grid: the page is vector output.
     font.setHintingPreference(QFont::PreferNoHinting);
+    // Inter's contextual alternates (the raised colon in 3:07, case-sensitive dashes and brackets)
+    // reach the PDF without a Unicode mapping, so readers and copy-paste would lose those
+    // characters. Plain glyphs keep every character of the text extractable.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
