@@ -18,6 +18,7 @@ class ReadingsModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY readingsChanged)
 
 public:
+    // DateRole is the reading's instant as a UTC QDateTime; screens format it through the calendar.
     enum Role {
         IdRole = Qt::UserRole + 1,
         ValueMgdlRole,

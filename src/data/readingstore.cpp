@@ -233,6 +233,17 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
         }
     }
 
+    if (userVersion >= 1) {
+        // Claims to be ours: the readings table must be there before anything is changed.
+        SqliteStatement probe = d.db.prepare(
+            "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit "
+            "FROM readings LIMIT 0");
+        if (!probe.isValid()) {
+            return refuse(QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")
+                              .arg(path, d.db.lastError()));
+        }
+    }
+
     // Ours (or empty): durable writes, then bring the schema up to date.
     SqliteStatement journal = d.db.prepare("PRAGMA journal_mode = WAL");
     if (journal.step() != SqliteStatement::Step::Row)

@@ -228,6 +228,9 @@ private slots:
         QTest::newRow("other program's tables")
             << QByteArray("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me');") << true
             << "not a Tivanel readings database";
+        QTest::newRow("current version without our table")
+            << QByteArray("CREATE TABLE notes (body TEXT); PRAGMA user_version = 1;") << true
+            << "not a Tivanel readings database";
         QTest::newRow("newer schema in WAL mode")
             << QByteArray("PRAGMA journal_mode = WAL; CREATE TABLE readings (id TEXT); PRAGMA user_version = 7;")
             << true << "newer version";
