@@ -1,0 +1,46 @@
+import QtQuick
+import Tivanel
+
+// The app's window, shaped like a phone screen: the root flow, or the store failure in its place.
+Window {
+    id: window
+
+    property bool skipSplash: false
+    property string storeErrorTitle
+    property string storeErrorMessage
+    property string storeErrorPath
+    property string storeErrorDetail
+    readonly property Item root: rootLoader.item
+
+    width: 390
+    height: 844
+    minimumWidth: 320
+    minimumHeight: 480
+    visible: true
+    title: "Tivanel"
+    color: Theme.appBackground
+
+    Loader {
+        id: rootLoader
+        anchors.fill: parent
+        sourceComponent: window.storeErrorMessage !== "" ? storeError : rootView
+    }
+
+    Component {
+        id: rootView
+        RootView {
+            skipSplash: window.skipSplash
+        }
+    }
+
+    Component {
+        id: storeError
+        StoreErrorView {
+            objectName: "storeErrorView"
+            title: window.storeErrorTitle
+            message: window.storeErrorMessage
+            path: window.storeErrorPath
+            detail: window.storeErrorDetail
+        }
+    }
+}

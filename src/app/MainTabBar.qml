@@ -1,0 +1,118 @@
+import QtQuick
+import Tivanel
+
+// The tab bar: Home and History, a gap for the raised log button, Insights and Settings, on a
+// translucent strip with a hairline along its top.
+Item {
+    id: bar
+
+    property MainTabController controller
+    signal logTapped()
+
+    readonly property real barHeight: items.implicitHeight + 10 + 8
+
+    implicitHeight: barHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.withAlpha(Theme.cardFill, Theme.dark ? 0.82 : 0.78)
+    }
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: Theme.separatorLine
+    }
+
+    Row {
+        id: items
+        x: 12
+        y: 10
+        width: parent.width - 24
+        readonly property real itemWidth: (width - 64) / 4
+
+        Repeater {
+            model: [0, 1, -1, 2, 3]
+            delegate: Item {
+                id: slot
+                required property int modelData
+                readonly property bool selected: bar.controller && bar.controller.tab === modelData
+                objectName: modelData >= 0 ? "tab" + modelData : "logGap"
+                width: modelData >= 0 ? items.itemWidth : 64
+                implicitHeight: column.implicitHeight
+                height: implicitHeight
+
+                Column {
+                    id: column
+                    visible: slot.modelData >= 0
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 3
+
+                    SymbolIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        name: bar.controller ? bar.controller.tabSymbol(slot.modelData) : ""
+                        size: 20
+                        height: 22
+                        color: slot.selected ? Theme.brandMint : Theme.textTertiary
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: bar.controller ? bar.controller.tabTitle(slot.modelData) : ""
+                        font: Theme.fontCaption2
+                        color: slot.selected ? Theme.brandMint : Theme.textTertiary
+                    }
+                }
+
+                TapHandler {
+                    enabled: slot.modelData >= 0
+                    onTapped: bar.controller.selectTab(slot.modelData)
+                }
+            }
+        }
+    }
+
+    // The log button: a gradient circle ringed in the background colour, raised above the bar.
+    Item {
+        id: logButton
+        objectName: "logButton"
+        width: 66
+        height: 66
+        x: (bar.width - width) / 2
+        y: bar.barHeight / 2 - 20 - height / 2
+        opacity: logTap.pressed ? 0.8 : 1
+
+        SoftShadow {
+            x: -extent + 4
+            y: -extent + 4 + 6
+            width: 58 + 2 * extent
+            height: 58 + 2 * extent
+            radius: 29
+            blur: 14
+            color: Theme.withAlpha(Theme.brandBlue, 0.45)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Theme.appBackground
+        }
+        GradientRect {
+            x: 4
+            y: 4
+            width: 58
+            height: 58
+            radius: 29
+            startColor: Theme.brandTeal
+            endColor: Theme.brandBlue
+        }
+        SymbolIcon {
+            anchors.centerIn: parent
+            name: "plus"
+            // The icon font draws its glyphs smaller in their box than text of the same size.
+            size: 30
+            color: "white"
+        }
+        TapHandler {
+            id: logTap
+            onTapped: bar.logTapped()
+        }
+    }
+}

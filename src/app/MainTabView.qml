@@ -1,0 +1,103 @@
+import QtQuick
+import Tivanel
+
+// The main screen: the selected tab's screen under the tab bar, and the sheets opened from here.
+// The start-up task runs the first time the screen is shown.
+Item {
+    id: main
+    objectName: "mainTabView"
+
+    property bool shown: false
+    readonly property alias controller: tabs
+    readonly property Item tabContent: content.item
+    readonly property alias quickLogSheet: quickLogSheet
+    readonly property alias editSheet: editSheet
+
+    onShownChanged: if (shown) tabs.runStartupTask()
+    Component.onCompleted: if (shown) tabs.runStartupTask()
+
+    MainTabController {
+        id: tabs
+        context: App
+        onTabChanged: content.load()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.appBackground
+    }
+
+    // Rebuilt on every tab change, so a screen's own state starts fresh each time.
+    Loader {
+        id: content
+        objectName: "tabContent"
+        anchors.fill: parent
+
+        function load() {
+            const screen = tabs.tabScreen(tabs.tab)
+            if (Screens.has(screen))
+                setSource(Screens.url(screen), tabs.tab === MainTabController.Settings ? { asTab: true } : {})
+            else
+                setSource(Screens.url("ScreenPlaceholder"), { title: tabs.tabTitle(tabs.tab) })
+        }
+
+        Component.onCompleted: load()
+    }
+
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onLogRequested() { tabs.openQuickLog() }
+        function onEditRequested(readingId) { tabs.edit(readingId) }
+        function onReportRequested() { tabs.showReport = true }
+    }
+
+    MainTabBar {
+        id: tabBar
+        objectName: "mainTabBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        controller: tabs
+        onLogTapped: tabs.openQuickLog()
+    }
+
+    SheetHost {
+        id: quickLogSheet
+        objectName: "quickLogSheet"
+        anchors.fill: parent
+        screen: "QuickLogSheet"
+        placeholderTitle: qsTr("New reading")
+        open: tabs.showQuickLog
+        onDismissed: tabs.showQuickLog = false
+    }
+
+    SheetHost {
+        id: editSheet
+        objectName: "editSheet"
+        anchors.fill: parent
+        screen: "QuickLogSheet"
+        placeholderTitle: qsTr("Edit reading")
+        properties: ({ editingId: tabs.editingId })
+        open: tabs.editingId !== ""
+        onDismissed: tabs.editingId = ""
+    }
+
+    SheetHost {
+        objectName: "reportSheet"
+        anchors.fill: parent
+        screen: "ReportView"
+        placeholderTitle: qsTr("Report")
+        open: tabs.showReport
+        onDismissed: tabs.showReport = false
+    }
+
+    SheetHost {
+        objectName: "remindersSheet"
+        anchors.fill: parent
+        screen: "RemindersView"
+        placeholderTitle: qsTr("Reminders")
+        open: tabs.showRemindersDemo
+        onDismissed: tabs.showRemindersDemo = false
+    }
+}

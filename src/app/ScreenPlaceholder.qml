@@ -1,0 +1,50 @@
+import QtQuick
+import Tivanel
+
+// Stands in for a screen that is not built yet: its name as the title, and in a sheet a Done
+// button that closes it.
+Rectangle {
+    id: placeholder
+
+    property string title
+    property bool inSheet: false
+    property string actionTitle
+    signal closeRequested()
+    signal actionTriggered()
+
+    color: Theme.appBackground
+
+    Text {
+        id: heading
+        x: 16
+        y: placeholder.inSheet ? 56 : 32
+        width: parent.width - 32
+        text: placeholder.title
+        font: Theme.fontDisplay
+        color: Theme.textPrimary
+        elide: Text.ElideRight
+    }
+
+    Text {
+        visible: placeholder.inSheet
+        objectName: "placeholderDone"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: 16
+        text: qsTr("Done")
+        font: Theme.plain(17, Font.DemiBold)
+        color: Theme.brandMint
+        TapHandler { onTapped: placeholder.closeRequested() }
+    }
+
+    PrimaryButton {
+        visible: placeholder.actionTitle !== ""
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 16
+        anchors.bottomMargin: 20
+        title: placeholder.actionTitle
+        onTapped: placeholder.actionTriggered()
+    }
+}

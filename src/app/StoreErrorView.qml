@@ -1,0 +1,72 @@
+import QtQuick
+import Tivanel
+
+// Shown instead of the app when the readings file cannot be opened: what happened, which file,
+// and that it was left alone.
+Rectangle {
+    id: view
+
+    property string title
+    property string message
+    property string path
+    property string detail
+
+    color: Theme.appBackground
+
+    Column {
+        anchors.verticalCenter: parent.verticalCenter
+        x: 24
+        width: parent.width - 48
+        spacing: 16
+
+        SymbolIcon {
+            name: "exclamationmark.shield"
+            size: 44
+            color: Theme.statusLow
+        }
+        Text {
+            width: parent.width
+            text: view.title
+            font: Theme.fontTitle
+            color: Theme.textPrimary
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            width: parent.width
+            text: view.message
+            font: Theme.fontBody
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+        Rectangle {
+            width: parent.width
+            height: pathText.implicitHeight + 24
+            radius: 12
+            color: Theme.cardFill
+            border.width: 1
+            border.color: Theme.separatorLine
+
+            TextEdit {
+                id: pathText
+                objectName: "storePath"
+                x: 12
+                y: 12
+                width: parent.width - 24
+                text: view.path
+                readOnly: true
+                selectByMouse: true
+                wrapMode: TextEdit.WrapAnywhere
+                font: Theme.fontFootnote
+                color: Theme.textPrimary
+            }
+        }
+        Text {
+            width: parent.width
+            visible: view.detail !== ""
+            text: view.detail
+            font: Theme.fontFootnote
+            color: Theme.textTertiary
+            wrapMode: Text.Wrap
+        }
+    }
+}

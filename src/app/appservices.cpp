@@ -1,0 +1,96 @@
+#include "app/appservices.h"
+
+#include "data/appsettings.h"
+#include "data/readingsmodel.h"
+#include "data/readingstore.h"
+#include "health/healthkitmanager.h"
+#include "platform/calendarservice.h"
+#include "platform/haptics.h"
+#include "platform/keyvaluesuite.h"
+#include "platform/notificationcenter.h"
+#include "platform/paths.h"
+#include "ui/appcontext.h"
+#include "ui/theme.h"
+#include "widgetbridge/tivanelsnapshot.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcShell)
+
+QString StoreFailure::title() const
+{
+    return QCoreApplication::translate("StoreFailure", "Tivanel can't open your readings");
+}
+
+QString StoreFailure::message() const
+{
+    return QCoreApplication::translate(
+               "StoreFailure",
+               "The readings file %1 could not be opened. It has been left exactly as it was: nothing was "
+               "read from it, changed or deleted. Move it aside or restore a backup, then start Tivanel again.")
+        .arg(path);
+}
+
+AppServices::Paths AppServices::standardPaths()
+{
+    return {::Paths::readingStorePath(), ::Paths::standardSuitePath(),
+            ::Paths::suitePath(QString::fromLatin1(::Paths::appGroupSuiteName)), ::Paths::notificationStorePath()};
+}
+
+AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
+{
+    // Preferences first: a suite that cannot be opened falls back to defaults for this run.
+    QString error;
+    m_defaults = SqliteKeyValueSuite::open(paths.standardSuite, &error);
+    if (!m_defaults) {
+        qCWarning(lcShell) << "preferences unavailable, using defaults:" << error;
+        m_defaults = std::make_unique<InMemoryKeyValueSuite>();
+    }
+    m_notifications = std::make_unique<LocalNotificationCenter>(paths.notificationStore);
+    m_settings = std::make_unique<AppSettings>(*m_defaults, *m_notifications);
+
+    m_healthStore = std::make_unique<UnavailableHealthStore>();
+    m_health = std::make_unique<HealthKitManager>(*m_healthStore);
+
+    m_store = ReadingStore::open(paths.readingStore, &error);
+    if (m_store) {
+        m_readings = std::make_unique<ReadingsModel>(*m_store);
+    } else {
+        qCWarning(lcShell) << "reading store refused:" << error;
+        m_failure = {paths.readingStore, error};
+    }
+
+    m_groupSuite = SqliteKeyValueSuite::open(paths.groupSuite, &error);
+    if (!m_groupSuite)
+        qCWarning(lcShell) << "shared suite unavailable:" << error;
+    m_calendar = std::make_unique<SystemCalendar>();
+    m_haptics = std::make_unique<NullHaptics>();
+    m_reloader = std::make_unique<MarkerWidgetReloader>();
+
+    AppContext::Services services;
+    services.settings = m_settings.get();
+    services.readings = m_readings.get();
+    services.health = m_health.get();
+    services.calendar = m_calendar.get();
+    services.haptics = m_haptics.get();
+    services.defaults = m_defaults.get();
+    services.groupSuite = m_groupSuite.get();
+    services.notifications = m_notifications.get();
+    services.widgetReloader = m_reloader.get();
+    m_context = std::make_unique<AppContext>(services);
+
+    if (!appearance) {
+        m_ownAppearance = std::make_unique<DesktopAppearance>();
+        appearance = m_ownAppearance.get();
+    }
+    m_appearance = appearance;
+    m_theme = std::make_unique<Theme>(m_settings.get(), m_appearance);
+}
+
+AppServices::~AppServices()
+{
+    // QML may still hold the context and theme while the engine goes; they go first here.
+    m_theme.reset();
+    m_context.reset();
+}

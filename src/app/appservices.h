@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class AppContext;
+class AppSettings;
+class CalendarService;
+class Haptics;
+class HealthKitManager;
+class HealthStore;
+class KeyValueSuite;
+class NotificationCenter;
+class ReadingStore;
+class ReadingsModel;
+class SystemAppearance;
+class Theme;
+class WidgetReloader;
+
+// What the user sees when the reading store cannot be opened at start.
+struct StoreFailure {
+    QString path;   // the file that could not be opened
+    QString detail; // why, as the store reported it
+
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString message() const; // names the file and says it was left as it was
+};
+
+// The process-wide objects, built in start-up order and owned together: the settings (standard
+// suite, notification centre), the health manager, then the reading store and its model. When the
+// store cannot be opened the context has no readings and failure() says why; nothing else that
+// would write the store or the snapshot is started.
+class AppServices
+{
+public:
+    struct Paths {
+        QString readingStore;
+        QString standardSuite;
+        QString groupSuite;
+        QString notificationStore;
+    };
+    // The XDG locations of a normal run.
+    [[nodiscard]] static Paths standardPaths();
+
+    // Theme appearance: the desktop's (nullptr) or a given source that outlives the services.
+    explicit AppServices(const Paths &paths = standardPaths(), SystemAppearance *appearance = nullptr);
+    ~AppServices();
+
+    [[nodiscard]] AppContext *context() const { return m_context.get(); }
+    [[nodiscard]] Theme *theme() const { return m_theme.get(); }
+    [[nodiscard]] SystemAppearance *appearance() const { return m_appearance; }
+    [[nodiscard]] bool storeOpened() const { return m_readings != nullptr; }
+    [[nodiscard]] const StoreFailure &failure() const { return m_failure; }
+
+private:
+    std::unique_ptr<KeyValueSuite> m_defaults;
+    std::unique_ptr<KeyValueSuite> m_groupSuite;
+    std::unique_ptr<NotificationCenter> m_notifications;
+    std::unique_ptr<AppSettings> m_settings;
+    std::unique_ptr<HealthStore> m_healthStore;
+    std::unique_ptr<HealthKitManager> m_health;
+    std::unique_ptr<ReadingStore> m_store;
+    std::unique_ptr<ReadingsModel> m_readings;
+    std::unique_ptr<CalendarService> m_calendar;
+    std::unique_ptr<Haptics> m_haptics;
+    std::unique_ptr<WidgetReloader> m_reloader;
+    std::unique_ptr<SystemAppearance> m_ownAppearance;
+    SystemAppearance *m_appearance = nullptr;
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<Theme> m_theme;
+    StoreFailure m_failure;
+};
