@@ -1,0 +1,27 @@
+#include "cli/cliapp.h"
+#include "platform/calendarservice.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
+
+int main(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    std::unique_ptr<QCoreApplication> app;
+    if (CliApp::needsGui(arguments)) {
+        // Text is drawn into a PDF, never onto a screen: no display is needed or wanted.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    const SystemCalendar calendar;
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    return CliApp(calendar).run(app->arguments(), out, err);
+}
