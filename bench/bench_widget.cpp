@@ -1,9 +1,9 @@
 // The widget's cost per timeline request: read the shared suite, decode the snapshot, lay out
 // and draw one entry at twice the point size. The host has one 16 ms frame for all of it.
 
+#include "widget/snapshotloader.h"
 #include "widget/tivanelprovider.h"
 #include "widget/tivanelwidgetentryview.h"
-#include "widget/snapshotloader.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -30,15 +29,15 @@ const QDateTime benchNow(QDate(2024, 5, 14), QTime(9, 30));
 QByteArray fullSnapshotJson()
 {
     QJsonArray recent;
-    const double values[] = {88, 95, 140, 182, 201, 176, 150, 132, 118, 104, 96, 99, 112, 124};
+    const double values[] = { 88, 95, 140, 182, 201, 176, 150, 132, 118, 104, 96, 99, 112, 124 };
     double t = 737300000;
     for (double v : values) {
-        recent.append(QJsonObject{{"t", t}, {"v", v}});
+        recent.append(QJsonObject { { "t", t }, { "v", v } });
         t += 1800.25;
     }
-    const QJsonObject object{{"latestMgdl", 124}, {"latestDate", t - 1800.25}, {"useMmol", false},
-                             {"targetLow", 70},   {"targetHigh", 180},         {"timeInRangePct", 71},
-                             {"readingsToday", 6}, {"recent", recent}};
+    const QJsonObject object { { "latestMgdl", 124 }, { "latestDate", t - 1800.25 }, { "useMmol", false },
+        { "targetLow", 70 }, { "targetHigh", 180 }, { "timeInRangePct", 71 }, { "readingsToday", 6 },
+        { "recent", recent } };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
@@ -51,10 +50,12 @@ struct SharedArea {
         QDir().mkpath(QFileInfo(suite).absolutePath());
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(suite).constData(), &db);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT, value)",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+            "PRAGMA journal_mode=WAL; CREATE TABLE entries(key TEXT PRIMARY KEY, kind TEXT, value)", nullptr,
+            nullptr, nullptr);
         sqlite3_stmt *statement = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO entries VALUES('tivanel.snapshot','data',?1)", -1, &statement, nullptr);
+        sqlite3_prepare_v2(
+            db, "INSERT INTO entries VALUES('tivanel.snapshot','data',?1)", -1, &statement, nullptr);
         const QByteArray json = fullSnapshotJson();
         sqlite3_bind_blob(statement, 1, json.constData(), int(json.size()), SQLITE_TRANSIENT);
         sqlite3_step(statement);
@@ -66,7 +67,7 @@ struct SharedArea {
 QSizeF contentSize(Family family)
 {
     const QSizeF size = TivanelWidgetApi::familySize(family);
-    return {size.width() - 32, size.height() - 32};
+    return { size.width() - 32, size.height() - 32 };
 }
 
 QImage renderEntry(const TivanelEntry &entry, Family family)

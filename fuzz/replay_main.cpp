@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -18,7 +17,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         paths.append(QFile::decodeName(argv[i]));
     if (paths.isEmpty())
-        paths.append(qEnvironmentVariable("TIVANEL_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/snapshotdecoder"));
+        paths.append(
+            qEnvironmentVariable("TIVANEL_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/snapshotdecoder"));
     int inputs = 0;
     for (const QString &path : std::as_const(paths)) {
         QStringList files;
@@ -35,7 +35,8 @@ int main(int argc, char *argv[])
                 return 1;
             }
             const QByteArray bytes = input.readAll();
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
+            LLVMFuzzerTestOneInput(
+                reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()));
             ++inputs;
         }
     }

@@ -5,7 +5,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
-
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +16,8 @@ MiniChart::Geometry MiniChart::geometry(const QSizeF &size) const
     const qsizetype n = points.size();
     if (n == 0)
         return g;
-    const auto [minIt, maxIt] = std::minmax_element(points.cbegin(), points.cend(),
-        [](const auto &a, const auto &b) { return a.v < b.v; });
+    const auto [minIt, maxIt] = std::minmax_element(
+        points.cbegin(), points.cend(), [](const auto &a, const auto &b) { return a.v < b.v; });
     g.lo = minIt->v - 15;
     g.range = std::max(maxIt->v + 15 - g.lo, 1.0);
     const double w = size.width();
@@ -27,7 +26,7 @@ MiniChart::Geometry MiniChart::geometry(const QSizeF &size) const
     for (qsizetype i = 0; i < n; ++i) {
         const double x = n == 1 ? w / 2 : w * double(i) / double(n - 1);
         const double y = h * (1 - (points[i].v - g.lo) / g.range);
-        g.positions.append({x, y});
+        g.positions.append({ x, y });
     }
     return g;
 }

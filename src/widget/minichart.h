@@ -16,7 +16,7 @@ namespace WidgetExt {
 // the colour of the dot on the newest reading).
 struct MiniChart {
     QList<TivanelSnapshot::Point> points;
-    double low = 0;  // mg/dL
+    double low = 0; // mg/dL
     double high = 0; // mg/dL
 
     struct Geometry {

@@ -3,9 +3,7 @@
 #include "widget/widgetlogging.h"
 
 #include <QFile>
-
 #include <memory>
-
 #include <sqlite3.h>
 
 namespace WidgetExt {
@@ -32,8 +30,8 @@ std::optional<QByteArray> SnapshotLoader::readSnapshotData(const QString &suiteF
     if (suiteFile.isEmpty())
         return std::nullopt;
     sqlite3 *raw = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(suiteFile).constData(), &raw,
-                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int opened = sqlite3_open_v2(
+        QFile::encodeName(suiteFile).constData(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
     if (opened != SQLITE_OK) {
         qCDebug(lcWidget) << "cannot open" << suiteFile << (raw ? sqlite3_errmsg(raw) : "");

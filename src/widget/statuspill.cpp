@@ -12,10 +12,14 @@ QString StatusPill::text() const
 {
     // Shown as they are: the widget looks up no translation for these.
     switch (status) {
-    case SnapshotStatus::none: return QStringLiteral("No data");
-    case SnapshotStatus::low: return QStringLiteral("Low");
-    case SnapshotStatus::inRange: return QStringLiteral("In range");
-    case SnapshotStatus::high: return QStringLiteral("High");
+    case SnapshotStatus::none:
+        return QStringLiteral("No data");
+    case SnapshotStatus::low:
+        return QStringLiteral("Low");
+    case SnapshotStatus::inRange:
+        return QStringLiteral("In range");
+    case SnapshotStatus::high:
+        return QStringLiteral("High");
     }
     return {};
 }
@@ -23,10 +27,14 @@ QString StatusPill::text() const
 QColor StatusPill::color() const
 {
     switch (status) {
-    case SnapshotStatus::none: return Palette::secondaryText;
-    case SnapshotStatus::low: return Palette::low;
-    case SnapshotStatus::inRange: return Palette::inRange;
-    case SnapshotStatus::high: return Palette::high;
+    case SnapshotStatus::none:
+        return Palette::secondaryText;
+    case SnapshotStatus::low:
+        return Palette::low;
+    case SnapshotStatus::inRange:
+        return Palette::inRange;
+    case SnapshotStatus::high:
+        return Palette::high;
     }
     return Palette::secondaryText;
 }
@@ -39,7 +47,7 @@ QFont StatusPill::font()
 QSizeF StatusPill::size() const
 {
     const QFontMetricsF metrics(font());
-    return {metrics.horizontalAdvance(text()) + 2 * horizontalInset, metrics.height() + 2 * verticalInset};
+    return { metrics.horizontalAdvance(text()) + 2 * horizontalInset, metrics.height() + 2 * verticalInset };
 }
 
 void StatusPill::paint(QPainter &painter, const QPointF &topLeft) const
@@ -58,7 +66,8 @@ void StatusPill::paint(QPainter &painter, const QPointF &topLeft) const
     painter.setFont(f);
     painter.setPen(color());
     const QFontMetricsF metrics(f);
-    painter.drawText(QPointF(frame.left() + horizontalInset, frame.top() + verticalInset + metrics.ascent()), text());
+    painter.drawText(
+        QPointF(frame.left() + horizontalInset, frame.top() + verticalInset + metrics.ascent()), text());
     painter.restore();
 }
 

@@ -9,24 +9,23 @@ namespace WidgetExt {
 
 TivanelProvider::TivanelProvider(QString sharedDataHome)
     : m_sharedDataHome(std::move(sharedDataHome))
-{
-}
+{ }
 
 TivanelEntry TivanelProvider::placeholder(const QDateTime &now)
 {
-    return {now, TivanelSnapshot::sample(now)};
+    return { now, TivanelSnapshot::sample(now) };
 }
 
 TivanelEntry TivanelProvider::snapshot(bool isPreview, const QDateTime &now) const
 {
-    return {now, isPreview ? TivanelSnapshot::sample(now) : loadSnapshot()};
+    return { now, isPreview ? TivanelSnapshot::sample(now) : loadSnapshot() };
 }
 
 TivanelProvider::Timeline TivanelProvider::timeline(const QDateTime &now) const
 {
     // An hour is a fixed length of time, so calendar arithmetic adds exactly 3600 s, also across
     // a change of daylight-saving time.
-    return {{TivanelEntry{now, loadSnapshot()}}, now.addSecs(3600)};
+    return { { TivanelEntry { now, loadSnapshot() } }, now.addSecs(3600) };
 }
 
 TivanelSnapshot TivanelProvider::loadSnapshot() const

@@ -4,7 +4,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-
 #include <array>
 #include <charconv>
 #include <climits>
@@ -52,7 +51,7 @@ std::optional<QDateTime> date(const QJsonValue &value)
 }
 
 // An optional key: missing or null is "absent"; present with another type is an error.
-template<typename T, typename Read>
+template <typename T, typename Read>
 bool readOptional(const QJsonObject &object, const QString &key, Read read, std::optional<T> &out)
 {
     const QJsonValue value = object.value(key);
@@ -68,12 +67,12 @@ bool readOptional(const QJsonObject &object, const QString &key, Read read, std:
 
 TivanelSnapshot TivanelSnapshot::empty()
 {
-    return TivanelSnapshot{};
+    return TivanelSnapshot {};
 }
 
 TivanelSnapshot TivanelSnapshot::sample(const QDateTime &now)
 {
-    static constexpr std::array<double, 9> values{96, 118, 110, 132, 121, 108, 142, 116, 124};
+    static constexpr std::array<double, 9> values { 96, 118, 110, 132, 121, 108, 142, 116, 124 };
     TivanelSnapshot snap;
     snap.latestMgdl = 116;
     snap.latestDate = now.addSecs(-600);
@@ -83,13 +82,13 @@ TivanelSnapshot TivanelSnapshot::sample(const QDateTime &now)
     snap.timeInRangePct = 100;
     snap.readingsToday = 4;
     for (int i = 0; i < int(values.size()); ++i)
-        snap.recent.append({now.addSecs(qint64(i - 9) * 3600), values[size_t(i)]});
+        snap.recent.append({ now.addSecs(qint64(i - 9) * 3600), values[size_t(i)] });
     return snap;
 }
 
 std::optional<TivanelSnapshot> TivanelSnapshot::decode(const QByteArray &json)
 {
-    QJsonParseError error{};
+    QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
@@ -130,7 +129,7 @@ std::optional<TivanelSnapshot> TivanelSnapshot::decode(const QByteArray &json)
         const auto v = number(point.value(QLatin1String("v")));
         if (!t || !v)
             return std::nullopt;
-        snap.recent.append({*t, *v});
+        snap.recent.append({ *t, *v });
     }
     return snap;
 }
@@ -156,14 +155,14 @@ QString formatValue(double mgdl, bool useMmol)
 {
     // std::to_chars: printf's rounding from the double itself, but never the locale's separator.
     // Large enough for any finite double in fixed notation.
-    std::array<char, 400> buffer{};
-    std::to_chars_result result{};
+    std::array<char, 400> buffer {};
+    std::to_chars_result result {};
     if (useMmol)
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), mgdl / mgdlPerMmol,
-                               std::chars_format::fixed, 1);
+        result = std::to_chars(
+            buffer.data(), buffer.data() + buffer.size(), mgdl / mgdlPerMmol, std::chars_format::fixed, 1);
     else
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::round(mgdl),
-                               std::chars_format::fixed, 0);
+        result = std::to_chars(
+            buffer.data(), buffer.data() + buffer.size(), std::round(mgdl), std::chars_format::fixed, 0);
     if (result.ec != std::errc())
         return {};
     return QString::fromLatin1(buffer.data(), result.ptr - buffer.data());

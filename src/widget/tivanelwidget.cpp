@@ -13,11 +13,13 @@ namespace {
 class HostEntry final : public TivanelWidgetApi::Entry
 {
 public:
-    explicit HostEntry(TivanelEntry entry) : m_entry(std::move(entry)) {}
+    explicit HostEntry(TivanelEntry entry)
+        : m_entry(std::move(entry))
+    { }
 
     [[nodiscard]] QDateTime date() const override { return m_entry.date; }
     void paint(QPainter &painter, const QSizeF &size, TivanelWidgetApi::Family family,
-               const QDateTime &now) const override
+        const QDateTime &now) const override
     {
         TivanelWidgetEntryView(m_entry, family).paint(painter, size, now);
     }
@@ -40,7 +42,7 @@ std::unique_ptr<TivanelWidgetApi::Entry> hostEntry(TivanelEntry entry)
 
 QList<TivanelWidgetApi::Family> TivanelWidget::supportedFamilies() const
 {
-    return {TivanelWidgetApi::Family::systemSmall, TivanelWidgetApi::Family::systemMedium};
+    return { TivanelWidgetApi::Family::systemSmall, TivanelWidgetApi::Family::systemMedium };
 }
 
 QColor TivanelWidget::containerBackground() const
@@ -48,12 +50,14 @@ QColor TivanelWidget::containerBackground() const
     return Palette::background;
 }
 
-std::unique_ptr<TivanelWidgetApi::Entry> TivanelWidget::placeholder(const TivanelWidgetApi::Request &request) const
+std::unique_ptr<TivanelWidgetApi::Entry> TivanelWidget::placeholder(
+    const TivanelWidgetApi::Request &request) const
 {
     return hostEntry(TivanelProvider::placeholder(request.now));
 }
 
-std::unique_ptr<TivanelWidgetApi::Entry> TivanelWidget::snapshot(const TivanelWidgetApi::Request &request) const
+std::unique_ptr<TivanelWidgetApi::Entry> TivanelWidget::snapshot(
+    const TivanelWidgetApi::Request &request) const
 {
     return hostEntry(TivanelProvider(request.sharedDataHome).snapshot(request.isPreview, request.now));
 }
@@ -72,8 +76,8 @@ TivanelWidgetApi::Timeline TivanelWidget::timeline(const TivanelWidgetApi::Reque
 const TivanelWidgetApi::Bundle *tivanelWidgetBundle()
 {
     static const TivanelWidget widget;
-    static const TivanelWidgetApi::Widget *const widgets[] = {&widget};
-    static const TivanelWidgetApi::Bundle bundle{TivanelWidgetApi::abiVersion, 1, widgets};
+    static const TivanelWidgetApi::Widget *const widgets[] = { &widget };
+    static const TivanelWidgetApi::Bundle bundle { TivanelWidgetApi::abiVersion, 1, widgets };
     return &bundle;
 }
 

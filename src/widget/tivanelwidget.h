@@ -20,9 +20,12 @@ public:
     [[nodiscard]] const TivanelWidgetApi::Provider &provider() const override { return *this; }
 
 private:
-    [[nodiscard]] std::unique_ptr<TivanelWidgetApi::Entry> placeholder(const TivanelWidgetApi::Request &request) const override;
-    [[nodiscard]] std::unique_ptr<TivanelWidgetApi::Entry> snapshot(const TivanelWidgetApi::Request &request) const override;
-    [[nodiscard]] TivanelWidgetApi::Timeline timeline(const TivanelWidgetApi::Request &request) const override;
+    [[nodiscard]] std::unique_ptr<TivanelWidgetApi::Entry> placeholder(
+        const TivanelWidgetApi::Request &request) const override;
+    [[nodiscard]] std::unique_ptr<TivanelWidgetApi::Entry> snapshot(
+        const TivanelWidgetApi::Request &request) const override;
+    [[nodiscard]] TivanelWidgetApi::Timeline timeline(
+        const TivanelWidgetApi::Request &request) const override;
 };
 
 // The entry point's answer: the bundle with its one widget.

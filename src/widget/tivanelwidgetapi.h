@@ -11,7 +11,6 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
-
 #include <memory>
 #include <vector>
 
@@ -27,9 +26,9 @@ enum class Family : quint32 { systemSmall = 0, systemMedium = 1 };
 // What the host says with every request.
 struct Request {
     Family family = Family::systemSmall;
-    bool isPreview = false;  // the widget gallery: show sample data, never the user's
-    QDateTime now;           // the moment of the request; injectable so that renders are repeatable
-    QString sharedDataHome;  // the folder holding the app-group containers ($XDG_DATA_HOME)
+    bool isPreview = false; // the widget gallery: show sample data, never the user's
+    QDateTime now; // the moment of the request; injectable so that renders are repeatable
+    QString sharedDataHome; // the folder holding the app-group containers ($XDG_DATA_HOME)
 };
 
 // One timeline entry. Opaque to the host: it knows when the entry applies and asks it to draw.
@@ -46,9 +45,9 @@ public:
 };
 
 enum class ReloadPolicy : quint32 {
-    atEnd,  // ask again once the last entry's date has passed
-    after,  // ask again at Timeline::reloadDate
-    never,  // ask again only when the app requests a reload
+    atEnd, // ask again once the last entry's date has passed
+    after, // ask again at Timeline::reloadDate
+    never, // ask again only when the app requests a reload
 };
 
 struct Timeline {

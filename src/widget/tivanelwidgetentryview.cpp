@@ -5,7 +5,6 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-
 #include <algorithm>
 #include <utility>
 
@@ -19,8 +18,8 @@ constexpr double valueUnitSpacing = 3;
 constexpr double mediumSpacing = 14;
 constexpr double brandDot = 8;
 
-ViewItem textItem(const QPointF &topLeft, const QStringList &lines, const QFont &font,
-                  const QColor &color, double maxWidth)
+ViewItem textItem(
+    const QPointF &topLeft, const QStringList &lines, const QFont &font, const QColor &color, double maxWidth)
 {
     const QFontMetricsF metrics(font);
     ViewItem item;
@@ -30,7 +29,8 @@ ViewItem textItem(const QPointF &topLeft, const QStringList &lines, const QFont 
     double width = 0;
     for (const QString &line : lines) {
         const QString shown = metrics.horizontalAdvance(line) > maxWidth
-            ? metrics.elidedText(line, Qt::ElideRight, maxWidth) : line;
+            ? metrics.elidedText(line, Qt::ElideRight, maxWidth)
+            : line;
         item.lines.append(shown);
         width = std::max(width, metrics.horizontalAdvance(shown));
     }
@@ -52,9 +52,10 @@ struct ValueRow {
     QString unit;
 
     explicit ValueRow(const TivanelSnapshot &snap, int valuePoints)
-        : valueFont(WidgetFonts::roundedValue(valuePoints)), value(valueText(snap)), unit(unitText(snap))
-    {
-    }
+        : valueFont(WidgetFonts::roundedValue(valuePoints))
+        , value(valueText(snap))
+        , unit(unitText(snap))
+    { }
 
     [[nodiscard]] double ascent() const
     {
@@ -69,12 +70,11 @@ struct ValueRow {
     {
         const double baseline = topLeft.y() + ascent();
         const double unitWidth = QFontMetricsF(unitFont).horizontalAdvance(unit);
-        ViewItem valueItem = textItem({topLeft.x(), baseline - QFontMetricsF(valueFont).ascent()}, {value},
-                                      valueFont, Palette::primaryText,
-                                      std::max(0.0, width - unitWidth - valueUnitSpacing));
+        ViewItem valueItem = textItem({ topLeft.x(), baseline - QFontMetricsF(valueFont).ascent() },
+            { value }, valueFont, Palette::primaryText, std::max(0.0, width - unitWidth - valueUnitSpacing));
         const double unitX = valueItem.frame.right() + valueUnitSpacing;
-        ViewItem unitItem = textItem({unitX, baseline - QFontMetricsF(unitFont).ascent()}, {unit}, unitFont,
-                                     Palette::secondaryText, std::max(0.0, topLeft.x() + width - unitX));
+        ViewItem unitItem = textItem({ unitX, baseline - QFontMetricsF(unitFont).ascent() }, { unit },
+            unitFont, Palette::secondaryText, std::max(0.0, topLeft.x() + width - unitX));
         items.append(std::move(valueItem));
         items.append(std::move(unitItem));
     }
@@ -120,8 +120,7 @@ QString relativeElapsedText(const QDateTime &date, const QDateTime &now)
 TivanelWidgetEntryView::TivanelWidgetEntryView(TivanelEntry entry, TivanelWidgetApi::Family family)
     : m_entry(std::move(entry))
     , m_family(family)
-{
-}
+{ }
 
 QList<ViewItem> TivanelWidgetEntryView::layout(const QSizeF &size, const QDateTime &now) const
 {
@@ -139,10 +138,10 @@ QList<ViewItem> TivanelWidgetEntryView::smallLayout(const QSizeF &size, const QD
     // Heights first: the stack keeps its natural height and sits in the middle of the area.
     const double headerHeight = std::max(brandDot, lineHeight(brandFont));
     const ValueRow valueRow(snap, 40);
-    const StatusPill pill{snapshotStatus(snap)};
+    const StatusPill pill { snapshotStatus(snap) };
     const bool hasValue = snap.latestMgdl.has_value();
     const bool hasDate = hasValue && snap.latestDate.has_value();
-    QList<double> heights{headerHeight};
+    QList<double> heights { headerHeight };
     if (hasValue) {
         heights << valueRow.height() << pill.size().height();
         if (hasDate)
@@ -161,20 +160,21 @@ QList<ViewItem> TivanelWidgetEntryView::smallLayout(const QSizeF &size, const QD
     dot.frame = QRectF(0, y + (headerHeight - brandDot) / 2, brandDot, brandDot);
     items.append(dot);
     const double brandX = brandDot + headerSpacing;
-    items.append(textItem({brandX, y + (headerHeight - lineHeight(brandFont)) / 2}, {QStringLiteral("Tivanel")},
-                          brandFont, Palette::secondaryText, width - brandX));
+    items.append(textItem({ brandX, y + (headerHeight - lineHeight(brandFont)) / 2 },
+        { QStringLiteral("Tivanel") }, brandFont, Palette::secondaryText, width - brandX));
     y += headerHeight + stackSpacing;
 
     if (hasValue) {
-        valueRow.place(items, {0, y}, width);
+        valueRow.place(items, { 0, y }, width);
         y += valueRow.height() + stackSpacing;
-        items.append(pillItem({0, y}, pill.status));
+        items.append(pillItem({ 0, y }, pill.status));
         y += pill.size().height() + stackSpacing;
         if (hasDate)
-            items.append(textItem({0, y}, {relativeElapsedText(*snap.latestDate, now)}, captionFont,
-                                  Palette::secondaryText, width));
+            items.append(textItem({ 0, y }, { relativeElapsedText(*snap.latestDate, now) }, captionFont,
+                Palette::secondaryText, width));
     } else {
-        items.append(textItem({0, y}, {QStringLiteral("Tap to log")}, calloutFont, Palette::secondaryText, width));
+        items.append(
+            textItem({ 0, y }, { QStringLiteral("Tap to log") }, calloutFont, Palette::secondaryText, width));
     }
     return items;
 }
@@ -188,9 +188,9 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
     const QFont captionFont = WidgetFonts::caption2();
     const QFont calloutFont = WidgetFonts::callout(QFont::Medium);
     const ValueRow valueRow(snap, 44);
-    const StatusPill pill{snapshotStatus(snap)};
+    const StatusPill pill { snapshotStatus(snap) };
     const bool hasValue = snap.latestMgdl.has_value();
-    const QStringList tapToLog{QStringLiteral("Tap to log your"), QStringLiteral("first reading")};
+    const QStringList tapToLog { QStringLiteral("Tap to log your"), QStringLiteral("first reading") };
 
     // Name, spacer, value and pill (or the invitation), spacer, time in range; the two spacers
     // share what the fixed parts leave of the height.
@@ -201,23 +201,24 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
 
     QList<ViewItem> items;
     double y = 0;
-    items.append(textItem({0, y}, {QStringLiteral("Tivanel")}, brandFont, Palette::secondaryText, columnWidth));
+    items.append(
+        textItem({ 0, y }, { QStringLiteral("Tivanel") }, brandFont, Palette::secondaryText, columnWidth));
     y += lineHeight(brandFont) + stackSpacing + spacer + stackSpacing;
     if (hasValue) {
-        valueRow.place(items, {0, y}, columnWidth);
+        valueRow.place(items, { 0, y }, columnWidth);
         y += valueRow.height() + stackSpacing;
-        items.append(pillItem({0, y}, pill.status));
+        items.append(pillItem({ 0, y }, pill.status));
     } else {
-        items.append(textItem({0, y}, tapToLog, calloutFont, Palette::secondaryText, columnWidth));
+        items.append(textItem({ 0, y }, tapToLog, calloutFont, Palette::secondaryText, columnWidth));
     }
     y = height - lineHeight(captionFont);
-    items.append(textItem({0, y}, {QStringLiteral("Time in range %1%").arg(snap.timeInRangePct)}, captionFont,
-                          Palette::secondaryText, columnWidth));
+    items.append(textItem({ 0, y }, { QStringLiteral("Time in range %1%").arg(snap.timeInRangePct) },
+        captionFont, Palette::secondaryText, columnWidth));
 
     ViewItem chart;
     chart.kind = ViewItem::Kind::chart;
     chart.frame = QRectF(size.width() - chartWidth, 0, chartWidth, height);
-    chart.chart = MiniChart{snap.recent, snap.targetLow, snap.targetHigh};
+    chart.chart = MiniChart { snap.recent, snap.targetLow, snap.targetHigh };
     items.append(chart);
     return items;
 }
@@ -237,8 +238,8 @@ void TivanelWidgetEntryView::paint(QPainter &painter, const QSizeF &size, const 
             break;
         }
         case ViewItem::Kind::gradientDot: {
-            QLinearGradient gradient(item.frame.left(), item.frame.center().y(), item.frame.right(),
-                                     item.frame.center().y());
+            QLinearGradient gradient(
+                item.frame.left(), item.frame.center().y(), item.frame.right(), item.frame.center().y());
             gradient.setColorAt(0, Palette::gradientStart);
             gradient.setColorAt(1, Palette::gradientEnd);
             painter.setPen(Qt::NoPen);

@@ -4,7 +4,6 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-
 #include <mutex>
 
 namespace WidgetExt {
@@ -33,7 +32,8 @@ const Families &families()
         };
         const QString inter = QStringLiteral("/usr/share/fonts/opentype/inter/");
         QString family;
-        for (const char *face : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"})
+        for (const char *face :
+            { "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf" })
             family = add(inter + QLatin1String(face));
         if (!family.isEmpty())
             result.text = family;

@@ -13,7 +13,6 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QTextStream>
-
 #include <cstdio>
 #include <memory>
 
@@ -45,25 +44,24 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(QStringLiteral(
         "Shows the Tivanel widget in its small and medium sizes, or renders one size to a PNG."));
     parser.addHelpOption();
-    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The widget plug-in to load."),
-                                          QStringLiteral("path"), WidgetPlugin::defaultPath());
+    const QCommandLineOption pluginOption(QStringLiteral("plugin"),
+        QStringLiteral("The widget plug-in to load."), QStringLiteral("path"), WidgetPlugin::defaultPath());
     const QCommandLineOption renderOption(QStringLiteral("render"),
-                                          QStringLiteral("Render one size (small or medium) to FILE and quit."),
-                                          QStringLiteral("size"));
-    const QCommandLineOption previewOption(QStringLiteral("preview"),
-                                           QStringLiteral("Render what the widget gallery shows."));
-    const QCommandLineOption placeholderOption(QStringLiteral("placeholder"),
-                                               QStringLiteral("Render the placeholder."));
+        QStringLiteral("Render one size (small or medium) to FILE and quit."), QStringLiteral("size"));
+    const QCommandLineOption previewOption(
+        QStringLiteral("preview"), QStringLiteral("Render what the widget gallery shows."));
+    const QCommandLineOption placeholderOption(
+        QStringLiteral("placeholder"), QStringLiteral("Render the placeholder."));
     const QCommandLineOption nowOption(QStringLiteral("now"),
-                                       QStringLiteral("The moment to render at (ISO 8601), instead of the clock."),
-                                       QStringLiteral("date-time"));
+        QStringLiteral("The moment to render at (ISO 8601), instead of the clock."),
+        QStringLiteral("date-time"));
     const QCommandLineOption scaleOption(QStringLiteral("scale"),
-                                         QStringLiteral("Device pixels per point of the PNG (default 2)."),
-                                         QStringLiteral("factor"), QStringLiteral("2"));
-    const QCommandLineOption textsOption(QStringLiteral("texts"),
-                                         QStringLiteral("Also print the texts the widget shows, one per line."));
-    parser.addOptions({pluginOption, renderOption, previewOption, placeholderOption, nowOption, scaleOption,
-                       textsOption});
+        QStringLiteral("Device pixels per point of the PNG (default 2)."), QStringLiteral("factor"),
+        QStringLiteral("2"));
+    const QCommandLineOption textsOption(
+        QStringLiteral("texts"), QStringLiteral("Also print the texts the widget shows, one per line."));
+    parser.addOptions({ pluginOption, renderOption, previewOption, placeholderOption, nowOption, scaleOption,
+        textsOption });
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The PNG to write (with --render)."));
     parser.process(app);
 

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <sys/stat.h>
 #include <utility>
 
@@ -16,18 +15,20 @@ ReloadMarkerWatcher::ReloadMarkerWatcher(QString markerPath, QObject *parent)
     m_debounce.setInterval(50);
     connect(&m_debounce, &QTimer::timeout, this, &ReloadMarkerWatcher::reloadRequested);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ReloadMarkerWatcher::onFileChanged);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &ReloadMarkerWatcher::onDirectoryChanged);
+    connect(
+        &m_watcher, &QFileSystemWatcher::directoryChanged, this, &ReloadMarkerWatcher::onDirectoryChanged);
     m_last = signature();
     watch();
 }
 
 ReloadMarkerWatcher::Signature ReloadMarkerWatcher::signature() const
 {
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(QFile::encodeName(m_markerPath).constData(), &st) != 0)
         return {};
-    return {true, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size),
-            quint64(st.st_ino)};
+    return { true, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, qint64(st.st_size),
+        quint64(st.st_ino) };
 }
 
 void ReloadMarkerWatcher::watch()

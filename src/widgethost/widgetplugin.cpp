@@ -27,7 +27,8 @@ std::unique_ptr<WidgetPlugin> WidgetPlugin::load(const QString &path, const QStr
     const auto entry = reinterpret_cast<TivanelWidgetBundleFunction>(
         plugin->m_library.resolve(TIVANEL_WIDGET_ENTRY_POINT));
     if (!entry) {
-        setError(error, QStringLiteral("%1: no %2 entry point").arg(path, QLatin1String(TIVANEL_WIDGET_ENTRY_POINT)));
+        setError(error,
+            QStringLiteral("%1: no %2 entry point").arg(path, QLatin1String(TIVANEL_WIDGET_ENTRY_POINT)));
         return nullptr;
     }
     const TivanelWidgetApi::Bundle *bundle = entry();
@@ -36,8 +37,11 @@ std::unique_ptr<WidgetPlugin> WidgetPlugin::load(const QString &path, const QStr
         return nullptr;
     }
     if (bundle->abiVersion != TivanelWidgetApi::abiVersion) {
-        setError(error, QStringLiteral("%1: interface version %2, this host speaks %3")
-                            .arg(path).arg(bundle->abiVersion).arg(TivanelWidgetApi::abiVersion));
+        setError(error,
+            QStringLiteral("%1: interface version %2, this host speaks %3")
+                .arg(path)
+                .arg(bundle->abiVersion)
+                .arg(TivanelWidgetApi::abiVersion));
         return nullptr;
     }
     for (quint32 i = 0; i < bundle->widgetCount; ++i) {
@@ -47,8 +51,9 @@ std::unique_ptr<WidgetPlugin> WidgetPlugin::load(const QString &path, const QStr
             return plugin;
         }
     }
-    setError(error, kind.isEmpty() ? QStringLiteral("%1: the bundle has no widget").arg(path)
-                                   : QStringLiteral("%1: no widget of kind %2").arg(path, kind));
+    setError(error,
+        kind.isEmpty() ? QStringLiteral("%1: the bundle has no widget").arg(path)
+                       : QStringLiteral("%1: no widget of kind %2").arg(path, kind));
     return nullptr;
 }
 

@@ -4,7 +4,6 @@
 
 #include <QLibrary>
 #include <QString>
-
 #include <memory>
 
 // A widget plug-in loaded by path. The library stays mapped for the life of the process, since
@@ -14,8 +13,8 @@ class WidgetPlugin
 public:
     // Loads the library, checks its interface version and finds the widget of `kind` (the first
     // widget when kind is empty). Returns nullptr and fills error on failure.
-    static std::unique_ptr<WidgetPlugin> load(const QString &path, const QString &kind = {},
-                                              QString *error = nullptr);
+    static std::unique_ptr<WidgetPlugin> load(
+        const QString &path, const QString &kind = {}, QString *error = nullptr);
 
     [[nodiscard]] const TivanelWidgetApi::Widget &widget() const { return *m_widget; }
     [[nodiscard]] QString path() const { return m_library.fileName(); }
@@ -24,7 +23,9 @@ public:
     [[nodiscard]] static QString defaultPath();
 
 private:
-    explicit WidgetPlugin(const QString &path) : m_library(path) {}
+    explicit WidgetPlugin(const QString &path)
+        : m_library(path)
+    { }
     QLibrary m_library;
     const TivanelWidgetApi::Widget *m_widget = nullptr;
 };

@@ -11,7 +11,7 @@ constexpr qint64 longestWaitMs = 60LL * 60 * 1000;
 } // namespace
 
 WidgetTimeline::WidgetTimeline(const TivanelWidgetApi::Widget &widget, TivanelWidgetApi::Family family,
-                               QString sharedDataHome, Clock clock, QObject *parent)
+    QString sharedDataHome, Clock clock, QObject *parent)
     : QObject(parent)
     , m_widget(widget)
     , m_family(family)

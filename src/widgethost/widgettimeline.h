@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QTimer>
-
 #include <functional>
 
 // The host's side of one placed widget: asks the provider for a timeline, shows the entry whose
@@ -18,7 +17,7 @@ public:
     using Clock = std::function<QDateTime()>;
 
     WidgetTimeline(const TivanelWidgetApi::Widget &widget, TivanelWidgetApi::Family family,
-                   QString sharedDataHome, Clock clock = {}, QObject *parent = nullptr);
+        QString sharedDataHome, Clock clock = {}, QObject *parent = nullptr);
 
     // Asks for a new timeline now (the app's reload request lands here too).
     void reload();

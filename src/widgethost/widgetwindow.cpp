@@ -4,11 +4,10 @@
 #include "widgethost/widgettimeline.h"
 
 #include <QPainter>
-
 #include <cmath>
 
 namespace {
-const QColor backdrop{0x2A, 0x2F, 0x3A};
+const QColor backdrop { 0x2A, 0x2F, 0x3A };
 }
 
 WidgetWindow::WidgetWindow(const TivanelWidgetApi::Widget &widget, WidgetTimeline &timeline)
@@ -17,13 +16,13 @@ WidgetWindow::WidgetWindow(const TivanelWidgetApi::Widget &widget, WidgetTimelin
 {
     const QSizeF size = TivanelWidgetApi::familySize(timeline.family());
     const QSize windowSize(int(std::ceil(size.width())) + 2 * backdropMargin,
-                           int(std::ceil(size.height())) + 2 * backdropMargin);
+        int(std::ceil(size.height())) + 2 * backdropMargin);
     resize(windowSize);
     setMinimumSize(windowSize);
     setMaximumSize(windowSize);
     const bool medium = timeline.family() == TivanelWidgetApi::Family::systemMedium;
-    setTitle(QStringLiteral("%1 (%2)").arg(widget.displayName(), medium ? QStringLiteral("medium")
-                                                                        : QStringLiteral("small")));
+    setTitle(QStringLiteral("%1 (%2)").arg(
+        widget.displayName(), medium ? QStringLiteral("medium") : QStringLiteral("small")));
     connect(&timeline, &WidgetTimeline::changed, this, [this] { update(); });
     m_tick.setInterval(1000);
     connect(&m_tick, &QTimer::timeout, this, [this] { update(); });

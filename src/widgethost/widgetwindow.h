@@ -4,7 +4,9 @@
 #include <QTimer>
 
 class WidgetTimeline;
-namespace TivanelWidgetApi { class Widget; }
+namespace TivanelWidgetApi {
+class Widget;
+}
 
 // A desktop window showing one placed widget on a plain backdrop, redrawn when its timeline
 // changes and every second for the live elapsed-time text.

@@ -4,6 +4,6 @@
 
 extern "C" Q_DECL_EXPORT const TivanelWidgetApi::Bundle *TivanelWidgetBundle()
 {
-    static const TivanelWidgetApi::Bundle bundle{TivanelWidgetApi::abiVersion + 1, 0, nullptr};
+    static const TivanelWidgetApi::Bundle bundle { TivanelWidgetApi::abiVersion + 1, 0, nullptr };
     return &bundle;
 }

@@ -31,7 +31,8 @@ const QColor highColour(0xFB, 0x71, 0x85);
     snap.targetHigh = 180;
     snap.timeInRangePct = 67;
     snap.readingsToday = 3;
-    snap.recent = {{now.addSecs(-3 * 3600), 120}, {now.addSecs(-2 * 3600), 140}, {now.addSecs(-12 * 60), latest}};
+    snap.recent = { { now.addSecs(-3 * 3600), 120 }, { now.addSecs(-2 * 3600), 140 },
+        { now.addSecs(-12 * 60), latest } };
     return snap;
 }
 
@@ -65,8 +66,8 @@ private slots:
     void hostShowsWhatTheAppWrote()
     {
         QString error;
-        const auto plugin = WidgetPlugin::load(QStringLiteral(TIVANEL_WIDGET_PLUGIN_FILE),
-                                               QStringLiteral("TivanelWidget"), &error);
+        const auto plugin = WidgetPlugin::load(
+            QStringLiteral(TIVANEL_WIDGET_PLUGIN_FILE), QStringLiteral("TivanelWidget"), &error);
         QVERIFY2(plugin, qPrintable(error));
         WidgetTimeline small(plugin->widget(), Family::systemSmall, Paths::dataHome());
         WidgetTimeline medium(plugin->widget(), Family::systemMedium, Paths::dataHome());
@@ -78,23 +79,24 @@ private slots:
         small.reload();
         medium.reload();
         QCOMPARE(small.currentEntry()->texts(Family::systemSmall, QDateTime::currentDateTime()),
-                 (QStringList{"Tivanel", "Tap to log"}));
+            (QStringList { "Tivanel", "Tap to log" }));
 
         appWrites(appSnapshot(100, true));
         QTRY_COMPARE_WITH_TIMEOUT(small.requestCount(), 2, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(medium.requestCount(), 2, 10000);
         const QDateTime now = QDateTime::currentDateTime();
         QCOMPARE(small.currentEntry()->texts(Family::systemSmall, now),
-                 (QStringList{"Tivanel", "5.5", "mmol/L", "In range", "12 minutes"}));
+            (QStringList { "Tivanel", "5.5", "mmol/L", "In range", "12 minutes" }));
         QCOMPARE(medium.currentEntry()->texts(Family::systemMedium, now),
-                 (QStringList{"Tivanel", "5.5", "mmol/L", "In range", "Time in range 67%"}));
+            (QStringList { "Tivanel", "5.5", "mmol/L", "In range", "Time in range 67%" }));
 
         // The next reading is high: the pill and the chart's dot turn to the high colour.
         appWrites(appSnapshot(187, false));
         QTRY_COMPARE_WITH_TIMEOUT(medium.requestCount(), 3, 10000);
         QCOMPARE(medium.currentEntry()->texts(Family::systemMedium, now),
-                 (QStringList{"Tivanel", "187", "mg/dL", "High", "Time in range 67%"}));
-        const QImage image = WidgetRenderer::render(plugin->widget(), *medium.currentEntry(), Family::systemMedium, now);
+            (QStringList { "Tivanel", "187", "mg/dL", "High", "Time in range 67%" }));
+        const QImage image
+            = WidgetRenderer::render(plugin->widget(), *medium.currentEntry(), Family::systemMedium, now);
         QVERIFY(hasColour(image, highColour));
     }
 
@@ -104,11 +106,11 @@ private slots:
         const QString out = qEnvironmentVariable("HOME") + QStringLiteral("/small.png");
         QProcess host;
         host.start(QStringLiteral(TIVANEL_WIDGET_HOST_FILE),
-                   {QStringLiteral("--render"), QStringLiteral("small"), out, QStringLiteral("--texts")});
+            { QStringLiteral("--render"), QStringLiteral("small"), out, QStringLiteral("--texts") });
         QVERIFY(host.waitForFinished(60000));
         QCOMPARE(host.exitCode(), 0);
         const QStringList texts = QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n'));
-        QCOMPARE(texts.mid(0, 4), (QStringList{"Tivanel", "187", "mg/dL", "High"}));
+        QCOMPARE(texts.mid(0, 4), (QStringList { "Tivanel", "187", "mg/dL", "High" }));
         const QImage image(out);
         QCOMPARE(image.size(), QSize(340, 340));
         QVERIFY(hasColour(image, highColour));

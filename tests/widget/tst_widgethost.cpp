@@ -9,7 +9,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-
 #include <cstdio>
 
 using namespace TivanelWidgetApi;
@@ -33,7 +32,7 @@ public:
     QString kind() const override { return QStringLiteral("Scripted"); }
     QString displayName() const override { return QStringLiteral("Scripted"); }
     QString description() const override { return {}; }
-    QList<Family> supportedFamilies() const override { return {Family::systemSmall}; }
+    QList<Family> supportedFamilies() const override { return { Family::systemSmall }; }
     QColor containerBackground() const override { return Qt::black; }
     const Provider &provider() const override { return *this; }
 
@@ -41,9 +40,11 @@ private:
     class DatedEntry final : public Entry
     {
     public:
-        explicit DatedEntry(QDateTime date) : m_date(std::move(date)) {}
+        explicit DatedEntry(QDateTime date)
+            : m_date(std::move(date))
+        { }
         QDateTime date() const override { return m_date; }
-        void paint(QPainter &, const QSizeF &, Family, const QDateTime &) const override {}
+        void paint(QPainter &, const QSizeF &, Family, const QDateTime &) const override { }
         QStringList texts(Family, const QDateTime &) const override { return {}; }
 
     private:
@@ -91,14 +92,14 @@ private slots:
     void loadsTheWidgetDeclaration()
     {
         QString error;
-        const auto plugin = WidgetPlugin::load(QStringLiteral(TIVANEL_WIDGET_PLUGIN_FILE),
-                                               QStringLiteral("TivanelWidget"), &error);
+        const auto plugin = WidgetPlugin::load(
+            QStringLiteral(TIVANEL_WIDGET_PLUGIN_FILE), QStringLiteral("TivanelWidget"), &error);
         QVERIFY2(plugin, qPrintable(error));
         const Widget &widget = plugin->widget();
         QCOMPARE(widget.kind(), QStringLiteral("TivanelWidget"));
         QCOMPARE(widget.displayName(), QStringLiteral("Glucose"));
         QCOMPARE(widget.description(), QStringLiteral("Your latest reading and trend at a glance."));
-        QCOMPARE(widget.supportedFamilies(), (QList<Family>{Family::systemSmall, Family::systemMedium}));
+        QCOMPARE(widget.supportedFamilies(), (QList<Family> { Family::systemSmall, Family::systemMedium }));
         QCOMPARE(widget.containerBackground(), widgetBackground);
     }
 
@@ -156,7 +157,7 @@ private slots:
     void reloadsWhenThePolicyDatePasses()
     {
         ScriptedWidget widget;
-        widget.steps = {{{0}, ReloadPolicy::after, 150}, {{0}, ReloadPolicy::never, 0}};
+        widget.steps = { { { 0 }, ReloadPolicy::after, 150 }, { { 0 }, ReloadPolicy::never, 0 } };
         WidgetTimeline timeline(widget, Family::systemSmall, QString());
         timeline.reload();
         QCOMPARE(timeline.requestCount(), 1);
@@ -168,7 +169,7 @@ private slots:
     void showsLaterEntriesWhenTheirTimeComes()
     {
         ScriptedWidget widget;
-        widget.steps = {{{0, 200}, ReloadPolicy::never, 0}};
+        widget.steps = { { { 0, 200 }, ReloadPolicy::never, 0 } };
         WidgetTimeline timeline(widget, Family::systemSmall, QString());
         timeline.reload();
         const Entry *first = timeline.currentEntry();
@@ -196,7 +197,8 @@ private slots:
         reload.clear();
         const QString scratch = markerPath() + QStringLiteral(".new");
         QVERIFY(writeFile(scratch, "3"));
-        QVERIFY(::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(markerPath()).constData()) == 0);
+        QVERIFY(::rename(QFile::encodeName(scratch).constData(), QFile::encodeName(markerPath()).constData())
+            == 0);
         QVERIFY(reload.wait(10000));
     }
 
@@ -205,17 +207,18 @@ private slots:
         const QString out = qEnvironmentVariable("HOME") + QStringLiteral("/medium.png");
         QProcess host;
         host.start(QStringLiteral(TIVANEL_WIDGET_HOST_FILE),
-                   {QStringLiteral("--render"), QStringLiteral("medium"), out, QStringLiteral("--preview"),
-                    QStringLiteral("--now"), QStringLiteral("2024-05-14T09:30:00"), QStringLiteral("--texts")});
+            { QStringLiteral("--render"), QStringLiteral("medium"), out, QStringLiteral("--preview"),
+                QStringLiteral("--now"), QStringLiteral("2024-05-14T09:30:00"), QStringLiteral("--texts") });
         QVERIFY(host.waitForFinished(60000));
         QCOMPARE(host.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 (QStringList{"Tivanel", "116", "mg/dL", "In range", "Time in range 100%"}));
+            (QStringList { "Tivanel", "116", "mg/dL", "In range", "Time in range 100%" }));
         QImage image(out);
         QCOMPARE(image.size(), QSize(728, 340));
 
         QProcess wrong;
-        wrong.start(QStringLiteral(TIVANEL_WIDGET_HOST_FILE), {QStringLiteral("--render"), QStringLiteral("large"), out});
+        wrong.start(QStringLiteral(TIVANEL_WIDGET_HOST_FILE),
+            { QStringLiteral("--render"), QStringLiteral("large"), out });
         QVERIFY(wrong.waitForFinished(60000));
         QCOMPARE(wrong.exitCode(), 1);
     }

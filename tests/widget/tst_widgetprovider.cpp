@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
-
 #include <sqlite3.h>
 
 using namespace WidgetExt;
@@ -20,11 +19,12 @@ const QByteArray storedJson
 class SuiteFile
 {
 public:
-    explicit SuiteFile(const QString &path) : m_path(path)
+    explicit SuiteFile(const QString &path)
+        : m_path(path)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                        nullptr);
+        sqlite3_open_v2(
+            QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         exec("PRAGMA journal_mode=WAL");
         exec("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, "
              "kind TEXT CHECK(kind IN ('text','number','boolean','data')), value)");
@@ -35,7 +35,7 @@ public:
     {
         sqlite3_stmt *statement = nullptr;
         sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO entries(key, kind, value) VALUES(?1, ?2, ?3)", -1,
-                           &statement, nullptr);
+            &statement, nullptr);
         sqlite3_bind_text(statement, 1, key, -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(statement, 2, kind, -1, SQLITE_TRANSIENT);
         if (qstrcmp(kind, "data") == 0)
@@ -155,7 +155,8 @@ private slots:
         } else if (setup == QLatin1String("broken")) {
             QVERIFY(SuiteFile(m_suite).put("data", storedJson.left(50)));
         } else if (setup == QLatin1String("partial")) {
-            QVERIFY(SuiteFile(m_suite).put("data", QByteArray(storedJson).replace("\"readingsToday\":2,", "")));
+            QVERIFY(
+                SuiteFile(m_suite).put("data", QByteArray(storedJson).replace("\"readingsToday\":2,", "")));
         } else if (setup == QLatin1String("garbage")) {
             QFile file(m_suite);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -197,7 +198,7 @@ private slots:
 private:
     QString m_home;
     QString m_suite;
-    const QDateTime m_now{QDate(2024, 5, 14), QTime(9, 30)};
+    const QDateTime m_now { QDate(2024, 5, 14), QTime(9, 30) };
 };
 
 QTEST_GUILESS_MAIN(TestWidgetProvider)

@@ -5,7 +5,6 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QTest>
-
 #include <clocale>
 
 using namespace WidgetExt;
@@ -55,8 +54,8 @@ private slots:
         QCOMPARE(snap->targetHigh, 180.0);
         QCOMPARE(snap->timeInRangePct, 67);
         QCOMPARE(snap->readingsToday, 3);
-        const QList<TivanelSnapshot::Point> recent{{fromReference(736990000), 96},
-                                                   {fromReference(737000000.5), 109.91102}};
+        const QList<TivanelSnapshot::Point> recent { { fromReference(736990000), 96 },
+            { fromReference(737000000.5), 109.91102 } };
         QCOMPARE(snap->recent, recent);
     }
 
@@ -68,7 +67,8 @@ private slots:
         const QByteArray rest = R"("useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":0,)"
                                 R"("readingsToday":0,"recent":[])";
         QTest::newRow("optional keys missing") << "{" + rest + "}" << false;
-        QTest::newRow("optional keys null") << R"({"latestMgdl":null,"latestDate":null,)" + rest + "}" << false;
+        QTest::newRow("optional keys null")
+            << R"({"latestMgdl":null,"latestDate":null,)" + rest + "}" << false;
         QTest::newRow("value without date") << R"({"latestMgdl":100,)" + rest + "}" << true;
         QTest::newRow("keys in reverse order")
             << QByteArray(R"({"recent":[],"readingsToday":0,"timeInRangePct":0,"targetHigh":180,)"
@@ -76,10 +76,9 @@ private slots:
             << true;
         QTest::newRow("unknown key ignored") << R"({"latestMgdl":100,"trend":"up",)" + rest + "}" << true;
         QTest::newRow("pretty printed") << "{\n  \"latestMgdl\" : 100 ,\n" + rest + "\n}\n" << true;
-        QTest::newRow("whole number written with a fraction")
-            << QByteArray(R"({"useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":50.0,)"
-                          R"("readingsToday":2.0,"recent":[]})")
-            << false;
+        QTest::newRow("whole number written with a fraction") << QByteArray(
+            R"({"useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":50.0,)"
+            R"("readingsToday":2.0,"recent":[]})") << false;
     }
 
     void acceptsTheOptionalAndOrderFreeForms()
@@ -104,7 +103,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
 
-        for (const char *key : {"useMmol", "targetLow", "targetHigh", "timeInRangePct", "readingsToday", "recent"})
+        for (const char *key :
+            { "useMmol", "targetLow", "targetHigh", "timeInRangePct", "readingsToday", "recent" })
             QTest::addRow("missing %s", key) << withoutKey(key);
 
         QTest::newRow("useMmol as number") << withKey("useMmol", 1);
@@ -119,13 +119,15 @@ private slots:
         QTest::newRow("latestDate as text") << withKey("latestDate", QStringLiteral("2024-05-14T09:30:00Z"));
         QTest::newRow("latestDate beyond any calendar") << withKey("latestDate", 1e300);
         QTest::newRow("recent as object") << withKey("recent", QJsonObject());
-        QTest::newRow("recent element a number") << withKey("recent", QJsonArray{1});
-        QTest::newRow("recent element without v") << withKey("recent", QJsonArray{QJsonObject{{"t", 1}}});
-        QTest::newRow("recent element without t") << withKey("recent", QJsonArray{QJsonObject{{"v", 100}}});
+        QTest::newRow("recent element a number") << withKey("recent", QJsonArray { 1 });
+        QTest::newRow("recent element without v")
+            << withKey("recent", QJsonArray { QJsonObject { { "t", 1 } } });
+        QTest::newRow("recent element without t")
+            << withKey("recent", QJsonArray { QJsonObject { { "v", 100 } } });
         QTest::newRow("recent element t as text")
-            << withKey("recent", QJsonArray{QJsonObject{{"t", "now"}, {"v", 100}}});
+            << withKey("recent", QJsonArray { QJsonObject { { "t", "now" }, { "v", 100 } } });
         QTest::newRow("recent element v null")
-            << withKey("recent", QJsonArray{QJsonObject{{"t", 1}, {"v", QJsonValue::Null}}});
+            << withKey("recent", QJsonArray { QJsonObject { { "t", 1 }, { "v", QJsonValue::Null } } });
 
         QTest::newRow("no bytes") << QByteArray();
         QTest::newRow("truncated") << QByteArray(fullJson).left(40);
@@ -136,7 +138,8 @@ private slots:
         QTest::newRow("number at the top") << QByteArray("116");
         QTest::newRow("not UTF-8") << QByteArray("\xff\xfe{\x00");
         QTest::newRow("deep nesting") << QByteArray(100000, '[');
-        QTest::newRow("number out of range") << withKey("targetLow", 0).replace("\"targetLow\":0", "\"targetLow\":1e999");
+        QTest::newRow("number out of range")
+            << withKey("targetLow", 0).replace("\"targetLow\":0", "\"targetLow\":1e999");
     }
 
     void anythingElseGivesTheEmptySnapshot()
@@ -170,7 +173,7 @@ private slots:
         QCOMPARE(sample.targetHigh, 180.0);
         QCOMPARE(sample.timeInRangePct, 100);
         QCOMPARE(sample.readingsToday, 4);
-        const QList<double> values{96, 118, 110, 132, 121, 108, 142, 116, 124};
+        const QList<double> values { 96, 118, 110, 132, 121, 108, 142, 116, 124 };
         QCOMPARE(sample.recent.size(), values.size());
         for (qsizetype i = 0; i < values.size(); ++i) {
             QCOMPARE(sample.recent[i].v, values[i]);
@@ -186,12 +189,14 @@ private slots:
         QTest::addColumn<SnapshotStatus>("status");
 
         QTest::newRow("no reading") << std::optional<double>() << 70.0 << 180.0 << SnapshotStatus::none;
-        QTest::newRow("just below low") << std::optional<double>(69.99) << 70.0 << 180.0 << SnapshotStatus::low;
+        QTest::newRow("just below low")
+            << std::optional<double>(69.99) << 70.0 << 180.0 << SnapshotStatus::low;
         QTest::newRow("at low") << std::optional<double>(70) << 70.0 << 180.0 << SnapshotStatus::inRange;
         QTest::newRow("at high") << std::optional<double>(180) << 70.0 << 180.0 << SnapshotStatus::inRange;
-        QTest::newRow("just above high") << std::optional<double>(180.01) << 70.0 << 180.0 << SnapshotStatus::high;
-        QTest::newRow("the snapshot's own targets") << std::optional<double>(150) << 80.0 << 140.0
-                                                    << SnapshotStatus::high;
+        QTest::newRow("just above high")
+            << std::optional<double>(180.01) << 70.0 << 180.0 << SnapshotStatus::high;
+        QTest::newRow("the snapshot's own targets")
+            << std::optional<double>(150) << 80.0 << 140.0 << SnapshotStatus::high;
     }
 
     void status()
@@ -214,17 +219,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("unit");
 
-        QTest::newRow("100 in mmol/L") << 100.0 << true << "5.5" << "mmol/L";
-        QTest::newRow("100 in mg/dL") << 100.0 << false << "100" << "mg/dL";
-        QTest::newRow("70 in mmol/L") << 70.0 << true << "3.9" << "mmol/L";
-        QTest::newRow("180 keeps its zero") << 180.0 << true << "10.0" << "mmol/L";
-        QTest::newRow("110 in mmol/L") << 110.0 << true << "6.1" << "mmol/L";
-        QTest::newRow("54 in mmol/L") << 54.0 << true << "3.0" << "mmol/L";
-        QTest::newRow("6.1 mmol/L entered") << 109.91102 << true << "6.1" << "mmol/L";
-        QTest::newRow("6.1 mmol/L entered, in mg/dL") << 109.91102 << false << "110" << "mg/dL";
-        QTest::newRow("half rounds away from zero") << 99.5 << false << "100" << "mg/dL";
-        QTest::newRow("below half rounds down") << 99.49 << false << "99" << "mg/dL";
-        QTest::newRow("102.4") << 102.4 << false << "102" << "mg/dL";
+        QTest::newRow("100 in mmol/L") << 100.0 << true << "5.5"
+                                       << "mmol/L";
+        QTest::newRow("100 in mg/dL") << 100.0 << false << "100"
+                                      << "mg/dL";
+        QTest::newRow("70 in mmol/L") << 70.0 << true << "3.9"
+                                      << "mmol/L";
+        QTest::newRow("180 keeps its zero") << 180.0 << true << "10.0"
+                                            << "mmol/L";
+        QTest::newRow("110 in mmol/L") << 110.0 << true << "6.1"
+                                       << "mmol/L";
+        QTest::newRow("54 in mmol/L") << 54.0 << true << "3.0"
+                                      << "mmol/L";
+        QTest::newRow("6.1 mmol/L entered") << 109.91102 << true << "6.1"
+                                            << "mmol/L";
+        QTest::newRow("6.1 mmol/L entered, in mg/dL") << 109.91102 << false << "110"
+                                                      << "mg/dL";
+        QTest::newRow("half rounds away from zero") << 99.5 << false << "100"
+                                                    << "mg/dL";
+        QTest::newRow("below half rounds down") << 99.49 << false << "99"
+                                                << "mg/dL";
+        QTest::newRow("102.4") << 102.4 << false << "102"
+                               << "mg/dL";
     }
 
     void valueText()
@@ -257,10 +273,7 @@ private slots:
         QCOMPARE(text, QStringLiteral("5.5"));
     }
 
-    void noValueNoText()
-    {
-        QCOMPARE(WidgetExt::valueText(TivanelSnapshot::empty()), QString());
-    }
+    void noValueNoText() { QCOMPARE(WidgetExt::valueText(TivanelSnapshot::empty()), QString()); }
 };
 
 QTEST_GUILESS_MAIN(TestWidgetSnapshot)

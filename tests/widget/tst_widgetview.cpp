@@ -21,7 +21,7 @@ QList<TivanelSnapshot::Point> points(const QList<double> &values)
 {
     QList<TivanelSnapshot::Point> result;
     for (qsizetype i = 0; i < values.size(); ++i)
-        result.append({now.addSecs((i - values.size()) * 600), values[i]});
+        result.append({ now.addSecs((i - values.size()) * 600), values[i] });
     return result;
 }
 
@@ -30,7 +30,7 @@ TivanelSnapshot reading(double mgdl)
     TivanelSnapshot snap;
     snap.latestMgdl = mgdl;
     snap.latestDate = now.addSecs(-25 * 60);
-    snap.recent = points({mgdl});
+    snap.recent = points({ mgdl });
     return snap;
 }
 
@@ -81,12 +81,12 @@ private slots:
 
     void twoEqualPointsLieOnTheMiddleLine()
     {
-        const MiniChart chart{points({100, 100}), 70, 180};
+        const MiniChart chart { points({ 100, 100 }), 70, 180 };
         const QSizeF size(150, 138);
         const MiniChart::Geometry g = chart.geometry(size);
         QCOMPARE(g.lo, 85.0);
         QCOMPARE(g.range, 30.0);
-        QCOMPARE(g.positions, (QList<QPointF>{{0, 69}, {150, 69}}));
+        QCOMPARE(g.positions, (QList<QPointF> { { 0, 69 }, { 150, 69 } }));
         const QPainterPath path = chart.linePath(size);
         QVERIFY(!path.isEmpty());
         QCOMPARE(path.boundingRect().height(), 0.0); // a horizontal line
@@ -95,19 +95,19 @@ private slots:
 
     void onePointDrawsNothing()
     {
-        const MiniChart chart{points({250}), 70, 180};
+        const MiniChart chart { points({ 250 }), 70, 180 };
         const QSizeF size(150, 138);
         const MiniChart::Geometry g = chart.geometry(size);
-        QCOMPARE(g.positions, (QList<QPointF>{{75, 69}}));
+        QCOMPARE(g.positions, (QList<QPointF> { { 75, 69 } }));
         QVERIFY(chart.linePath(size).isEmpty());
         QVERIFY(allTransparent(paintedChart(chart, size)));
-        QVERIFY(allTransparent(paintedChart(MiniChart{{}, 70, 180}, size)));
+        QVERIFY(allTransparent(paintedChart(MiniChart { {}, 70, 180 }, size)));
     }
 
     void scaleFollowsTheValuesNotTheTargets()
     {
-        const QList<double> values{96, 118, 110, 132, 121, 108, 142, 116, 124};
-        const MiniChart chart{points(values), 70, 180};
+        const QList<double> values { 96, 118, 110, 132, 121, 108, 142, 116, 124 };
+        const MiniChart chart { points(values), 70, 180 };
         const QSizeF size(150, 100);
         const MiniChart::Geometry g = chart.geometry(size);
         QCOMPARE(g.lo, 81.0);
@@ -137,7 +137,7 @@ private slots:
     {
         QFETCH(double, last);
         QFETCH(QColor, color);
-        const MiniChart chart{points({120, last}), 70, 180};
+        const MiniChart chart { points({ 120, last }), 70, 180 };
         QCOMPARE(chart.dotColor(), color);
         // Drawn centred on the last point, which sits on the right edge.
         const QImage image = paintedChart(chart, QSizeF(150, 100));
@@ -161,7 +161,7 @@ private slots:
         QFETCH(SnapshotStatus, status);
         QFETCH(QString, text);
         QFETCH(QColor, color);
-        const StatusPill pill{status};
+        const StatusPill pill { status };
         QCOMPARE(pill.text(), text);
         QCOMPARE(pill.color(), color);
         const QFontMetricsF metrics(StatusPill::font());
@@ -180,18 +180,21 @@ private slots:
         TivanelSnapshot noDate = reading(180);
         noDate.latestDate.reset();
 
-        QTest::newRow("small, empty") << TivanelSnapshot::empty() << Family::systemSmall
-                                      << QStringList{"Tivanel", "Tap to log"};
-        QTest::newRow("medium, empty") << TivanelSnapshot::empty() << Family::systemMedium
-                                       << QStringList{"Tivanel", "Tap to log your\nfirst reading", "Time in range 0%"};
-        QTest::newRow("small, mmol/L") << mmol << Family::systemSmall
-                                       << QStringList{"Tivanel", "5.5", "mmol/L", "In range", "25 minutes"};
-        QTest::newRow("medium, mmol/L") << mmol << Family::systemMedium
-                                        << QStringList{"Tivanel", "5.5", "mmol/L", "In range", "Time in range 67%"};
-        QTest::newRow("small, no date, at target high") << noDate << Family::systemSmall
-                                                        << QStringList{"Tivanel", "180", "mg/dL", "In range"};
+        QTest::newRow("small, empty")
+            << TivanelSnapshot::empty() << Family::systemSmall << QStringList { "Tivanel", "Tap to log" };
+        QTest::newRow("medium, empty")
+            << TivanelSnapshot::empty() << Family::systemMedium
+            << QStringList { "Tivanel", "Tap to log your\nfirst reading", "Time in range 0%" };
+        QTest::newRow("small, mmol/L")
+            << mmol << Family::systemSmall
+            << QStringList { "Tivanel", "5.5", "mmol/L", "In range", "25 minutes" };
+        QTest::newRow("medium, mmol/L")
+            << mmol << Family::systemMedium
+            << QStringList { "Tivanel", "5.5", "mmol/L", "In range", "Time in range 67%" };
+        QTest::newRow("small, no date, at target high")
+            << noDate << Family::systemSmall << QStringList { "Tivanel", "180", "mg/dL", "In range" };
         QTest::newRow("small, high") << reading(250) << Family::systemSmall
-                                     << QStringList{"Tivanel", "250", "mg/dL", "High", "25 minutes"};
+                                     << QStringList { "Tivanel", "250", "mg/dL", "High", "25 minutes" };
     }
 
     void texts()
@@ -200,13 +203,14 @@ private slots:
         QFETCH(Family, family);
         QFETCH(QStringList, texts);
         const QSizeF size = family == Family::systemMedium ? mediumContent : smallContent;
-        QCOMPARE(TivanelWidgetEntryView({now, snap}, family).texts(size, now), texts);
+        QCOMPARE(TivanelWidgetEntryView({ now, snap }, family).texts(size, now), texts);
     }
 
     void smallStackSitsInTheMiddle()
     {
-        for (const TivanelSnapshot &snap : {TivanelSnapshot::sample(now), TivanelSnapshot::empty()}) {
-            const QList<ViewItem> items = TivanelWidgetEntryView({now, snap}, Family::systemSmall).layout(smallContent, now);
+        for (const TivanelSnapshot &snap : { TivanelSnapshot::sample(now), TivanelSnapshot::empty() }) {
+            const QList<ViewItem> items
+                = TivanelWidgetEntryView({ now, snap }, Family::systemSmall).layout(smallContent, now);
             QRectF bounds;
             for (const ViewItem &item : items)
                 bounds |= item.frame;
@@ -218,13 +222,14 @@ private slots:
 
     void valueAndUnitShareTheBaseline()
     {
-        for (Family family : {Family::systemSmall, Family::systemMedium}) {
-            const QList<ViewItem> items = TivanelWidgetEntryView({now, TivanelSnapshot::sample(now)}, family)
-                                              .layout(family == Family::systemMedium ? mediumContent : smallContent, now);
+        for (Family family : { Family::systemSmall, Family::systemMedium }) {
+            const QList<ViewItem> items
+                = TivanelWidgetEntryView({ now, TivanelSnapshot::sample(now) }, family)
+                      .layout(family == Family::systemMedium ? mediumContent : smallContent, now);
             const QList<ViewItem> texts = itemsOf(items, ViewItem::Kind::text);
             const ViewItem &value = texts[1];
             const ViewItem &unit = texts[2];
-            QCOMPARE(value.lines, QStringList{"116"});
+            QCOMPARE(value.lines, QStringList { "116" });
             QCOMPARE(value.font.pixelSize(), family == Family::systemMedium ? 44 : 40);
             QCOMPARE(unit.baseline, value.baseline);
             QCOMPARE(unit.frame.left(), value.frame.right() + 3);
@@ -235,8 +240,9 @@ private slots:
 
     void mediumChartFillsTheRightColumn()
     {
-        const QList<ViewItem> items = TivanelWidgetEntryView({now, TivanelSnapshot::sample(now)}, Family::systemMedium)
-                                          .layout(mediumContent, now);
+        const QList<ViewItem> items
+            = TivanelWidgetEntryView({ now, TivanelSnapshot::sample(now) }, Family::systemMedium)
+                  .layout(mediumContent, now);
         const QList<ViewItem> charts = itemsOf(items, ViewItem::Kind::chart);
         QCOMPARE(charts.size(), 1);
         QCOMPARE(charts.first().frame, QRectF(182, 0, 150, 138));
