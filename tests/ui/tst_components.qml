@@ -1,0 +1,157 @@
+import QtQuick
+import QtTest
+import Tivanel
+
+Item {
+    id: top
+    width: 390
+    height: 600
+
+    Component {
+        id: flowComponent
+        FlowLayout {
+            width: 100
+            spacing: 8
+            Repeater {
+                model: 3
+                Rectangle { implicitWidth: 40; implicitHeight: 32 }
+            }
+        }
+    }
+    Component {
+        id: wrapComponent
+        WrapHStack {
+            width: 200
+            model: ["Fasting", "Before meal", "After meal", "Bedtime", "Exercise", "Other"]
+            delegate: TagChip { required property string modelData; title: modelData }
+        }
+    }
+    Component {
+        id: chipComponent
+        TagChip { title: "Bedtime"; systemImage: "moon.stars" }
+    }
+    Component {
+        id: primaryComponent
+        PrimaryButton { width: 300; title: "Save" }
+    }
+    Component {
+        id: emptyComponent
+        EmptyStateView { width: 300 }
+    }
+    Component {
+        id: pillComponent
+        RangePill {}
+    }
+    Component {
+        id: cardComponent
+        TivanelCard {
+            width: 300
+            Text { text: "Inside"; font: Theme.fontBody }
+        }
+    }
+
+    TestCase {
+        name: "Components"
+        when: windowShown
+
+        function test_flowLayoutPlacesAndMeasures() {
+            const flow = createTemporaryObject(flowComponent, top)
+            waitForItemPolished(flow)
+            const items = Array.from(flow.children).filter(c => c.implicitWidth === 40)
+            compare(items.length, 3)
+            compare(items[0].x, 0); compare(items[0].y, 0)
+            compare(items[1].x, 48); compare(items[1].y, 0)
+            compare(items[2].x, 0); compare(items[2].y, 40)
+            compare(flow.implicitHeight, 72)
+        }
+
+        function test_wrapHStackWrapsChips() {
+            const stack = createTemporaryObject(wrapComponent, top)
+            waitForItemPolished(stack)
+            const chips = Array.from(stack.children).filter(c => c.title !== undefined)
+            compare(chips.length, 6)
+            verify(chips[0].y === 0)
+            verify(chips[5].y > 0, "six chips do not fit in one 200-point row")
+            for (const chip of chips) {
+                compare(chip.height, 32)
+                verify(chip.x + chip.width <= 200)
+            }
+        }
+
+        function test_tagChipTogglesAndTicks() {
+            const chip = createTemporaryObject(chipComponent, top)
+            compare(chip.foreground, Theme.textSecondary)
+            chip.selected = true
+            compare(chip.foreground, Qt.color("white"))
+            const before = hapticsProbe.selections
+            let taps = 0
+            chip.tapped.connect(() => taps++)
+            mouseClick(chip)
+            compare(taps, 1)
+            compare(hapticsProbe.selections, before + 1)
+        }
+
+        function test_primaryButtonTitleAlone() {
+            const button = createTemporaryObject(primaryComponent, top)
+            compare(button.height, 54)
+            const row = button.contentItem.children[0]
+            compare(row.children[0].visible, false) // no symbol
+            fuzzyCompare(row.x + row.width / 2, button.contentItem.width / 2, 1)
+            const before = hapticsProbe.lightImpacts
+            mouseClick(button)
+            compare(hapticsProbe.lightImpacts, before + 1)
+        }
+
+        function test_emptyStateButtonNeedsBoth_data() {
+            return [
+                { tag: "cta and action", cta: "Add reading", action: true, shows: true },
+                { tag: "cta only", cta: "Add reading", action: false, shows: false },
+                { tag: "action only", cta: "", action: true, shows: false },
+            ]
+        }
+        function test_emptyStateButtonNeedsBoth(data) {
+            let called = 0
+            const empty = createTemporaryObject(emptyComponent, top, {
+                message: "No readings in this range yet.",
+                cta: data.cta,
+                action: data.action ? function() { called++ } : null
+            })
+            const button = findChild(empty, "emptyStateButton")
+            compare(button.visible, data.shows)
+            if (data.shows) {
+                mouseClick(button)
+                compare(called, 1)
+            }
+        }
+
+        function test_rangePillLabelsAndColours_data() {
+            return [
+                { tag: "low", status: "low", label: "Low", color: "#f5a524" },
+                { tag: "inRange", status: "inRange", label: "In range", color: "#34d399" },
+                { tag: "high", status: "high", label: "High", color: "#fb7185" },
+            ]
+        }
+        function test_rangePillLabelsAndColours(data) {
+            const pill = createTemporaryObject(pillComponent, top, { status: data.status })
+            compare(pill.children[0].text, data.label)
+            compare(pill.children[0].color, Qt.color(data.color))
+            fuzzyCompare(pill.color.a, 0.16, 0.01)
+        }
+
+        function test_cardPadsItsContent() {
+            const card = createTemporaryObject(cardComponent, top)
+            compare(card.radius, 20)
+            compare(card.implicitHeight, card.data[card.data.length - 1].implicitHeight + 40)
+        }
+
+        function test_themeFollowsTheAppearanceSetting() {
+            compare(Theme.appBackground, Qt.color("#f5f7fb"))
+            App.settings.appearanceRaw = "dark"
+            compare(Theme.dark, true)
+            compare(Theme.appBackground, Qt.color("#0a0e17"))
+            compare(Theme.brandMint, Qt.color("#45d9c0"))
+            App.settings.appearanceRaw = "system"
+            compare(Theme.appBackground, Qt.color("#f5f7fb"))
+        }
+    }
+}
