@@ -37,6 +37,16 @@ std::optional<TivanelWidgetApi::Family> familyFromName(const QString &name)
 
 int main(int argc, char *argv[])
 {
+    // Rendering a PNG and printing the help need no display.
+    bool headless = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        headless
+            = headless || arg == "--render" || arg.startsWith("--render=") || arg == "--help" || arg == "-h";
+    }
+    if (headless && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tivanel-widget-host"));
 

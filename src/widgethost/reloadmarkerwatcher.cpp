@@ -1,5 +1,7 @@
 #include "widgethost/reloadmarkerwatcher.h"
 
+#include "widgethost/widgethostlogging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,10 @@ ReloadMarkerWatcher::ReloadMarkerWatcher(QString markerPath, QObject *parent)
     // Several events arrive for one rewrite (write, rename, attributes): one reload serves them all.
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(50);
-    connect(&m_debounce, &QTimer::timeout, this, &ReloadMarkerWatcher::reloadRequested);
+    connect(&m_debounce, &QTimer::timeout, this, [this] {
+        qCDebug(lcWidgetHost) << "the app asked for a reload";
+        Q_EMIT reloadRequested();
+    });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &ReloadMarkerWatcher::onFileChanged);
     connect(
         &m_watcher, &QFileSystemWatcher::directoryChanged, this, &ReloadMarkerWatcher::onDirectoryChanged);

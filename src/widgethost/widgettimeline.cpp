@@ -1,5 +1,7 @@
 #include "widgethost/widgettimeline.h"
 
+#include "widgethost/widgethostlogging.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -34,6 +36,8 @@ void WidgetTimeline::reload()
     m_requestedAt = request.now;
     ++m_requests;
     schedule();
+    qCDebug(lcWidgetHost) << "timeline" << m_requests << "for family" << int(m_family) << "with"
+                          << m_timeline.entries.size() << "entries; next request" << nextReload();
     Q_EMIT changed();
 }
 
