@@ -24,7 +24,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -47,7 +46,8 @@ const FixedCalendar &calendar()
 QTemporaryDir &scratch()
 {
     static QTemporaryDir dir(
-        (qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME") : QDir::tempPath())
+        (qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME")
+                                                    : QDir::tempPath())
         + QStringLiteral("/bench-figures-XXXXXX"));
     return dir;
 }
@@ -116,8 +116,7 @@ std::span<const GlucoseReading> last90(int count)
 
 // --- the engine ---------------------------------------------------------------------------------
 
-template<typename Op>
-void engineBench(benchmark::State &state, bool wholeList, Op op)
+template <typename Op> void engineBench(benchmark::State &state, bool wholeList, Op op)
 {
     const int count = int(state.range(0));
     const auto readings = all(count); // built before timing
@@ -132,10 +131,16 @@ void engineBench(benchmark::State &state, bool wholeList, Op op)
     state.counters["readings"] = double(n);
 }
 
-#define ENGINE_BENCH(NAME, EXPR)                                                                            \
-    void BM_Engine_##NAME##_90days(benchmark::State &state) { engineBench(state, false, [](const InsightsEngine &e) { return EXPR; }); } \
-    void BM_Engine_##NAME##_all(benchmark::State &state) { engineBench(state, true, [](const InsightsEngine &e) { return EXPR; }); }   \
-    BENCHMARK(BM_Engine_##NAME##_90days)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond);          \
+#define ENGINE_BENCH(NAME, EXPR)                                                                             \
+    void BM_Engine_##NAME##_90days(benchmark::State &state)                                                  \
+    {                                                                                                        \
+        engineBench(state, false, [](const InsightsEngine &e) { return EXPR; });                             \
+    }                                                                                                        \
+    void BM_Engine_##NAME##_all(benchmark::State &state)                                                     \
+    {                                                                                                        \
+        engineBench(state, true, [](const InsightsEngine &e) { return EXPR; });                              \
+    }                                                                                                        \
+    BENCHMARK(BM_Engine_##NAME##_90days)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond);           \
     BENCHMARK(BM_Engine_##NAME##_all)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillisecond);
 
 ENGINE_BENCH(timeInRange, e.timeInRange().inRange)
@@ -214,7 +219,8 @@ bool runSqliteCli(const QStringList &args, const QString &outputFile = QString()
     if (!outputFile.isEmpty())
         process.setStandardOutputFile(outputFile);
     process.start(QStringLiteral("sqlite3"), args);
-    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(600000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
 }
 
 void BM_Figures90_sqlite3_cli(benchmark::State &state)
@@ -224,7 +230,7 @@ void BM_Figures90_sqlite3_cli(benchmark::State &state)
     const QString sql = QString::fromLatin1(figuresSql(count));
     const QString out = scratch().filePath(QStringLiteral("figures.txt"));
     for (auto _ : state) {
-        if (!runSqliteCli({QStringLiteral("-readonly"), path, sql}, out))
+        if (!runSqliteCli({ QStringLiteral("-readonly"), path, sql }, out))
             state.SkipWithError("sqlite3 failed");
     }
 }
@@ -259,7 +265,9 @@ void BM_CsvAllData_sqlite3_cli(benchmark::State &state)
         "replace(notes, ',', ';') AS Notes FROM readings ORDER BY date DESC;");
     qint64 bytes = 0;
     for (auto _ : state) {
-        if (!runSqliteCli({QStringLiteral("-readonly"), QStringLiteral("-csv"), QStringLiteral("-header"), path, sql}, out))
+        if (!runSqliteCli(
+                { QStringLiteral("-readonly"), QStringLiteral("-csv"), QStringLiteral("-header"), path, sql },
+                out))
             state.SkipWithError("sqlite3 failed");
         bytes = QFileInfo(out).size();
     }
@@ -273,8 +281,8 @@ void BM_Pdf90days(benchmark::State &state)
     all(count);
     for (auto _ : state) {
         bool written = false;
-        exportPDF(reportSelection(all(count), 90, calendar()), 90, GlucoseUnit::mgdL, targetLow, targetHigh, calendar(),
-                  &written);
+        exportPDF(reportSelection(all(count), 90, calendar()), 90, GlucoseUnit::mgdL, targetLow, targetHigh,
+            calendar(), &written);
         if (!written)
             state.SkipWithError("PDF not written");
     }
@@ -311,7 +319,8 @@ public:
         for (const Run &run : runs) {
             if (run.run_type != Run::RT_Iteration || run.error_occurred)
                 continue;
-            const double ms = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
+            const double ms
+                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3;
             times[run.benchmark_name()] = ms;
         }
     }
@@ -339,15 +348,19 @@ int main(int argc, char **argv)
         const auto b = reporter.times.find(theirs);
         if (a == reporter.times.end() || b == reporter.times.end() || b->second <= 0)
             return;
-        std::printf("%-44s ours %9.3f ms / sqlite3 %9.3f ms = %6.3f\n", what, a->second, b->second, a->second / b->second);
+        std::printf("%-44s ours %9.3f ms / sqlite3 %9.3f ms = %6.3f\n", what, a->second, b->second,
+            a->second / b->second);
     };
     std::printf("\nOur time divided by sqlite3's (below 1: we are faster)\n");
-    for (const char *n : {"100000", "500000"}) {
+    for (const char *n : { "100000", "500000" }) {
         const std::string size = std::string("/") + n;
         std::printf("-- %s readings\n", n);
-        ratio("90-day average and counts vs C API", "BM_Figures90_ours" + size, "BM_Figures90_sqlite3_api" + size);
-        ratio("90-day average and counts vs sqlite3 shell", "BM_Figures90_ours" + size, "BM_Figures90_sqlite3_cli" + size);
-        ratio("all-data CSV vs sqlite3 -csv", "BM_CsvAllData_ours" + size, "BM_CsvAllData_sqlite3_cli" + size);
+        ratio("90-day average and counts vs C API", "BM_Figures90_ours" + size,
+            "BM_Figures90_sqlite3_api" + size);
+        ratio("90-day average and counts vs sqlite3 shell", "BM_Figures90_ours" + size,
+            "BM_Figures90_sqlite3_cli" + size);
+        ratio(
+            "all-data CSV vs sqlite3 -csv", "BM_CsvAllData_ours" + size, "BM_CsvAllData_sqlite3_cli" + size);
     }
     return 0;
 }

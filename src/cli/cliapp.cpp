@@ -118,8 +118,8 @@ bool looksLikeOption(const QString &token)
     return !(second.isDigit() || second == QLatin1Char('.'));
 }
 
-std::optional<Arguments> parseArguments(const QStringList &tokens, const QSet<QString> &valued,
-                                        const QSet<QString> &flags, Failure &failure)
+std::optional<Arguments> parseArguments(
+    const QStringList &tokens, const QSet<QString> &valued, const QSet<QString> &flags, Failure &failure)
 {
     Arguments args;
     bool onlyPositional = false;
@@ -188,7 +188,8 @@ std::optional<int> parseDays(const QHash<QString, QString> &options, Failure &fa
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
     const int days = digits.match(*it).hasMatch() ? it->toInt() : 0;
     if (days < 1 || days > maxDays)
-        failure.message = QStringLiteral("--days needs a whole number from 1 to %1, not '%2'").arg(maxDays).arg(*it);
+        failure.message
+            = QStringLiteral("--days needs a whole number from 1 to %1, not '%2'").arg(maxDays).arg(*it);
     return days;
 }
 
@@ -197,7 +198,8 @@ QString oneLine(QString text)
     // Stored free text may hold line breaks or terminal control characters: neither reaches the
     // terminal, so every reading stays on its own line.
     for (QChar &c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
             c = QLatin1Char(' ');
     }
     return text;
@@ -218,19 +220,20 @@ std::optional<Session> openSession(Failure &failure)
     QString error;
     s.defaults = SqliteKeyValueSuite::openStandard(&error);
     if (!s.defaults) {
-        failure = {QStringLiteral("cannot open the settings: %1").arg(error), CliApp::Failed};
+        failure = { QStringLiteral("cannot open the settings: %1").arg(error), CliApp::Failed };
         return std::nullopt;
     }
     s.notifications = std::make_unique<LocalNotificationCenter>(Paths::notificationStorePath());
     s.settings = std::make_unique<AppSettings>(*s.defaults, *s.notifications);
     s.store = ReadingStore::open(Paths::readingStorePath(), &error);
     if (!s.store) {
-        failure = {QStringLiteral("cannot open the readings: %1").arg(error), CliApp::Failed};
+        failure = { QStringLiteral("cannot open the readings: %1").arg(error), CliApp::Failed };
         return std::nullopt;
     }
     s.readings = std::make_unique<ReadingsModel>(*s.store);
     if (s.readings->loadFailed()) {
-        failure = {QStringLiteral("cannot read the readings: %1").arg(s.store->lastError()), CliApp::Failed};
+        failure
+            = { QStringLiteral("cannot read the readings: %1").arg(s.store->lastError()), CliApp::Failed };
         return std::nullopt;
     }
     return s;
@@ -239,13 +242,15 @@ std::optional<Session> openSession(Failure &failure)
 // Refreshes the snapshot as the app does; returns the JSON and whether it was stored.
 std::pair<QByteArray, bool> refreshSnapshot(const Session &s, const CalendarService &calendar)
 {
-    std::unique_ptr<SqliteKeyValueSuite> group = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));
+    std::unique_ptr<SqliteKeyValueSuite> group
+        = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));
     MarkerWidgetReloader reloader;
     const bool stored = refreshWidgetSnapshot(*s.readings, *s.settings, calendar, group.get(), reloader);
-    return {computeSnapshot(*s.readings, *s.settings, calendar).toJson(), stored};
+    return { computeSnapshot(*s.readings, *s.settings, calendar).toJson(), stored };
 }
 
-std::span<const GlucoseReading> window(const Session &s, std::optional<int> days, const CalendarService &calendar)
+std::span<const GlucoseReading> window(
+    const Session &s, std::optional<int> days, const CalendarService &calendar)
 {
     const std::span<const GlucoseReading> all = s.readings->readings();
     return days ? readingsOfLastDays(all, *days, calendar) : all;
@@ -254,8 +259,8 @@ std::span<const GlucoseReading> window(const Session &s, std::optional<int> days
 QString listLine(const GlucoseReading &r, const AppSettings &settings, const SkeletonFormatter &dates)
 {
     const GlucoseUnit unit = settings.unit();
-    QStringList parts{dates.format(r.date), formatGlucose(r.valueMgdl, unit, true),
-                      label(r.status(settings.targetLow(), settings.targetHigh()))};
+    QStringList parts { dates.format(r.date), formatGlucose(r.valueMgdl, unit, true),
+        label(r.status(settings.targetLow(), settings.targetHigh())) };
     if (const auto meal = r.mealContext())
         parts.append(label(*meal));
     if (r.carbs && std::isfinite(*r.carbs))
@@ -273,12 +278,12 @@ QString listLine(const GlucoseReading &r, const AppSettings &settings, const Ske
 
 CliApp::CliApp(const CalendarService &calendar)
     : m_calendar(calendar)
-{
-}
+{ }
 
 bool CliApp::needsGui(const QStringList &arguments)
 {
-    return arguments.size() >= 3 && arguments[1] == QLatin1String("export") && arguments[2] == QLatin1String("pdf");
+    return arguments.size() >= 3 && arguments[1] == QLatin1String("export")
+        && arguments[2] == QLatin1String("pdf");
 }
 
 int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
@@ -298,7 +303,8 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
         err << topHelp;
         return BadInput;
     }
-    if (command == QLatin1String("-h") || command == QLatin1String("--help") || command == QLatin1String("help")) {
+    if (command == QLatin1String("-h") || command == QLatin1String("--help")
+        || command == QLatin1String("help")) {
         out << topHelp;
         return Ok;
     }
@@ -309,15 +315,16 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
     QSet<QString> flags;
     if (command == QLatin1String("add")) {
         help = addHelp;
-        valued = {QStringLiteral("--unit"), QStringLiteral("--at"), QStringLiteral("--meal"), QStringLiteral("--carbs"),
-                  QStringLiteral("--insulin"), QStringLiteral("--medication"), QStringLiteral("--notes")};
+        valued = { QStringLiteral("--unit"), QStringLiteral("--at"), QStringLiteral("--meal"),
+            QStringLiteral("--carbs"), QStringLiteral("--insulin"), QStringLiteral("--medication"),
+            QStringLiteral("--notes") };
     } else if (command == QLatin1String("list") || command == QLatin1String("stats")) {
         help = command == QLatin1String("list") ? listHelp : statsHelp;
-        valued = {QStringLiteral("--days")};
+        valued = { QStringLiteral("--days") };
     } else if (command == QLatin1String("export")) {
         help = exportHelp;
-        valued = {QStringLiteral("--days")};
-        flags = {QStringLiteral("--all")};
+        valued = { QStringLiteral("--days") };
+        flags = { QStringLiteral("--all") };
     } else if (command == QLatin1String("snapshot")) {
         help = snapshotHelp;
     } else {
@@ -339,20 +346,23 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
 
     if (command == QLatin1String("add")) {
         if (args->positional.size() != 1) {
-            failure.message = args->positional.isEmpty() ? QStringLiteral("needs the reading's VALUE")
-                                                         : QStringLiteral("takes one VALUE, got '%1'").arg(args->positional.join(QLatin1Char(' ')));
+            failure.message = args->positional.isEmpty()
+                ? QStringLiteral("needs the reading's VALUE")
+                : QStringLiteral("takes one VALUE, got '%1'").arg(args->positional.join(QLatin1Char(' ')));
             return fail();
         }
         const std::optional<double> value = parseNumber(args->positional[0]);
         if (!value || *value <= 0) {
-            failure.message = QStringLiteral("VALUE must be a number above 0, not '%1'").arg(args->positional[0]);
+            failure.message
+                = QStringLiteral("VALUE must be a number above 0, not '%1'").arg(args->positional[0]);
             return fail();
         }
         std::optional<GlucoseUnit> unit;
         if (args->options.contains(QStringLiteral("--unit"))) {
             unit = glucoseUnitFromRaw(args->options.value(QStringLiteral("--unit")));
             if (!unit) {
-                failure.message = QStringLiteral("unknown unit '%1' (use mgdL or mmolL)").arg(args->options.value(QStringLiteral("--unit")));
+                failure.message = QStringLiteral("unknown unit '%1' (use mgdL or mmolL)")
+                                      .arg(args->options.value(QStringLiteral("--unit")));
                 return fail();
             }
         }
@@ -364,10 +374,12 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
             const QRegularExpressionMatch m = pattern.match(at);
             const std::optional<QDateTime> parsed = m.hasMatch()
                 ? m_calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                  m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
+                    m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
                 : std::nullopt;
             if (!parsed) {
-                failure.message = QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not '%1'").arg(at);
+                failure.message
+                    = QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not '%1'")
+                          .arg(at);
                 return fail();
             }
             date = *parsed;
@@ -378,19 +390,22 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
         if (args->options.contains(QStringLiteral("--meal"))) {
             const QString raw = args->options.value(QStringLiteral("--meal"));
             if (!mealContextFromRaw(raw)) {
-                failure.message = QStringLiteral("unknown meal '%1' (use fasting, beforeMeal, afterMeal, bedtime, "
-                                                 "exercise or other)").arg(raw);
+                failure.message
+                    = QStringLiteral("unknown meal '%1' (use fasting, beforeMeal, afterMeal, bedtime, "
+                                     "exercise or other)")
+                          .arg(raw);
                 return fail();
             }
             reading.mealContextRaw = raw;
         }
-        for (const auto &[name, field] : {std::pair{QStringLiteral("--carbs"), &reading.carbs},
-                                          std::pair{QStringLiteral("--insulin"), &reading.insulin}}) {
+        for (const auto &[name, field] : { std::pair { QStringLiteral("--carbs"), &reading.carbs },
+                 std::pair { QStringLiteral("--insulin"), &reading.insulin } }) {
             if (!args->options.contains(name))
                 continue;
             *field = parseNumber(args->options.value(name));
             if (!*field) {
-                failure.message = QStringLiteral("%1 needs a number, not '%2'").arg(name, args->options.value(name));
+                failure.message
+                    = QStringLiteral("%1 needs a number, not '%2'").arg(name, args->options.value(name));
                 return fail();
             }
         }
@@ -405,15 +420,18 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
             return fail();
         reading.valueMgdl = toMgdl(unit.value_or(session->settings->unit()), *value);
         if (!session->readings->insert(reading)) {
-            failure = {QStringLiteral("could not save the reading: %1").arg(session->store->lastError()), Failed};
+            failure = { QStringLiteral("could not save the reading: %1").arg(session->store->lastError()),
+                Failed };
             return fail();
         }
         const auto [json, stored] = refreshSnapshot(*session, m_calendar);
         Q_UNUSED(json);
-        out << "Saved " << listLine(reading, *session->settings, m_calendar.formatter(QStringLiteral("yMMMdjm")))
+        out << "Saved "
+            << listLine(reading, *session->settings, m_calendar.formatter(QStringLiteral("yMMMdjm")))
             << Qt::endl;
         if (!stored)
-            err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored" << Qt::endl;
+            err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored"
+                << Qt::endl;
         return Ok;
     }
 
@@ -435,7 +453,8 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
             return fail();
         }
         if (kind == QLatin1String("pdf") && (!days || all)) {
-            failure.message = all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N");
+            failure.message
+                = all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N");
             return fail();
         }
         std::optional<Session> session = openSession(failure);
@@ -445,15 +464,15 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
         bool written = false;
         QString path;
         if (kind == QLatin1String("pdf"))
-            path = exportPDF(reportSelection(session->readings->readings(), *days, m_calendar), *days, settings,
-                             m_calendar, &written);
+            path = exportPDF(reportSelection(session->readings->readings(), *days, m_calendar), *days,
+                settings, m_calendar, &written);
         else if (all)
             path = exportAllCSV(session->readings->readings(), settings.unit(), m_calendar, &written);
         else
-            path = exportCSV(reportSelection(session->readings->readings(), *days, m_calendar), settings.unit(),
-                             m_calendar, &written);
+            path = exportCSV(reportSelection(session->readings->readings(), *days, m_calendar),
+                settings.unit(), m_calendar, &written);
         if (!written) {
-            failure = {QStringLiteral("could not write %1").arg(path), Failed};
+            failure = { QStringLiteral("could not write %1").arg(path), Failed };
             return fail();
         }
         out << path << Qt::endl;
@@ -473,14 +492,15 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
             out << listLine(r, settings, dates) << '\n';
         out.flush();
         if (readings.empty())
-            err << (days ? QStringLiteral("No readings in the last %1 days.").arg(*days) : QStringLiteral("No readings yet."))
+            err << (days ? QStringLiteral("No readings in the last %1 days.").arg(*days)
+                         : QStringLiteral("No readings yet."))
                 << Qt::endl;
         return Ok;
     }
 
     if (command == QLatin1String("stats")) {
-        const InsightsEngine engine(window(*session, days, m_calendar), settings.targetLow(), settings.targetHigh(),
-                                    m_calendar);
+        const InsightsEngine engine(
+            window(*session, days, m_calendar), settings.targetLow(), settings.targetHigh(), m_calendar);
         const auto row = [&out](const QString &name, const QString &value) {
             out << name.leftJustified(16) << value << '\n';
         };
@@ -489,10 +509,11 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
         const std::optional<double> average = engine.average();
         row(QStringLiteral("Average"), average ? formatGlucose(*average, unit, true) : QStringLiteral("—"));
         const InsightsEngine::TimeInRange tir = engine.timeInRange();
-        row(QStringLiteral("Time in range"), QStringLiteral("%1%   (Low %2% · High %3%)")
-                                                 .arg(InsightsEngine::percent(tir.inRange))
-                                                 .arg(InsightsEngine::percent(tir.low))
-                                                 .arg(InsightsEngine::percent(tir.high)));
+        row(QStringLiteral("Time in range"),
+            QStringLiteral("%1%   (Low %2% · High %3%)")
+                .arg(InsightsEngine::percent(tir.inRange))
+                .arg(InsightsEngine::percent(tir.low))
+                .arg(InsightsEngine::percent(tir.high)));
         row(QStringLiteral("Lows"), QString::number(engine.lowCount()));
         row(QStringLiteral("Highs"), QString::number(engine.highCount()));
         for (const InsightsEngine::DayPart &part : engine.dayParts())
@@ -505,8 +526,10 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
                 << '\n';
         const std::optional<double> spike = engine.mealSpike();
         row(QStringLiteral("Meal impact"),
-            spike ? (*spike >= 0 ? QStringLiteral("+") : QString()) + formatGlucose(std::abs(*spike), unit, true)
-                  : QStringLiteral("Tag readings as “Before meal” and “After meal” to see your typical spike."));
+            spike ? (*spike >= 0 ? QStringLiteral("+") : QString())
+                    + formatGlucose(std::abs(*spike), unit, true)
+                  : QStringLiteral(
+                      "Tag readings as “Before meal” and “After meal” to see your typical spike."));
         out.flush();
         return Ok;
     }
@@ -515,7 +538,7 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
     const auto [json, stored] = refreshSnapshot(*session, m_calendar);
     out << QString::fromUtf8(json) << Qt::endl;
     if (!stored) {
-        failure = {QStringLiteral("could not store the snapshot in the app-group suite"), Failed};
+        failure = { QStringLiteral("could not store the snapshot in the app-group suite"), Failed };
         return fail();
     }
     return Ok;

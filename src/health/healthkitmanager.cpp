@@ -10,8 +10,7 @@ Q_LOGGING_CATEGORY(lcHealth, "tivanel.health", QtWarningMsg)
 HealthKitManager::HealthKitManager(HealthStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
-{
-}
+{ }
 
 bool HealthKitManager::isAvailable() const
 {
@@ -46,7 +45,7 @@ void HealthKitManager::saveReading(const GlucoseReading &reading, std::function<
             done(SaveResult::Unavailable);
         return;
     }
-    const HealthSample sample{reading.valueMgdl, reading.date, reading.date};
+    const HealthSample sample { reading.valueMgdl, reading.date, reading.date };
     m_store.save(sample, [done = std::move(done)](bool success) {
         if (!success)
             qCInfo(lcHealth) << "health store refused the sample";
@@ -60,7 +59,8 @@ void RecordingHealthStore::answer(std::function<void(bool)> done, bool result) c
     if (!done)
         return;
     if (deferred)
-        QTimer::singleShot(0, QCoreApplication::instance(), [done = std::move(done), result] { done(result); });
+        QTimer::singleShot(
+            0, QCoreApplication::instance(), [done = std::move(done), result] { done(result); });
     else
         done(result);
 }

@@ -48,7 +48,7 @@ public:
     bool deferred = false;
     int authorizationRequests = 0;
     QList<HealthSample> attempted; // every sample offered, saved or refused
-    QList<HealthSample> saved;     // the samples the store kept
+    QList<HealthSample> saved; // the samples the store kept
 
 private:
     void answer(std::function<void(bool)> done, bool result) const;
@@ -62,9 +62,9 @@ class HealthKitManager : public QObject
 
 public:
     enum class SaveResult {
-        Saved,       // the store kept the sample
+        Saved, // the store kept the sample
         Unavailable, // no health data on this device: nothing written, not an error
-        Failed,      // the store refused the sample
+        Failed, // the store refused the sample
     };
 
     explicit HealthKitManager(HealthStore &store, QObject *parent = nullptr);

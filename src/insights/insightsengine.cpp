@@ -27,12 +27,12 @@ struct PartDefinition {
 };
 
 // Order matters: it is the display order and the tie-break order.
-constexpr std::array<PartDefinition, 4> partDefinitions{{
-    {QT_TRANSLATE_NOOP("InsightsEngine", "Morning"), 5, 12},
-    {QT_TRANSLATE_NOOP("InsightsEngine", "Afternoon"), 12, 17},
-    {QT_TRANSLATE_NOOP("InsightsEngine", "Evening"), 17, 22},
-    {QT_TRANSLATE_NOOP("InsightsEngine", "Night"), 22, 29},
-}};
+constexpr std::array<PartDefinition, 4> partDefinitions { {
+    { QT_TRANSLATE_NOOP("InsightsEngine", "Morning"), 5, 12 },
+    { QT_TRANSLATE_NOOP("InsightsEngine", "Afternoon"), 12, 17 },
+    { QT_TRANSLATE_NOOP("InsightsEngine", "Evening"), 17, 22 },
+    { QT_TRANSLATE_NOOP("InsightsEngine", "Night"), 22, 29 },
+} };
 
 bool inPart(int lower, int upper, int hour)
 {
@@ -109,31 +109,30 @@ qint64 LocalClock::dayNumber(const QDateTime &when)
 // ---------------------------------------------------------------------------------------------
 // Windows
 
-std::span<const GlucoseReading> readingsSince(std::span<const GlucoseReading> newestFirst, const QDateTime &cutoff)
+std::span<const GlucoseReading> readingsSince(
+    std::span<const GlucoseReading> newestFirst, const QDateTime &cutoff)
 {
     const qint64 cut = cutoff.toMSecsSinceEpoch();
-    const auto end = std::partition_point(newestFirst.begin(), newestFirst.end(), [cut](const GlucoseReading &r) {
-        return r.date.toMSecsSinceEpoch() >= cut;
-    });
+    const auto end = std::partition_point(newestFirst.begin(), newestFirst.end(),
+        [cut](const GlucoseReading &r) { return r.date.toMSecsSinceEpoch() >= cut; });
     return newestFirst.first(size_t(end - newestFirst.begin()));
 }
 
-std::span<const GlucoseReading> readingsOnDay(std::span<const GlucoseReading> newestFirst, const QDateTime &day,
-                                              const CalendarService &calendar)
+std::span<const GlucoseReading> readingsOnDay(
+    std::span<const GlucoseReading> newestFirst, const QDateTime &day, const CalendarService &calendar)
 {
     const qint64 start = calendar.startOfDay(day).toMSecsSinceEpoch();
-    const qint64 nextStart = calendar.startOfDay(calendar.addDays(calendar.startOfDay(day), 1)).toMSecsSinceEpoch();
-    const auto first = std::partition_point(newestFirst.begin(), newestFirst.end(), [nextStart](const GlucoseReading &r) {
-        return r.date.toMSecsSinceEpoch() >= nextStart;
-    });
-    const auto last = std::partition_point(first, newestFirst.end(), [start](const GlucoseReading &r) {
-        return r.date.toMSecsSinceEpoch() >= start;
-    });
+    const qint64 nextStart
+        = calendar.startOfDay(calendar.addDays(calendar.startOfDay(day), 1)).toMSecsSinceEpoch();
+    const auto first = std::partition_point(newestFirst.begin(), newestFirst.end(),
+        [nextStart](const GlucoseReading &r) { return r.date.toMSecsSinceEpoch() >= nextStart; });
+    const auto last = std::partition_point(first, newestFirst.end(),
+        [start](const GlucoseReading &r) { return r.date.toMSecsSinceEpoch() >= start; });
     return newestFirst.subspan(size_t(first - newestFirst.begin()), size_t(last - first));
 }
 
-std::span<const GlucoseReading> readingsOfLastDays(std::span<const GlucoseReading> newestFirst, int days,
-                                                   const CalendarService &calendar)
+std::span<const GlucoseReading> readingsOfLastDays(
+    std::span<const GlucoseReading> newestFirst, int days, const CalendarService &calendar)
 {
     return readingsSince(newestFirst, calendar.addDays(calendar.now(), -days));
 }
@@ -147,23 +146,21 @@ bool InsightsEngine::DayPart::contains(int hour) const
 }
 
 InsightsEngine::InsightsEngine(const QList<GlucoseReading> &readings, double targetLow, double targetHigh,
-                               const CalendarService &calendar)
+    const CalendarService &calendar)
     : m_owner(readings)
     , m_readings(m_owner.constData(), size_t(m_owner.size()))
     , m_targetLow(targetLow)
     , m_targetHigh(targetHigh)
     , m_calendar(&calendar)
-{
-}
+{ }
 
 InsightsEngine::InsightsEngine(std::span<const GlucoseReading> readings, double targetLow, double targetHigh,
-                               const CalendarService &calendar)
+    const CalendarService &calendar)
     : m_readings(readings)
     , m_targetLow(targetLow)
     , m_targetHigh(targetHigh)
     , m_calendar(&calendar)
-{
-}
+{ }
 
 InsightsEngine::TimeInRange InsightsEngine::timeInRange() const
 {
@@ -174,14 +171,19 @@ InsightsEngine::TimeInRange InsightsEngine::timeInRange() const
     size_t high = 0;
     for (const GlucoseReading &r : m_readings) {
         switch (classify(r.valueMgdl, m_targetLow, m_targetHigh)) {
-        case RangeStatus::low: ++low; break;
-        case RangeStatus::high: ++high; break;
-        case RangeStatus::inRange: break;
+        case RangeStatus::low:
+            ++low;
+            break;
+        case RangeStatus::high:
+            ++high;
+            break;
+        case RangeStatus::inRange:
+            break;
         }
     }
     const size_t inRange = n - low - high;
     const double count = double(n);
-    return {double(low) / count, double(inRange) / count, double(high) / count};
+    return { double(low) / count, double(inRange) / count, double(high) / count };
 }
 
 std::optional<double> InsightsEngine::average() const
@@ -197,21 +199,21 @@ std::optional<double> InsightsEngine::average() const
 int InsightsEngine::lowCount() const
 {
     return int(std::count_if(m_readings.begin(), m_readings.end(),
-                             [this](const GlucoseReading &r) { return r.valueMgdl < m_targetLow; }));
+        [this](const GlucoseReading &r) { return r.valueMgdl < m_targetLow; }));
 }
 
 int InsightsEngine::highCount() const
 {
     return int(std::count_if(m_readings.begin(), m_readings.end(),
-                             [this](const GlucoseReading &r) { return r.valueMgdl > m_targetHigh; }));
+        [this](const GlucoseReading &r) { return r.valueMgdl > m_targetHigh; }));
 }
 
 QList<InsightsEngine::DayPart> InsightsEngine::dayParts() const
 {
     // One pass: each reading's local hour is found once and its value added to the one part that
     // covers the hour. Each part's sum still runs in list order, as four separate passes would.
-    std::array<double, 4> sums{};
-    std::array<qsizetype, 4> counts{};
+    std::array<double, 4> sums {};
+    std::array<qsizetype, 4> counts {};
     LocalClock clock(m_calendar->timeZone());
     for (const GlucoseReading &r : m_readings) {
         const int h = clock.hour(r.date);

@@ -32,20 +32,20 @@ private:
     QTimeZone m_zone;
     bool m_fixedOffset = false;
     qint64 m_validFrom = 0; // msecs, inclusive
-    qint64 m_validTo = 0;   // msecs, exclusive
-    int m_offset = 0;       // seconds east of UTC
+    qint64 m_validTo = 0; // msecs, exclusive
+    int m_offset = 0; // seconds east of UTC
 };
 
 // Readings of a newest-first list dated at or after `cutoff`: a prefix of the list, found by
 // binary search. The span borrows the list.
-[[nodiscard]] std::span<const GlucoseReading> readingsSince(std::span<const GlucoseReading> newestFirst,
-                                                            const QDateTime &cutoff);
+[[nodiscard]] std::span<const GlucoseReading> readingsSince(
+    std::span<const GlucoseReading> newestFirst, const QDateTime &cutoff);
 // Readings of a newest-first list dated within the calendar day of `day` (in the calendar's zone).
-[[nodiscard]] std::span<const GlucoseReading> readingsOnDay(std::span<const GlucoseReading> newestFirst,
-                                                            const QDateTime &day, const CalendarService &calendar);
+[[nodiscard]] std::span<const GlucoseReading> readingsOnDay(
+    std::span<const GlucoseReading> newestFirst, const QDateTime &day, const CalendarService &calendar);
 // Readings dated at or after now minus `days` calendar days (same clock time).
-[[nodiscard]] std::span<const GlucoseReading> readingsOfLastDays(std::span<const GlucoseReading> newestFirst,
-                                                                 int days, const CalendarService &calendar);
+[[nodiscard]] std::span<const GlucoseReading> readingsOfLastDays(
+    std::span<const GlucoseReading> newestFirst, int days, const CalendarService &calendar);
 
 // The statistics every screen and the report show, over the readings of one window. Values and
 // targets are mg/dL; nothing is converted or rounded here, and nothing is cached between calls.
@@ -72,10 +72,10 @@ public:
 
     // Keeps a shared (not deep) copy of the list, so a temporary list is safe to pass.
     InsightsEngine(const QList<GlucoseReading> &readings, double targetLow, double targetHigh,
-                   const CalendarService &calendar);
+        const CalendarService &calendar);
     // Borrows the readings: they must outlive the engine. Use with readingsSince() and friends.
     InsightsEngine(std::span<const GlucoseReading> readings, double targetLow, double targetHigh,
-                   const CalendarService &calendar);
+        const CalendarService &calendar);
 
     [[nodiscard]] qsizetype count() const { return qsizetype(m_readings.size()); }
     [[nodiscard]] double targetLow() const { return m_targetLow; }

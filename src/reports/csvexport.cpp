@@ -22,22 +22,23 @@ bool needsQuotes(const QString &text)
 
 bool isNewestFirst(std::span<const GlucoseReading> readings)
 {
-    return std::is_sorted(readings.begin(), readings.end(), [](const GlucoseReading &a, const GlucoseReading &b) {
-        return a.date.toMSecsSinceEpoch() > b.date.toMSecsSinceEpoch();
-    });
+    return std::is_sorted(
+        readings.begin(), readings.end(), [](const GlucoseReading &a, const GlucoseReading &b) {
+            return a.date.toMSecsSinceEpoch() > b.date.toMSecsSinceEpoch();
+        });
 }
 
 } // namespace
 
-QList<GlucoseReading> reportReadings(const QList<GlucoseReading> &newestFirst, int days,
-                                     const CalendarService &calendar)
+QList<GlucoseReading> reportReadings(
+    const QList<GlucoseReading> &newestFirst, int days, const CalendarService &calendar)
 {
     const std::span<const GlucoseReading> selection = reportSelection(newestFirst, days, calendar);
     return QList<GlucoseReading>(selection.begin(), selection.end());
 }
 
-std::span<const GlucoseReading> reportSelection(std::span<const GlucoseReading> newestFirst, int days,
-                                                const CalendarService &calendar)
+std::span<const GlucoseReading> reportSelection(
+    std::span<const GlucoseReading> newestFirst, int days, const CalendarService &calendar)
 {
     return readingsOfLastDays(newestFirst, days, calendar);
 }
@@ -153,16 +154,17 @@ QByteArray CsvWriter::text(std::span<const GlucoseReading> readings)
     return out;
 }
 
-QString exportCSV(std::span<const GlucoseReading> selection, GlucoseUnit unit, const CalendarService &calendar,
-                  bool *written)
+QString exportCSV(std::span<const GlucoseReading> selection, GlucoseUnit unit,
+    const CalendarService &calendar, bool *written)
 {
     CsvWriter writer(unit, calendar);
-    return ExportFiles::write(QString::fromLatin1(ExportFiles::reportCsvName),
-                              [&](const AtomicFile::Sink &sink) { writer.write(selection, sink); }, written);
+    return ExportFiles::write(
+        QString::fromLatin1(ExportFiles::reportCsvName),
+        [&](const AtomicFile::Sink &sink) { writer.write(selection, sink); }, written);
 }
 
-QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit, const CalendarService &calendar,
-                     bool *written)
+QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit,
+    const CalendarService &calendar, bool *written)
 {
     QList<GlucoseReading> sorted;
     std::span<const GlucoseReading> rows = readings;
@@ -174,6 +176,7 @@ QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit,
         rows = sorted;
     }
     CsvWriter writer(unit, calendar);
-    return ExportFiles::write(QString::fromLatin1(ExportFiles::allDataCsvName),
-                              [&](const AtomicFile::Sink &sink) { writer.write(rows, sink); }, written);
+    return ExportFiles::write(
+        QString::fromLatin1(ExportFiles::allDataCsvName),
+        [&](const AtomicFile::Sink &sink) { writer.write(rows, sink); }, written);
 }

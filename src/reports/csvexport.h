@@ -14,11 +14,11 @@
 
 // The report selection: readings dated at or after now minus `days` calendar days (no upper
 // bound), newest first. The input must be newest first, as ReadingsModel::readings() is.
-[[nodiscard]] QList<GlucoseReading> reportReadings(const QList<GlucoseReading> &newestFirst, int days,
-                                                   const CalendarService &calendar);
+[[nodiscard]] QList<GlucoseReading> reportReadings(
+    const QList<GlucoseReading> &newestFirst, int days, const CalendarService &calendar);
 // The same selection without a copy: a prefix of the input.
-[[nodiscard]] std::span<const GlucoseReading> reportSelection(std::span<const GlucoseReading> newestFirst, int days,
-                                                              const CalendarService &calendar);
+[[nodiscard]] std::span<const GlucoseReading> reportSelection(
+    std::span<const GlucoseReading> newestFirst, int days, const CalendarService &calendar);
 
 // Formats the rows of both CSV files. The date ("yMMd") and time ("jm") texts come from ICU once
 // per local day and once per minute of the day; everything else is built without the locale.
@@ -58,8 +58,8 @@ private:
 // Writes "Tivanel-Report.csv" (the report selection) or "Tivanel-AllData.csv" (every reading) into
 // the private temporary directory and returns its location, also when the write failed (then
 // `written` is false and no partial file is left; an older file of that name stays as it was).
-QString exportCSV(std::span<const GlucoseReading> selection, GlucoseUnit unit, const CalendarService &calendar,
-                  bool *written = nullptr);
+QString exportCSV(std::span<const GlucoseReading> selection, GlucoseUnit unit,
+    const CalendarService &calendar, bool *written = nullptr);
 // Sorts newest first when the input is not already in that order.
-QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit, const CalendarService &calendar,
-                     bool *written = nullptr);
+QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit,
+    const CalendarService &calendar, bool *written = nullptr);

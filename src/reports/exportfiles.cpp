@@ -25,7 +25,8 @@ QString location(const QString &fileName, bool *dirReady)
     return base + QLatin1Char('/') + fileName;
 }
 
-QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce, bool *written)
+QString write(
+    const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce, bool *written)
 {
     bool dirReady = false;
     const QString path = location(fileName, &dirReady);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/atomicfile.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
 #include <functional>
-
-#include "platform/atomicfile.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcReports)
 
@@ -24,6 +24,6 @@ QString location(const QString &fileName, bool *dirReady = nullptr);
 // Writes the file at location(fileName) through AtomicFile and returns that location whether or
 // not the write worked; `written` says which. A failed write leaves no partial file behind.
 QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
-              bool *written = nullptr);
+    bool *written = nullptr);
 
 } // namespace ExportFiles

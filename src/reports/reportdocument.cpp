@@ -28,7 +28,7 @@ constexpr qreal pageHeight = 792;
 constexpr qreal left = 40;
 constexpr qreal top = 40;
 constexpr qreal breakBelow = pageHeight - 80; // a new page once y passes 712
-constexpr qreal footerTop = pageHeight - 50;  // 742
+constexpr qreal footerTop = pageHeight - 50; // 742
 
 // The report's own copy of Inter, registered by file once per process: the core library cannot
 // lean on the UI's font loading, and the metrics must never depend on what fontconfig picks.
@@ -36,7 +36,8 @@ QString reportFamily()
 {
     static const QString family = [] {
         QString name;
-        for (const char *file : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"}) {
+        for (const char *file :
+            { "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf" }) {
             const QString path = QStringLiteral("/usr/share/fonts/opentype/inter/") + QLatin1String(file);
             const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
             const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
@@ -71,8 +72,7 @@ public:
     LineDrawer(QPainter &painter, QPaintDevice &device)
         : m_painter(painter)
         , m_device(device)
-    {
-    }
+    { }
 
     void draw(const QString &text, const QFont &font, const QColor &colour, qreal y)
     {
@@ -82,7 +82,10 @@ public:
         m_painter.drawText(QPointF(left, y + metrics.ascent()), text);
     }
 
-    [[nodiscard]] qreal lineHeight(const QFont &font) const { return QFontMetricsF(font, &m_device).lineSpacing(); }
+    [[nodiscard]] qreal lineHeight(const QFont &font) const
+    {
+        return QFontMetricsF(font, &m_device).lineSpacing();
+    }
 
 private:
     QPainter &m_painter;
@@ -93,8 +96,8 @@ private:
 
 namespace ReportDocument {
 
-Figures figures(std::span<const GlucoseReading> selection, GlucoseUnit unit, double targetLow, double targetHigh,
-                const CalendarService &calendar)
+Figures figures(std::span<const GlucoseReading> selection, GlucoseUnit unit, double targetLow,
+    double targetHigh, const CalendarService &calendar)
 {
     const InsightsEngine engine(selection, targetLow, targetHigh, calendar);
     Figures f;
@@ -122,12 +125,19 @@ QString subtitle(int days, GlucoseUnit unit)
 
 QString summaryLine(const Figures &f)
 {
-    return tr("Readings: %1    Average: %2    Lows: %3    Highs: %4").arg(f.readings).arg(f.average).arg(f.lows).arg(f.highs);
+    return tr("Readings: %1    Average: %2    Lows: %3    Highs: %4")
+        .arg(f.readings)
+        .arg(f.average)
+        .arg(f.lows)
+        .arg(f.highs);
 }
 
 QString rangeLine(const Figures &f)
 {
-    return tr("Time in range: %1%   (Low %2% · High %3%)").arg(f.inRangePercent).arg(f.lowPercent).arg(f.highPercent);
+    return tr("Time in range: %1%   (Low %2% · High %3%)")
+        .arg(f.inRangePercent)
+        .arg(f.lowPercent)
+        .arg(f.highPercent);
 }
 
 QString heading()
@@ -144,12 +154,12 @@ QString footer()
 QString readingLine(const GlucoseReading &reading, GlucoseUnit unit, const QString &dateText)
 {
     const std::optional<MealContext> meal = reading.mealContext();
-    return dateText + QStringLiteral("   ") + formatGlucose(reading.valueMgdl, unit, true) + QStringLiteral("   ")
-        + (meal ? label(*meal) : QString());
+    return dateText + QStringLiteral("   ") + formatGlucose(reading.valueMgdl, unit, true)
+        + QStringLiteral("   ") + (meal ? label(*meal) : QString());
 }
 
 QByteArray render(std::span<const GlucoseReading> selection, int days, GlucoseUnit unit, double targetLow,
-                  double targetHigh, const CalendarService &calendar)
+    double targetHigh, const CalendarService &calendar)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -159,7 +169,7 @@ QByteArray render(std::span<const GlucoseReading> selection, int days, GlucoseUn
         QPdfWriter writer(&buffer);
         writer.setResolution(72); // one device unit is one point
         writer.setPageLayout(QPageLayout(QPageSize(QSizeF(pageWidth, pageHeight), QPageSize::Point),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         writer.setCreator(QString());
 
         QPainter painter;
@@ -216,13 +226,14 @@ QByteArray render(std::span<const GlucoseReading> selection, int days, GlucoseUn
 } // namespace ReportDocument
 
 QString exportPDF(std::span<const GlucoseReading> selection, int days, GlucoseUnit unit, double targetLow,
-                  double targetHigh, const CalendarService &calendar, bool *written)
+    double targetHigh, const CalendarService &calendar, bool *written)
 {
     const QByteArray pdf = ReportDocument::render(selection, days, unit, targetLow, targetHigh, calendar);
     if (pdf.isEmpty()) {
         qCInfo(lcReports) << "report could not be rendered";
         bool dirReady = false;
-        const QString path = ExportFiles::location(QString::fromLatin1(ExportFiles::reportPdfName), &dirReady);
+        const QString path
+            = ExportFiles::location(QString::fromLatin1(ExportFiles::reportPdfName), &dirReady);
         if (written)
             *written = false;
         return path;
@@ -233,8 +244,8 @@ QString exportPDF(std::span<const GlucoseReading> selection, int days, GlucoseUn
 }
 
 QString exportPDF(std::span<const GlucoseReading> selection, int days, const AppSettings &settings,
-                  const CalendarService &calendar, bool *written)
+    const CalendarService &calendar, bool *written)
 {
-    return exportPDF(selection, days, settings.unit(), settings.targetLow(), settings.targetHigh(), calendar,
-                     written);
+    return exportPDF(
+        selection, days, settings.unit(), settings.targetLow(), settings.targetHigh(), calendar, written);
 }

@@ -29,7 +29,7 @@ struct Figures {
     int highPercent = 0;
 };
 [[nodiscard]] Figures figures(std::span<const GlucoseReading> selection, GlucoseUnit unit, double targetLow,
-                              double targetHigh, const CalendarService &calendar);
+    double targetHigh, const CalendarService &calendar);
 
 // The texts of the document, in drawing order.
 [[nodiscard]] QString title();
@@ -43,7 +43,7 @@ struct Figures {
 
 // The PDF bytes; empty if rendering failed. Needs a QGuiApplication.
 [[nodiscard]] QByteArray render(std::span<const GlucoseReading> selection, int days, GlucoseUnit unit,
-                                double targetLow, double targetHigh, const CalendarService &calendar);
+    double targetLow, double targetHigh, const CalendarService &calendar);
 
 } // namespace ReportDocument
 
@@ -51,6 +51,6 @@ struct Figures {
 // directory. Returns its location also when writing failed (`written` false; no partial file left,
 // an older report stays as it was).
 QString exportPDF(std::span<const GlucoseReading> selection, int days, GlucoseUnit unit, double targetLow,
-                  double targetHigh, const CalendarService &calendar, bool *written = nullptr);
+    double targetHigh, const CalendarService &calendar, bool *written = nullptr);
 QString exportPDF(std::span<const GlucoseReading> selection, int days, const AppSettings &settings,
-                  const CalendarService &calendar, bool *written = nullptr);
+    const CalendarService &calendar, bool *written = nullptr);

@@ -101,14 +101,14 @@ void MarkerWidgetReloader::reloadAllTimelines()
     const QString marker = Paths::widgetReloadMarkerPath();
     QString error;
     if (!Paths::ensurePrivateDir(QFileInfo(marker).path(), &error)
-        || !AtomicFile::write(marker, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n',
-                              &error)) {
+        || !AtomicFile::write(
+            marker, QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toUtf8() + '\n', &error)) {
         qCInfo(lcWidgetBridge) << "widget reload request failed:" << error;
     }
 }
 
-TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, GlucoseUnit unit, double targetLow,
-                                double targetHigh, const CalendarService &calendar)
+TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, GlucoseUnit unit,
+    double targetLow, double targetHigh, const CalendarService &calendar)
 {
     TivanelSnapshot snapshot;
     const QDateTime now = calendar.now();
@@ -130,7 +130,7 @@ TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, Glu
     const size_t recentCount = std::min<size_t>(14, newestFirst.size());
     snapshot.recent.reserve(qsizetype(recentCount));
     for (size_t i = recentCount; i-- > 0;)
-        snapshot.recent.append({newestFirst[i].date, newestFirst[i].valueMgdl});
+        snapshot.recent.append({ newestFirst[i].date, newestFirst[i].valueMgdl });
 
     snapshot.useMmol = unit == GlucoseUnit::mmolL;
     snapshot.targetLow = targetLow;
@@ -138,15 +138,15 @@ TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, Glu
     return snapshot;
 }
 
-TivanelSnapshot computeSnapshot(const ReadingsModel &readings, const AppSettings &settings,
-                                const CalendarService &calendar)
+TivanelSnapshot computeSnapshot(
+    const ReadingsModel &readings, const AppSettings &settings, const CalendarService &calendar)
 {
-    return computeSnapshot(readings.readings(), settings.unit(), settings.targetLow(), settings.targetHigh(),
-                           calendar);
+    return computeSnapshot(
+        readings.readings(), settings.unit(), settings.targetLow(), settings.targetHigh(), calendar);
 }
 
 bool refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
-                           const CalendarService &calendar, KeyValueSuite *groupSuite, WidgetReloader &reloader)
+    const CalendarService &calendar, KeyValueSuite *groupSuite, WidgetReloader &reloader)
 {
     const TivanelSnapshot snapshot = computeSnapshot(readings, settings, calendar);
     const bool stored = groupSuite && snapshot.save(*groupSuite);

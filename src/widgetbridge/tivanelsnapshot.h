@@ -1,13 +1,13 @@
 #pragma once
 
+#include "data/glucose.h"
+#include "data/glucosereading.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <optional>
 #include <span>
-
-#include "data/glucose.h"
-#include "data/glucosereading.h"
 
 class AppSettings;
 class CalendarService;
@@ -69,13 +69,12 @@ public:
 // Seconds since 2001-01-01 00:00:00 UTC, the reference date of the snapshot's dates.
 [[nodiscard]] double snapshotSeconds(const QDateTime &when);
 
-TivanelSnapshot computeSnapshot(const ReadingsModel &readings, const AppSettings &settings,
-                                const CalendarService &calendar);
+TivanelSnapshot computeSnapshot(
+    const ReadingsModel &readings, const AppSettings &settings, const CalendarService &calendar);
 // The same from a newest-first list and explicit settings.
-TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, GlucoseUnit unit, double targetLow,
-                                double targetHigh, const CalendarService &calendar);
+TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, GlucoseUnit unit,
+    double targetLow, double targetHigh, const CalendarService &calendar);
 // Computes, stores (groupSuite may be null when the suite could not be opened) and asks for a reload,
 // whether or not storing worked. Returns whether the snapshot was stored; callers may ignore it.
 bool refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
-                           const CalendarService &calendar, KeyValueSuite *groupSuite,
-                           WidgetReloader &reloader);
+    const CalendarService &calendar, KeyValueSuite *groupSuite, WidgetReloader &reloader);

@@ -13,7 +13,8 @@ private slots:
     {
         InMemoryKeyValueSuite defaults;
         QVERIFY(requestReviewIfNeeded(defaults, QStringLiteral("1.0.0")));
-        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")), std::optional<QString>(QStringLiteral("1.0.0")));
+        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")),
+            std::optional<QString>(QStringLiteral("1.0.0")));
         QVERIFY(!requestReviewIfNeeded(defaults, QStringLiteral("1.0.0")));
         // An update to a new version string asks once more.
         QVERIFY(requestReviewIfNeeded(defaults, QStringLiteral("1.1.0")));
@@ -26,14 +27,16 @@ private slots:
         defaults.setText(QStringLiteral("lastReviewVersion"), QStringLiteral("2.0"));
         defaults.setFailWrites(true); // any write would now be refused and show up as a failure below
         QVERIFY(!requestReviewIfNeeded(defaults, QStringLiteral("2.0")));
-        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")), std::optional<QString>(QStringLiteral("2.0")));
+        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")),
+            std::optional<QString>(QStringLiteral("2.0")));
     }
 
     void defaultsToTheAppVersion()
     {
         InMemoryKeyValueSuite defaults;
         QVERIFY(requestReviewIfNeeded(defaults));
-        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")), std::optional<QString>(QStringLiteral(TIVANEL_VERSION)));
+        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")),
+            std::optional<QString>(QStringLiteral(TIVANEL_VERSION)));
         QCOMPARE(QStringLiteral(TIVANEL_VERSION), QStringLiteral("1.0.0"));
     }
 
@@ -41,7 +44,8 @@ private slots:
     {
         InMemoryKeyValueSuite defaults;
         QVERIFY(requestReviewIfNeeded(defaults, QString()));
-        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")), std::optional<QString>(QStringLiteral("0.0")));
+        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")),
+            std::optional<QString>(QStringLiteral("0.0")));
         QVERIFY(!requestReviewIfNeeded(defaults, QString()));
     }
 
@@ -51,7 +55,8 @@ private slots:
         InMemoryKeyValueSuite defaults;
         defaults.setNumber(QStringLiteral("lastReviewVersion"), 1.0);
         QVERIFY(requestReviewIfNeeded(defaults, QStringLiteral("1.0")));
-        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")), std::optional<QString>(QStringLiteral("1.0")));
+        QCOMPARE(defaults.text(QStringLiteral("lastReviewVersion")),
+            std::optional<QString>(QStringLiteral("1.0")));
     }
 
     void persistsAcrossLaunches()

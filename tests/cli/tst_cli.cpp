@@ -23,7 +23,7 @@ class Profile
 public:
     Profile()
     {
-        for (const char *sub : {"data", "cache", "runtime"})
+        for (const char *sub : { "data", "cache", "runtime" })
             QDir(m_root.path()).mkdir(QLatin1String(sub));
         QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -54,7 +54,8 @@ public:
     [[nodiscard]] QStringList files() const
     {
         QStringList out;
-        QDirIterator it(m_root.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QDirIterator it(
+            m_root.path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
         while (it.hasNext())
             out.append(it.next());
         return out;
@@ -62,9 +63,12 @@ public:
 
     [[nodiscard]] QJsonObject snapshot() const
     {
-        auto suite = SqliteKeyValueSuite::open(data() + QStringLiteral("/group.com.vorn.tivanel/defaults.sqlite"));
-        return suite ? QJsonDocument::fromJson(suite->data(QStringLiteral("tivanel.snapshot")).value_or(QByteArray())).object()
-                     : QJsonObject();
+        auto suite
+            = SqliteKeyValueSuite::open(data() + QStringLiteral("/group.com.vorn.tivanel/defaults.sqlite"));
+        return suite
+            ? QJsonDocument::fromJson(suite->data(QStringLiteral("tivanel.snapshot")).value_or(QByteArray()))
+                  .object()
+            : QJsonObject();
     }
 
 private:
@@ -91,16 +95,16 @@ private slots:
     void help_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("top") << QStringList{"--help"};
-        QTest::newRow("help word") << QStringList{"help"};
-        QTest::newRow("add") << QStringList{"add", "--help"};
-        QTest::newRow("add, help wins over bad input") << QStringList{"add", "0", "--meal", "lunch", "-h"};
-        QTest::newRow("list") << QStringList{"list", "--help"};
-        QTest::newRow("stats") << QStringList{"stats", "-h"};
-        QTest::newRow("export") << QStringList{"export", "--help"};
-        QTest::newRow("export csv") << QStringList{"export", "csv", "--help"};
-        QTest::newRow("export pdf") << QStringList{"export", "pdf", "--help"};
-        QTest::newRow("snapshot") << QStringList{"snapshot", "--help"};
+        QTest::newRow("top") << QStringList { "--help" };
+        QTest::newRow("help word") << QStringList { "help" };
+        QTest::newRow("add") << QStringList { "add", "--help" };
+        QTest::newRow("add, help wins over bad input") << QStringList { "add", "0", "--meal", "lunch", "-h" };
+        QTest::newRow("list") << QStringList { "list", "--help" };
+        QTest::newRow("stats") << QStringList { "stats", "-h" };
+        QTest::newRow("export") << QStringList { "export", "--help" };
+        QTest::newRow("export csv") << QStringList { "export", "csv", "--help" };
+        QTest::newRow("export pdf") << QStringList { "export", "pdf", "--help" };
+        QTest::newRow("snapshot") << QStringList { "snapshot", "--help" };
     }
     void help()
     {
@@ -116,38 +120,41 @@ private slots:
     void badInput_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("no command") << QStringList{};
-        QTest::newRow("unknown command") << QStringList{"frobnicate"};
-        QTest::newRow("value 0") << QStringList{"add", "0"};
-        QTest::newRow("negative value") << QStringList{"add", "-5"};
-        QTest::newRow("no value") << QStringList{"add"};
-        QTest::newRow("two values") << QStringList{"add", "100", "120"};
-        QTest::newRow("value with a comma") << QStringList{"add", "6,1"};
-        QTest::newRow("value with a space") << QStringList{"add", " 100"};
-        QTest::newRow("infinite value") << QStringList{"add", "inf"};
-        QTest::newRow("huge value") << QStringList{"add", "1e400"};
-        QTest::newRow("unknown meal") << QStringList{"add", "100", "--meal", "lunch"};
-        QTest::newRow("meal label instead of raw value") << QStringList{"add", "100", "--meal", "After meal"};
-        QTest::newRow("unknown unit") << QStringList{"add", "100", "--unit", "mmol/L"};
-        QTest::newRow("malformed date") << QStringList{"add", "100", "--at", "5 Aug 2024"};
-        QTest::newRow("impossible date") << QStringList{"add", "100", "--at", "2024-02-30T10:00"};
-        QTest::newRow("time in the spring-forward gap") << QStringList{"add", "100", "--at", "2024-03-10T02:30"};
-        QTest::newRow("malformed carbs") << QStringList{"add", "100", "--carbs", "4,5"};
-        QTest::newRow("malformed insulin") << QStringList{"add", "100", "--insulin=two"};
-        QTest::newRow("option without value") << QStringList{"add", "100", "--notes"};
-        QTest::newRow("unknown option") << QStringList{"add", "100", "--colour", "red"};
-        QTest::newRow("single-dash option") << QStringList{"add", "100", "-x"};
-        QTest::newRow("repeated option") << QStringList{"add", "100", "--meal", "fasting", "--meal", "bedtime"};
-        QTest::newRow("days 0") << QStringList{"list", "--days", "0"};
-        QTest::newRow("days not a number") << QStringList{"stats", "--days", "week"};
-        QTest::newRow("stray argument") << QStringList{"list", "all"};
-        QTest::newRow("csv needs a window") << QStringList{"export", "csv"};
-        QTest::newRow("csv with both") << QStringList{"export", "csv", "--all", "--days", "7"};
-        QTest::newRow("pdf needs days") << QStringList{"export", "pdf"};
-        QTest::newRow("pdf all") << QStringList{"export", "pdf", "--all"};
-        QTest::newRow("unknown export") << QStringList{"export", "xlsx", "--all"};
-        QTest::newRow("flag with value") << QStringList{"export", "csv", "--all=yes"};
-        QTest::newRow("snapshot argument") << QStringList{"snapshot", "now"};
+        QTest::newRow("no command") << QStringList {};
+        QTest::newRow("unknown command") << QStringList { "frobnicate" };
+        QTest::newRow("value 0") << QStringList { "add", "0" };
+        QTest::newRow("negative value") << QStringList { "add", "-5" };
+        QTest::newRow("no value") << QStringList { "add" };
+        QTest::newRow("two values") << QStringList { "add", "100", "120" };
+        QTest::newRow("value with a comma") << QStringList { "add", "6,1" };
+        QTest::newRow("value with a space") << QStringList { "add", " 100" };
+        QTest::newRow("infinite value") << QStringList { "add", "inf" };
+        QTest::newRow("huge value") << QStringList { "add", "1e400" };
+        QTest::newRow("unknown meal") << QStringList { "add", "100", "--meal", "lunch" };
+        QTest::newRow("meal label instead of raw value")
+            << QStringList { "add", "100", "--meal", "After meal" };
+        QTest::newRow("unknown unit") << QStringList { "add", "100", "--unit", "mmol/L" };
+        QTest::newRow("malformed date") << QStringList { "add", "100", "--at", "5 Aug 2024" };
+        QTest::newRow("impossible date") << QStringList { "add", "100", "--at", "2024-02-30T10:00" };
+        QTest::newRow("time in the spring-forward gap")
+            << QStringList { "add", "100", "--at", "2024-03-10T02:30" };
+        QTest::newRow("malformed carbs") << QStringList { "add", "100", "--carbs", "4,5" };
+        QTest::newRow("malformed insulin") << QStringList { "add", "100", "--insulin=two" };
+        QTest::newRow("option without value") << QStringList { "add", "100", "--notes" };
+        QTest::newRow("unknown option") << QStringList { "add", "100", "--colour", "red" };
+        QTest::newRow("single-dash option") << QStringList { "add", "100", "-x" };
+        QTest::newRow("repeated option")
+            << QStringList { "add", "100", "--meal", "fasting", "--meal", "bedtime" };
+        QTest::newRow("days 0") << QStringList { "list", "--days", "0" };
+        QTest::newRow("days not a number") << QStringList { "stats", "--days", "week" };
+        QTest::newRow("stray argument") << QStringList { "list", "all" };
+        QTest::newRow("csv needs a window") << QStringList { "export", "csv" };
+        QTest::newRow("csv with both") << QStringList { "export", "csv", "--all", "--days", "7" };
+        QTest::newRow("pdf needs days") << QStringList { "export", "pdf" };
+        QTest::newRow("pdf all") << QStringList { "export", "pdf", "--all" };
+        QTest::newRow("unknown export") << QStringList { "export", "xlsx", "--all" };
+        QTest::newRow("flag with value") << QStringList { "export", "csv", "--all=yes" };
+        QTest::newRow("snapshot argument") << QStringList { "snapshot", "now" };
     }
     void badInput()
     {
@@ -167,17 +174,18 @@ private slots:
     void newUser()
     {
         const Profile profile;
-        Result r = profile.run({"list"});
+        Result r = profile.run({ "list" });
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err, QStringLiteral("No readings yet.\n"));
 
-        r = profile.run({"add", "142", "--at", "2024-08-05T15:07", "--meal", "afterMeal", "--carbs", "30", "--insulin",
-                         "4", "--medication", "Metformin", "--notes", "after walk, felt fine"});
+        r = profile.run({ "add", "142", "--at", "2024-08-05T15:07", "--meal", "afterMeal", "--carbs", "30",
+            "--insulin", "4", "--medication", "Metformin", "--notes", "after walk, felt fine" });
         QCOMPARE(r.code, 0);
         QCOMPARE(r.err, QString());
-        QCOMPARE(space(r.out), QStringLiteral("Saved Aug 5, 2024, 3:07 PM  142 mg/dL  In range  After meal  30.0 g carbs  "
-                                              "4.0 U insulin  Metformin  after walk, felt fine\n"));
+        QCOMPARE(space(r.out),
+            QStringLiteral("Saved Aug 5, 2024, 3:07 PM  142 mg/dL  In range  After meal  30.0 g carbs  "
+                           "4.0 U insulin  Metformin  after walk, felt fine\n"));
         QVERIFY(QFile::exists(profile.data() + QStringLiteral("/tivanel/readings.sqlite")));
 
         // The add refreshed the widget snapshot and asked for a reload.
@@ -186,17 +194,17 @@ private slots:
         QCOMPARE(snapshot.value("latestDate").toDouble(), 744577620.0);
         QVERIFY(QFile::exists(profile.data() + QStringLiteral("/group.com.vorn.tivanel/reload-marker")));
 
-        r = profile.run({"export", "csv", "--all"});
+        r = profile.run({ "export", "csv", "--all" });
         QCOMPARE(r.code, 0);
         const QString csvPath = profile.runtime() + QStringLiteral("/tivanel/Tivanel-AllData.csv");
         QCOMPARE(r.out, csvPath + QLatin1Char('\n'));
         QFile csv(csvPath);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(space(QString::fromUtf8(csv.readAll())),
-                 QStringLiteral("Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes\n"
-                                "08/5/2024,3:07 PM,142,After meal,30.0,4.0,Metformin,after walk; felt fine\n"));
+            QStringLiteral("Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes\n"
+                           "08/5/2024,3:07 PM,142,After meal,30.0,4.0,Metformin,after walk; felt fine\n"));
 
-        r = profile.run({"snapshot"});
+        r = profile.run({ "snapshot" });
         QCOMPARE(r.code, 0);
         QCOMPARE(QJsonDocument::fromJson(r.out.toUtf8()).object(), profile.snapshot());
     }
@@ -206,16 +214,16 @@ private slots:
         const Profile profile;
         // Noon never falls in a daylight-saving gap; today's may lie ahead, which windows include.
         const QDateTime noon(QDate::currentDate(), QTime(12, 0));
-        const QList<QStringList> adds{
-            {"add", "100", "--at", at(noon.addDays(-20)), "--meal", "beforeMeal"},
-            {"add", "60", "--at", at(noon.addDays(-2)), "--meal", "beforeMeal"},
-            {"add", "200", "--at", at(noon.addDays(-1)), "--meal", "afterMeal"},
-            {"add", "120", "--at", at(noon), "--notes", "line one\nline two\r\n\x1b[31mred"},
+        const QList<QStringList> adds {
+            { "add", "100", "--at", at(noon.addDays(-20)), "--meal", "beforeMeal" },
+            { "add", "60", "--at", at(noon.addDays(-2)), "--meal", "beforeMeal" },
+            { "add", "200", "--at", at(noon.addDays(-1)), "--meal", "afterMeal" },
+            { "add", "120", "--at", at(noon), "--notes", "line one\nline two\r\n\x1b[31mred" },
         };
         for (const QStringList &args : adds)
             QCOMPARE(profile.run(args).code, 0);
 
-        Result r = profile.run({"list"});
+        Result r = profile.run({ "list" });
         QCOMPARE(r.code, 0);
         QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
@@ -224,10 +232,10 @@ private slots:
         QVERIFY(lines[1].contains(QStringLiteral("200 mg/dL  High  After meal")));
         QVERIFY(lines[3].contains(QStringLiteral("100 mg/dL")));
 
-        r = profile.run({"list", "--days", "7"});
+        r = profile.run({ "list", "--days", "7" });
         QCOMPARE(r.out.count(QLatin1Char('\n')), 3);
 
-        r = profile.run({"stats", "--days", "7"});
+        r = profile.run({ "stats", "--days", "7" });
         QCOMPARE(r.code, 0);
         lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines[0], QStringLiteral("Last 7 days"));
@@ -238,16 +246,17 @@ private slots:
         QVERIFY(lines.contains(QStringLiteral("Highs           1")));
         QVERIFY(lines.contains(QStringLiteral("Meal impact     +140 mg/dL")));
 
-        r = profile.run({"export", "csv", "--days", "7"});
+        r = profile.run({ "export", "csv", "--days", "7" });
         QCOMPARE(r.code, 0);
         QFile csv(r.out.trimmed());
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QByteArray text = csv.readAll();
-        QVERIFY(text.contains(",\"line one\nline two\r\n\x1b[31mred\"\n")); // the note's breaks stay inside quotes
+        QVERIFY(text.contains(
+            ",\"line one\nline two\r\n\x1b[31mred\"\n")); // the note's breaks stay inside quotes
         QCOMPARE(text.count('\n'), 4 + 2);
         QCOMPARE(QFileInfo(csv).fileName(), QStringLiteral("Tivanel-Report.csv"));
 
-        r = profile.run({"export", "pdf", "--days", "30"});
+        r = profile.run({ "export", "pdf", "--days", "30" });
         QCOMPARE(r.code, 0);
         QCOMPARE(r.out, profile.runtime() + QStringLiteral("/tivanel/Tivanel-Report.pdf\n"));
         QFile pdf(r.out.trimmed());
@@ -259,31 +268,34 @@ private slots:
     {
         const Profile profile;
         {
-            auto defaults = SqliteKeyValueSuite::open(profile.data() + QStringLiteral("/tivanel/defaults.sqlite"));
+            auto defaults
+                = SqliteKeyValueSuite::open(profile.data() + QStringLiteral("/tivanel/defaults.sqlite"));
             QVERIFY(defaults);
             QVERIFY(defaults->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
         }
-        QCOMPARE(profile.run({"add", "6.1"}).code, 0);
+        QCOMPARE(profile.run({ "add", "6.1" }).code, 0);
         QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 109.91102);
         QCOMPARE(profile.snapshot().value("useMmol").toBool(), true);
-        QCOMPARE(profile.run({"add", "110", "--unit", "mgdL"}).code, 0);
+        QCOMPARE(profile.run({ "add", "110", "--unit", "mgdL" }).code, 0);
         QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 110.0);
-        const Result r = profile.run({"list"});
+        const Result r = profile.run({ "list" });
         QCOMPARE(r.out.count(QStringLiteral("  6.1 mmol/L  ")), 2);
-        QVERIFY(profile.run({"stats"}).out.contains(QStringLiteral("Average         6.1 mmol/L\n")));
+        QVERIFY(profile.run({ "stats" }).out.contains(QStringLiteral("Average         6.1 mmol/L\n")));
     }
 
     void exportThatCannotBeWrittenFails()
     {
         const Profile profile;
-        QCOMPARE(profile.run({"add", "100"}).code, 0);
+        QCOMPARE(profile.run({ "add", "100" }).code, 0);
         QFile blocker(profile.runtime() + QStringLiteral("/tivanel")); // a file where the folder should be
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const Result r = profile.run({"export", "csv", "--all"});
+        const Result r = profile.run({ "export", "csv", "--all" });
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString());
-        QCOMPARE(r.err, QStringLiteral("tivanel-cli export csv: could not write %1/tivanel/Tivanel-AllData.csv\n").arg(profile.runtime()));
+        QCOMPARE(r.err,
+            QStringLiteral("tivanel-cli export csv: could not write %1/tivanel/Tivanel-AllData.csv\n")
+                .arg(profile.runtime()));
     }
 };
 

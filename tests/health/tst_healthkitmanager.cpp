@@ -102,7 +102,8 @@ private slots:
         std::optional<HealthKitManager::SaveResult> result;
         manager.saveReading(readingOf(mgdl, takenAt), [&](auto r) { result = r; });
         QTRY_VERIFY(result.has_value());
-        QCOMPARE(*result, accept ? HealthKitManager::SaveResult::Saved : HealthKitManager::SaveResult::Failed);
+        QCOMPARE(
+            *result, accept ? HealthKitManager::SaveResult::Saved : HealthKitManager::SaveResult::Failed);
         QCOMPARE(store.attempted.size(), 1);
         const HealthSample &sample = store.attempted.first();
         QCOMPARE(sample.valueMgdl, 109.91102);

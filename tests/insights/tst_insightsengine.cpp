@@ -12,8 +12,8 @@ QDateTime local(int y, int mo, int d, int h, int mi, int s = 0)
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), newYork);
 }
 
-GlucoseReading reading(double mgdl, const QDateTime &date = local(2024, 8, 5, 9, 0),
-                       std::optional<QString> meal = std::nullopt)
+GlucoseReading reading(
+    double mgdl, const QDateTime &date = local(2024, 8, 5, 9, 0), std::optional<QString> meal = std::nullopt)
 {
     GlucoseReading r;
     r.id = QUuid::createUuid();
@@ -30,9 +30,8 @@ GlucoseReading at(double mgdl, int hour, int minute = 0)
 
 QList<GlucoseReading> newestFirst(QList<GlucoseReading> list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const GlucoseReading &a, const GlucoseReading &b) {
-        return a.date > b.date;
-    });
+    std::stable_sort(list.begin(), list.end(),
+        [](const GlucoseReading &a, const GlucoseReading &b) { return a.date > b.date; });
     return list;
 }
 
@@ -52,13 +51,13 @@ class TestInsightsEngine : public QObject
     Q_OBJECT
 
 private:
-    FixedCalendar m_calendar{local(2024, 8, 10, 10, 0), newYork};
+    FixedCalendar m_calendar { local(2024, 8, 10, 10, 0), newYork };
 
 private slots:
     void emptyList()
     {
-        const InsightsEngine engine(QList<GlucoseReading>{}, 70, 180, m_calendar);
-        QCOMPARE(engine.timeInRange(), (InsightsEngine::TimeInRange{0, 0, 0}));
+        const InsightsEngine engine(QList<GlucoseReading> {}, 70, 180, m_calendar);
+        QCOMPARE(engine.timeInRange(), (InsightsEngine::TimeInRange { 0, 0, 0 }));
         QVERIFY(!engine.average());
         QCOMPARE(engine.lowCount(), 0);
         QCOMPARE(engine.highCount(), 0);
@@ -86,7 +85,7 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, low);
         QFETCH(int, high);
-        const InsightsEngine engine(QList<GlucoseReading>{reading(value)}, 70, 180, m_calendar);
+        const InsightsEngine engine(QList<GlucoseReading> { reading(value) }, 70, 180, m_calendar);
         QCOMPARE(engine.lowCount(), low);
         QCOMPARE(engine.highCount(), high);
         const auto tir = engine.timeInRange();
@@ -97,9 +96,9 @@ private slots:
 
     void fractionsAndAverage()
     {
-        const QList<GlucoseReading> list{reading(60), reading(100), reading(150), reading(200)};
+        const QList<GlucoseReading> list { reading(60), reading(100), reading(150), reading(200) };
         const InsightsEngine engine(list, 70, 180, m_calendar);
-        QCOMPARE(engine.timeInRange(), (InsightsEngine::TimeInRange{0.25, 0.5, 0.25}));
+        QCOMPARE(engine.timeInRange(), (InsightsEngine::TimeInRange { 0.25, 0.5, 0.25 }));
         QCOMPARE(*engine.average(), 127.5);
         QCOMPARE(engine.count(), 4);
     }
@@ -146,7 +145,8 @@ private slots:
         QFETCH(int, hour);
         QFETCH(int, minute);
         QFETCH(QString, part);
-        const auto parts = InsightsEngine(QList<GlucoseReading>{at(123, hour, minute)}, 70, 180, m_calendar).dayParts();
+        const auto parts
+            = InsightsEngine(QList<GlucoseReading> { at(123, hour, minute) }, 70, 180, m_calendar).dayParts();
         for (const auto &p : parts) {
             QCOMPARE(p.average.has_value(), p.name == part);
             QCOMPARE(p.contains(hour), p.name == part);
@@ -155,13 +155,13 @@ private slots:
 
     void dayPartsShapeAndFreshIds()
     {
-        const QList<GlucoseReading> list{at(100, 6), at(120, 8), at(200, 23), at(90, 2)};
+        const QList<GlucoseReading> list { at(100, 6), at(120, 8), at(200, 23), at(90, 2) };
         const InsightsEngine engine(list, 70, 180, m_calendar);
         const auto first = engine.dayParts();
         const auto second = engine.dayParts();
         QCOMPARE(first.size(), 4);
-        const QStringList names{"Morning", "Afternoon", "Evening", "Night"};
-        const QList<std::pair<int, int>> ranges{{5, 12}, {12, 17}, {17, 22}, {22, 29}};
+        const QStringList names { "Morning", "Afternoon", "Evening", "Night" };
+        const QList<std::pair<int, int>> ranges { { 5, 12 }, { 12, 17 }, { 17, 22 }, { 22, 29 } };
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(first[i].name, names[i]);
             QCOMPARE(std::make_pair(first[i].lower, first[i].upper), ranges[i]);
@@ -184,15 +184,18 @@ private slots:
         const QDateTime spring(QDate(2024, 3, 9), QTime(0, 0), Qt::UTC);
         QTest::newRow("New York, March 2024") << QByteArray("America/New_York") << spring << 7 << 800;
         QTest::newRow("New York, November 2024")
-            << QByteArray("America/New_York") << QDateTime(QDate(2024, 11, 2), QTime(0, 0), Qt::UTC) << 7 << 800;
+            << QByteArray("America/New_York") << QDateTime(QDate(2024, 11, 2), QTime(0, 0), Qt::UTC) << 7
+            << 800;
         QTest::newRow("New York, 1965") << QByteArray("America/New_York")
                                         << QDateTime(QDate(1965, 4, 24), QTime(0, 0), Qt::UTC) << 13 << 500;
         QTest::newRow("Lord Howe, half-hour shift")
-            << QByteArray("Australia/Lord_Howe") << QDateTime(QDate(2024, 4, 6), QTime(0, 0), Qt::UTC) << 11 << 600;
+            << QByteArray("Australia/Lord_Howe") << QDateTime(QDate(2024, 4, 6), QTime(0, 0), Qt::UTC) << 11
+            << 600;
         QTest::newRow("Kolkata, fixed +05:30") << QByteArray("Asia/Kolkata") << spring << 17 << 300;
         QTest::newRow("UTC") << QByteArray("UTC") << spring << 17 << 300;
-        QTest::newRow("a year by hours") << QByteArray("Europe/Berlin")
-                                         << QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC) << 60 << 24 * 366;
+        QTest::newRow("a year by hours")
+            << QByteArray("Europe/Berlin") << QDateTime(QDate(2023, 1, 1), QTime(0, 0), Qt::UTC) << 60
+            << 24 * 366;
     }
     void hoursFollowTheCalendar()
     {
@@ -229,7 +232,7 @@ private slots:
         // 03:00 UTC is 23:00 in New York (Night) but 08:30 in Kolkata (Morning).
         const QDateTime when(QDate(2024, 8, 5), QTime(3, 0), Qt::UTC);
         const FixedCalendar kolkata(when, QTimeZone("Asia/Kolkata"));
-        const QList<GlucoseReading> list{reading(140, when)};
+        const QList<GlucoseReading> list { reading(140, when) };
         QVERIFY(partAverage(InsightsEngine(list, 70, 180, m_calendar).dayParts(), "Night"));
         QVERIFY(partAverage(InsightsEngine(list, 70, 180, kolkata).dayParts(), "Morning"));
     }
@@ -240,14 +243,19 @@ private slots:
         QTest::addColumn<QString>("steadiest");
         QTest::addColumn<QString>("mostOut");
         QTest::newRow("equal distance: the earlier part wins both")
-            << QList<GlucoseReading>{at(120, 8), at(130, 18)} << "Morning" << "Morning";
+            << QList<GlucoseReading> { at(120, 8), at(130, 18) } << "Morning"
+            << "Morning";
         QTest::newRow("60 is farther out than 185")
-            << QList<GlucoseReading>{at(185, 8), at(60, 13), at(125, 18)} << "Evening" << "Afternoon";
-        QTest::newRow("one part only") << QList<GlucoseReading>{at(250, 23), at(240, 1)} << "Night" << "Night";
+            << QList<GlucoseReading> { at(185, 8), at(60, 13), at(125, 18) } << "Evening"
+            << "Afternoon";
+        QTest::newRow("one part only") << QList<GlucoseReading> { at(250, 23), at(240, 1) } << "Night"
+                                       << "Night";
         QTest::newRow("morning 118, night 210")
-            << QList<GlucoseReading>{at(110, 6), at(126, 9), at(210, 23)} << "Morning" << "Night";
+            << QList<GlucoseReading> { at(110, 6), at(126, 9), at(210, 23) } << "Morning"
+            << "Night";
         QTest::newRow("a later equal distance never replaces")
-            << QList<GlucoseReading>{at(100, 8), at(150, 13), at(100, 18), at(150, 23)} << "Morning" << "Morning";
+            << QList<GlucoseReading> { at(100, 8), at(150, 13), at(100, 18), at(150, 23) } << "Morning"
+            << "Morning";
     }
     void steadiestAndMostOutOfRange()
     {
@@ -263,18 +271,21 @@ private slots:
     {
         QTest::addColumn<QList<GlucoseReading>>("readings");
         QTest::addColumn<std::optional<double>>("spike");
-        const auto meal = [](double v, const char *raw) { return reading(v, local(2024, 8, 5, 9, 0), QString::fromLatin1(raw)); };
-        QTest::newRow("+50") << QList<GlucoseReading>{meal(100, "beforeMeal"), meal(110, "beforeMeal"),
-                                                      meal(120, "beforeMeal"), meal(160, "afterMeal")}
+        const auto meal = [](double v, const char *raw) {
+            return reading(v, local(2024, 8, 5, 9, 0), QString::fromLatin1(raw));
+        };
+        QTest::newRow("+50") << QList<GlucoseReading> { meal(100, "beforeMeal"), meal(110, "beforeMeal"),
+            meal(120, "beforeMeal"), meal(160, "afterMeal") }
                              << std::optional<double>(50);
-        QTest::newRow("negative") << QList<GlucoseReading>{meal(150, "beforeMeal"), meal(120, "afterMeal")}
+        QTest::newRow("negative") << QList<GlucoseReading> { meal(150, "beforeMeal"), meal(120, "afterMeal") }
                                   << std::optional<double>(-30);
-        QTest::newRow("only after") << QList<GlucoseReading>{meal(160, "afterMeal")} << std::optional<double>();
-        QTest::newRow("label text is not a raw value")
-            << QList<GlucoseReading>{meal(100, "Before meal"), meal(160, "afterMeal")} << std::optional<double>();
-        QTest::newRow("other tags play no part")
-            << QList<GlucoseReading>{meal(100, "beforeMeal"), meal(300, "fasting"), reading(10), meal(130, "afterMeal")}
-            << std::optional<double>(30);
+        QTest::newRow("only after") << QList<GlucoseReading> { meal(160, "afterMeal") }
+                                    << std::optional<double>();
+        QTest::newRow("label text is not a raw value") << QList<GlucoseReading> { meal(100, "Before meal"),
+            meal(160, "afterMeal") } << std::optional<double>();
+        QTest::newRow("other tags play no part") << QList<GlucoseReading> { meal(100, "beforeMeal"),
+            meal(300, "fasting"), reading(10), meal(130, "afterMeal") }
+                                                 << std::optional<double>(30);
     }
     void mealSpike()
     {
@@ -285,7 +296,8 @@ private slots:
 
     void unknownMealTextStillCounts()
     {
-        const QList<GlucoseReading> list{reading(60, local(2024, 8, 5, 9, 0), QStringLiteral("brunch")), reading(100)};
+        const QList<GlucoseReading> list { reading(60, local(2024, 8, 5, 9, 0), QStringLiteral("brunch")),
+            reading(100) };
         const InsightsEngine engine(list, 70, 180, m_calendar);
         QCOMPARE(engine.lowCount(), 1);
         QCOMPARE(*engine.average(), 80.0);
@@ -294,7 +306,7 @@ private slots:
 
     void engineKeepsATemporaryListAlive()
     {
-        const auto make = [] { return QList<GlucoseReading>{reading(100), reading(200)}; };
+        const auto make = [] { return QList<GlucoseReading> { reading(100), reading(200) }; };
         const InsightsEngine engine(make(), 70, 180, m_calendar);
         QCOMPARE(*engine.average(), 150.0);
         QCOMPARE(engine.highCount(), 1);
@@ -303,22 +315,21 @@ private slots:
     void windowSinceCutoffIsInclusive()
     {
         // Made at 10:00 on Aug 10: seven days back is Aug 3 at 10:00, included; 09:59 is not.
-        const QList<GlucoseReading> list = newestFirst({reading(1, local(2024, 8, 3, 10, 0)),
-                                                        reading(2, local(2024, 8, 3, 9, 59)),
-                                                        reading(3, local(2024, 8, 12, 8, 0)), // future: kept
-                                                        reading(4, local(2024, 8, 9, 8, 0))});
+        const QList<GlucoseReading> list = newestFirst({ reading(1, local(2024, 8, 3, 10, 0)),
+            reading(2, local(2024, 8, 3, 9, 59)), reading(3, local(2024, 8, 12, 8, 0)), // future: kept
+            reading(4, local(2024, 8, 9, 8, 0)) });
         const auto window = readingsOfLastDays(list, 7, m_calendar);
         QCOMPARE(window.size(), size_t(3));
         QCOMPARE(window.back().valueMgdl, 1.0);
-        QCOMPARE(readingsOfLastDays(QList<GlucoseReading>{}, 7, m_calendar).size(), size_t(0));
+        QCOMPARE(readingsOfLastDays(QList<GlucoseReading> {}, 7, m_calendar).size(), size_t(0));
     }
 
     void windowAcrossDaylightSavingKeepsClockTime()
     {
         // Nov 3 2024 has 25 hours in New York; a week before Nov 5 10:00 is Oct 29 10:00 local.
         const FixedCalendar calendar(local(2024, 11, 5, 10, 0), newYork);
-        const QList<GlucoseReading> list = newestFirst({reading(1, local(2024, 10, 29, 10, 0)),
-                                                        reading(2, local(2024, 10, 29, 9, 59))});
+        const QList<GlucoseReading> list
+            = newestFirst({ reading(1, local(2024, 10, 29, 10, 0)), reading(2, local(2024, 10, 29, 9, 59)) });
         QCOMPARE(readingsOfLastDays(list, 7, calendar).size(), size_t(1));
     }
 
@@ -329,13 +340,12 @@ private slots:
         for (int i = 0; i < 400; ++i)
             list.append(reading(100, start.addSecs(qint64(i) * 17 * 60)));
         list = newestFirst(list);
-        for (const QDateTime &now : {local(2024, 3, 10, 12, 0), local(2024, 3, 9, 0, 0), local(2024, 3, 8, 23, 59),
-                                     local(2024, 3, 1, 8, 0)}) {
+        for (const QDateTime &now : { local(2024, 3, 10, 12, 0), local(2024, 3, 9, 0, 0),
+                 local(2024, 3, 8, 23, 59), local(2024, 3, 1, 8, 0) }) {
             const FixedCalendar calendar(now, newYork);
             const auto today = readingsOnDay(list, now, calendar);
-            const auto expected = std::count_if(list.begin(), list.end(), [&](const GlucoseReading &r) {
-                return calendar.isDateInToday(r.date);
-            });
+            const auto expected = std::count_if(list.begin(), list.end(),
+                [&](const GlucoseReading &r) { return calendar.isDateInToday(r.date); });
             QCOMPARE(qsizetype(today.size()), qsizetype(expected));
             for (const auto &r : today)
                 QVERIFY(calendar.isDateInToday(r.date));

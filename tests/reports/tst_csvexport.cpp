@@ -58,12 +58,13 @@ QJsonArray pythonRows(const QString &path)
     if (python.isEmpty())
         return {};
     QProcess process;
-    process.start(python, {QStringLiteral("-c"),
-                           QStringLiteral("import csv, json, sys\n"
-                                          "with open(sys.argv[1], newline='', encoding='utf-8', errors='strict') as f:\n"
-                                          "    rows = list(csv.reader(f, strict=True))\n"
-                                          "json.dump(rows, sys.stdout)\n"),
-                           path});
+    process.start(python,
+        { QStringLiteral("-c"),
+            QStringLiteral("import csv, json, sys\n"
+                           "with open(sys.argv[1], newline='', encoding='utf-8', errors='strict') as f:\n"
+                           "    rows = list(csv.reader(f, strict=True))\n"
+                           "json.dump(rows, sys.stdout)\n"),
+            path });
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning() << "python3 failed:" << process.readAllStandardError();
         return {};
@@ -91,7 +92,7 @@ class TestCsvExport : public QObject
     Q_OBJECT
 
 private:
-    FixedCalendar m_calendar{local(2024, 8, 10, 10, 0), newYork};
+    FixedCalendar m_calendar { local(2024, 8, 10, 10, 0), newYork };
 
     QString timeSpace() const
     {
@@ -107,14 +108,16 @@ private slots:
     {
         CsvWriter writer(GlucoseUnit::mgdL, m_calendar);
         QByteArray row;
-        writer.appendRow(row, reading(142, local(2024, 8, 5, 15, 7),
-                                      {QStringLiteral("afterMeal"), 30.0, 4.0, QStringLiteral("Metformin"),
-                                       QStringLiteral("after walk, felt fine")}));
+        writer.appendRow(row,
+            reading(142, local(2024, 8, 5, 15, 7),
+                { QStringLiteral("afterMeal"), 30.0, 4.0, QStringLiteral("Metformin"),
+                    QStringLiteral("after walk, felt fine") }));
         const QString space = timeSpace();
         QVERIFY(space == QChar(0x202F) || space == QChar(0x20));
         qInfo("ICU puts U+%04X before PM", space.at(0).unicode());
         QCOMPARE(QString::fromUtf8(row),
-                 QStringLiteral("08/5/2024,3:07%1PM,142,After meal,30.0,4.0,Metformin,after walk; felt fine\n").arg(space));
+            QStringLiteral("08/5/2024,3:07%1PM,142,After meal,30.0,4.0,Metformin,after walk; felt fine\n")
+                .arg(space));
     }
 
     void wholeFiles_data()
@@ -122,24 +125,28 @@ private slots:
         QTest::addColumn<GlucoseUnit>("unit");
         QTest::addColumn<QList<GlucoseReading>>("readings");
         QTest::addColumn<QString>("expected"); // "~" stands for the space before AM/PM
-        QTest::newRow("empty") << GlucoseUnit::mgdL << QList<GlucoseReading>{}
+        QTest::newRow("empty") << GlucoseUnit::mgdL << QList<GlucoseReading> {}
                                << "Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes\n";
         QTest::newRow("mmol/L values")
             << GlucoseUnit::mmolL
-            << QList<GlucoseReading>{reading(180, local(2024, 8, 5, 9, 5)), reading(100, local(2024, 8, 5, 9, 4)),
-                                     reading(126, local(2024, 8, 5, 9, 3))}
+            << QList<GlucoseReading> { reading(180, local(2024, 8, 5, 9, 5)),
+                   reading(100, local(2024, 8, 5, 9, 4)), reading(126, local(2024, 8, 5, 9, 3)) }
             << "Date,Time,Value (mmol/L),Context,Carbs,Insulin,Medication,Notes\n"
                "08/5/2024,9:05~AM,10.0,,,,,\n08/5/2024,9:04~AM,5.5,,,,,\n08/5/2024,9:03~AM,7.0,,,,,\n";
         QTest::newRow("halves away from zero, numbers, unknown meal")
             << GlucoseUnit::mgdL
-            << QList<GlucoseReading>{reading(99.5, local(2024, 12, 31, 0, 0), {QStringLiteral("After meal"), 45.0, 12.5}),
-                                     reading(102.4, local(2024, 1, 1, 23, 59), {QStringLiteral("fasting"), 0.1 + 0.2, 2.0})}
+            << QList<GlucoseReading> { reading(99.5, local(2024, 12, 31, 0, 0),
+                                           { QStringLiteral("After meal"), 45.0, 12.5 }),
+                   reading(102.4, local(2024, 1, 1, 23, 59), { QStringLiteral("fasting"), 0.1 + 0.2, 2.0 }) }
             << "Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes\n"
-               "12/31/2024,12:00~AM,100,,45.0,12.5,,\n01/1/2024,11:59~PM,102,Fasting,0.30000000000000004,2.0,,\n";
+               "12/31/2024,12:00~AM,100,,45.0,12.5,,\n01/1/"
+               "2024,11:59~PM,102,Fasting,0.30000000000000004,2.0,,\n";
         QTest::newRow("numbers that are not finite stay empty")
             << GlucoseUnit::mgdL
-            << QList<GlucoseReading>{reading(120, local(2024, 8, 5, 12, 0), {std::nullopt, qInf(), qQNaN()})}
-            << "Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes\n08/5/2024,12:00~PM,120,,,,,\n";
+            << QList<GlucoseReading> { reading(
+                   120, local(2024, 8, 5, 12, 0), { std::nullopt, qInf(), qQNaN() }) }
+            << "Date,Time,Value "
+               "(mg/dL),Context,Carbs,Insulin,Medication,Notes\n08/5/2024,12:00~PM,120,,,,,\n";
     }
     void wholeFiles()
     {
@@ -147,33 +154,35 @@ private slots:
         QFETCH(QList<GlucoseReading>, readings);
         QFETCH(QString, expected);
         CsvWriter writer(unit, m_calendar);
-        QCOMPARE(QString::fromUtf8(writer.text(readings)), QString(expected).replace(QLatin1Char('~'), timeSpace()));
+        QCOMPARE(QString::fromUtf8(writer.text(readings)),
+            QString(expected).replace(QLatin1Char('~'), timeSpace()));
     }
 
     // Free text that would break a naive row: Python's csv module must read back every field.
     void hostileTextReadsBack()
     {
         const QString longText = QString(100000, QLatin1Char('x')) + QStringLiteral(",\"end\"");
-        const QList<std::pair<QString, QString>> texts{
-            {QStringLiteral("Metformin, 500 mg"), QStringLiteral("plain")},
-            {QStringLiteral("He said \"twice\""), QStringLiteral("a \"quoted\" word, and a comma")},
-            {QStringLiteral("line one\nline two"), QStringLiteral("windows\r\nbreak")},
-            {QStringLiteral("lone\rreturn"), QStringLiteral("\"")},
-            {QStringLiteral("\"\""), QStringLiteral(",,,")},
-            {QStringLiteral("Ünïcødé 血糖 🍎 \u200F مرحبا e\u0301"), QStringLiteral("tab\there; semicolon")},
-            {longText, longText},
-            {QStringLiteral(" "), QStringLiteral("trailing comma,")},
+        const QList<std::pair<QString, QString>> texts {
+            { QStringLiteral("Metformin, 500 mg"), QStringLiteral("plain") },
+            { QStringLiteral("He said \"twice\""), QStringLiteral("a \"quoted\" word, and a comma") },
+            { QStringLiteral("line one\nline two"), QStringLiteral("windows\r\nbreak") },
+            { QStringLiteral("lone\rreturn"), QStringLiteral("\"") },
+            { QStringLiteral("\"\""), QStringLiteral(",,,") },
+            { QStringLiteral("Ünïcødé 血糖 🍎 \u200F مرحبا e\u0301"), QStringLiteral("tab\there; semicolon") },
+            { longText, longText },
+            { QStringLiteral(" "), QStringLiteral("trailing comma,") },
         };
         QList<GlucoseReading> list;
         for (qsizetype i = 0; i < texts.size(); ++i)
             list.append(reading(100 + i, local(2024, 8, 5, 12, 0).addSecs(-60 * i),
-                                {QStringLiteral("bedtime"), 10.0, std::nullopt, texts[i].first, texts[i].second}));
+                { QStringLiteral("bedtime"), 10.0, std::nullopt, texts[i].first, texts[i].second }));
         bool written = false;
         const QString path = exportCSV(list, GlucoseUnit::mgdL, m_calendar, &written);
         QVERIFY(written);
         const QJsonArray rows = pythonRows(path);
         QCOMPARE(rows.size(), list.size() + 1);
-        QCOMPARE(strings(rows[0].toArray()), QString::fromLatin1("Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes").split(','));
+        QCOMPARE(strings(rows[0].toArray()),
+            QString::fromLatin1("Date,Time,Value (mg/dL),Context,Carbs,Insulin,Medication,Notes").split(','));
         for (qsizetype i = 0; i < texts.size(); ++i) {
             const QStringList row = strings(rows[i + 1].toArray());
             QCOMPARE(row.size(), 8);
@@ -202,7 +211,8 @@ private slots:
         for (const auto &r : std::as_const(list)) {
             QByteArray row;
             writer.appendRow(row, r);
-            QVERIFY(row.startsWith((date.format(r.date) + QLatin1Char(',') + time.format(r.date) + QLatin1Char(',')).toUtf8()));
+            QVERIFY(row.startsWith(
+                (date.format(r.date) + QLatin1Char(',') + time.format(r.date) + QLatin1Char(',')).toUtf8()));
         }
     }
 
@@ -220,23 +230,26 @@ private slots:
 
     void reportSelectionWindow()
     {
-        const QList<GlucoseReading> list{reading(1, local(2024, 8, 11, 8, 0)), reading(2, local(2024, 8, 10, 9, 0)),
-                                         reading(3, local(2024, 8, 3, 10, 0)), reading(4, local(2024, 8, 3, 9, 59))};
+        const QList<GlucoseReading> list { reading(1, local(2024, 8, 11, 8, 0)),
+            reading(2, local(2024, 8, 10, 9, 0)), reading(3, local(2024, 8, 3, 10, 0)),
+            reading(4, local(2024, 8, 3, 9, 59)) };
         const QList<GlucoseReading> selection = reportReadings(list, 7, m_calendar);
         QCOMPARE(selection.size(), 3);
         QCOMPARE(selection.first().valueMgdl, 1.0); // a future reading is kept, newest first
-        QCOMPARE(selection.last().valueMgdl, 3.0);  // exactly at the cutoff is kept
+        QCOMPARE(selection.last().valueMgdl, 3.0); // exactly at the cutoff is kept
         QCOMPARE(reportSelection(list, 30, m_calendar).size(), size_t(4));
     }
 
     void filesReplaceAndKeepApart()
     {
-        const QList<GlucoseReading> one{reading(100, local(2024, 8, 9, 8, 0))};
-        const QList<GlucoseReading> two{reading(200, local(2024, 8, 9, 9, 0)), reading(100, local(2024, 8, 9, 8, 0))};
+        const QList<GlucoseReading> one { reading(100, local(2024, 8, 9, 8, 0)) };
+        const QList<GlucoseReading> two { reading(200, local(2024, 8, 9, 9, 0)),
+            reading(100, local(2024, 8, 9, 8, 0)) };
         bool written = false;
         const QString report = exportCSV(one, GlucoseUnit::mgdL, m_calendar, &written);
         QVERIFY(written);
-        QCOMPARE(report, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tivanel/Tivanel-Report.csv"));
+        QCOMPARE(
+            report, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tivanel/Tivanel-Report.csv"));
         const QString all = exportAllCSV(two, GlucoseUnit::mgdL, m_calendar, &written);
         QVERIFY(written);
         QCOMPARE(QFileInfo(all).fileName(), QStringLiteral("Tivanel-AllData.csv"));
@@ -244,7 +257,8 @@ private slots:
         QCOMPARE(readFile(all).count('\n'), 3);
         QCOMPARE(exportCSV(two, GlucoseUnit::mgdL, m_calendar), report);
         QCOMPARE(readFile(report).count('\n'), 3);
-        struct stat st {};
+        struct stat st {
+        };
         QCOMPARE(::stat(QFile::encodeName(report).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
         QVERIFY(scratchLeftovers(QFileInfo(report).path()).isEmpty());
@@ -252,8 +266,8 @@ private slots:
 
     void allDataIsSortedNewestFirst()
     {
-        const QList<GlucoseReading> unsorted{reading(1, local(2024, 8, 1, 8, 0)), reading(3, local(2024, 8, 3, 8, 0)),
-                                             reading(2, local(2024, 8, 2, 8, 0))};
+        const QList<GlucoseReading> unsorted { reading(1, local(2024, 8, 1, 8, 0)),
+            reading(3, local(2024, 8, 3, 8, 0)), reading(2, local(2024, 8, 2, 8, 0)) };
         const QString path = exportAllCSV(unsorted, GlucoseUnit::mgdL, m_calendar);
         const QJsonArray rows = pythonRows(path);
         QCOMPARE(rows.size(), 4);
@@ -284,13 +298,15 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         bool written = true;
-        const QString path = exportCSV(QList<GlucoseReading>{reading(100, local(2024, 8, 9, 8, 0))}, GlucoseUnit::mgdL,
-                                       m_calendar, &written);
+        const QString path = exportCSV(QList<GlucoseReading> { reading(100, local(2024, 8, 9, 8, 0)) },
+            GlucoseUnit::mgdL, m_calendar, &written);
         qputenv("XDG_RUNTIME_DIR", saved);
         QVERIFY(!written);
         QCOMPARE(path, tivanel + QStringLiteral("/Tivanel-Report.csv"));
         QVERIFY(!QFileInfo(path).isFile());
-        QVERIFY(QDir(elsewhere.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QVERIFY(QDir(elsewhere.path())
+                    .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                    .isEmpty());
     }
 
     // A full disk or a failing device: the older export stays whole and no scratch file remains.
@@ -303,7 +319,7 @@ private slots:
     void failedWriteKeepsOlderFile()
     {
         QFETCH(bool, failFsync);
-        const QList<GlucoseReading> older{reading(100, local(2024, 8, 9, 8, 0))};
+        const QList<GlucoseReading> older { reading(100, local(2024, 8, 9, 8, 0)) };
         const QString path = exportAllCSV(older, GlucoseUnit::mgdL, m_calendar);
         const QByteArray before = readFile(path);
         QVERIFY(!before.isEmpty());
@@ -311,11 +327,15 @@ private slots:
         QList<GlucoseReading> many;
         for (int i = 0; i < 20000; ++i)
             many.append(reading(100 + i % 50, local(2024, 8, 9, 8, 0).addSecs(-60 * i),
-                                {std::nullopt, std::nullopt, std::nullopt, QStringLiteral("some medication"), QStringLiteral("some notes")}));
+                { std::nullopt, std::nullopt, std::nullopt, QStringLiteral("some medication"),
+                    QStringLiteral("some notes") }));
         qsizetype budget = 300 * 1024; // then the device is full
         AtomicFile::Hooks hooks;
         if (failFsync) {
-            hooks.fsync = [](int) { errno = EIO; return -1; };
+            hooks.fsync = [](int) {
+                errno = EIO;
+                return -1;
+            };
         } else {
             hooks.write = [&budget](int fd, const void *data, size_t size) -> ssize_t {
                 if (budget <= 0) {

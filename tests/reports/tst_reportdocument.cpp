@@ -52,40 +52,45 @@ QList<Page> readPdf(const QByteArray &pdf)
         return {};
     file.close();
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
-                                                path, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+        { QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+            QStringLiteral("-") });
     if (!process.waitForFinished(60000) || process.exitCode() != 0) {
         qWarning() << "pdftotext failed" << process.readAllStandardError();
         return {};
     }
     const QString xhtml = QString::fromUtf8(process.readAllStandardOutput());
-    static const QRegularExpression pageRe(QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
-    static const QRegularExpression wordRe(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    static const QRegularExpression pageRe(
+        QStringLiteral(R"re(<page width="([\d.]+)" height="([\d.]+)">)re"));
+    static const QRegularExpression wordRe(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<Page> pages;
     for (const QString &chunk : xhtml.split(QStringLiteral("<page "), Qt::SkipEmptyParts)) {
         const auto pm = pageRe.match(QStringLiteral("<page ") + chunk);
         if (!pm.hasMatch())
             continue;
-        Page page{pm.captured(1).toDouble(), pm.captured(2).toDouble(), {}};
+        Page page { pm.captured(1).toDouble(), pm.captured(2).toDouble(), {} };
         auto it = wordRe.globalMatch(chunk);
         while (it.hasNext()) {
             const auto m = it.next();
             const qreal x = m.captured(1).toDouble();
             const qreal top = m.captured(2).toDouble();
             QString word = m.captured(3);
-            word.replace(QStringLiteral("&amp;"), QStringLiteral("&")).replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-                .replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+            word.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""));
             auto line = std::find_if(page.lines.begin(), page.lines.end(),
-                                     [top](const Line &l) { return qAbs(l.top - top) < 0.01; });
+                [top](const Line &l) { return qAbs(l.top - top) < 0.01; });
             if (line == page.lines.end()) {
-                page.lines.append({x, top, word});
+                page.lines.append({ x, top, word });
             } else {
                 line->text += QLatin1Char(' ') + word;
                 line->x = qMin(line->x, x);
             }
         }
-        std::sort(page.lines.begin(), page.lines.end(), [](const Line &a, const Line &b) { return a.top < b.top; });
+        std::sort(
+            page.lines.begin(), page.lines.end(), [](const Line &a, const Line &b) { return a.top < b.top; });
         pages.append(page);
     }
     return pages;
@@ -109,7 +114,8 @@ QStringList texts(const Page &page)
 // font matching: what every vertical step of the report must be built from.
 qreal interLineHeightPerPoint()
 {
-    const QRawFont raw(QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Regular.otf"), 1000, QFont::PreferNoHinting);
+    const QRawFont raw(
+        QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Regular.otf"), 1000, QFont::PreferNoHinting);
     return raw.isValid() ? (raw.ascent() + raw.descent() + raw.leading()) / 1000 : 0;
 }
 
@@ -120,14 +126,14 @@ class TestReportDocument : public QObject
     Q_OBJECT
 
 private:
-    FixedCalendar m_calendar{local(2024, 8, 10, 10, 0), newYork};
+    FixedCalendar m_calendar { local(2024, 8, 10, 10, 0), newYork };
 
     QList<GlucoseReading> series(int count) const
     {
         QList<GlucoseReading> list;
         for (int i = 0; i < count; ++i)
             list.append(reading(100 + i, local(2024, 8, 10, 9, 0).addSecs(-3600 * i),
-                                i % 3 == 0 ? std::optional<QString>(QStringLiteral("afterMeal")) : std::nullopt));
+                i % 3 == 0 ? std::optional<QString>(QStringLiteral("afterMeal")) : std::nullopt));
         return list;
     }
 
@@ -137,7 +143,8 @@ private slots:
     void texts_()
     {
         QCOMPARE(ReportDocument::title(), QStringLiteral("Tivanel — Glucose Report"));
-        QCOMPARE(ReportDocument::subtitle(7, GlucoseUnit::mmolL), QStringLiteral("Last 7 days · Units: mmol/L"));
+        QCOMPARE(
+            ReportDocument::subtitle(7, GlucoseUnit::mmolL), QStringLiteral("Last 7 days · Units: mmol/L"));
         ReportDocument::Figures f;
         f.readings = 41;
         f.average = QStringLiteral("—");
@@ -146,29 +153,32 @@ private slots:
         f.inRangePercent = 33;
         f.lowPercent = 33;
         f.highPercent = 33;
-        QCOMPARE(ReportDocument::summaryLine(f), QStringLiteral("Readings: 41    Average: —    Lows: 2    Highs: 3"));
+        QCOMPARE(ReportDocument::summaryLine(f),
+            QStringLiteral("Readings: 41    Average: —    Lows: 2    Highs: 3"));
         QCOMPARE(ReportDocument::rangeLine(f), QStringLiteral("Time in range: 33%   (Low 33% · High 33%)"));
         const QString date = m_calendar.format(local(2024, 8, 5, 15, 7), QStringLiteral("MMMdjm"));
         QCOMPARE(simplified(date), QStringLiteral("Aug 5, 3:07 PM"));
-        QCOMPARE(ReportDocument::readingLine(reading(142, local(2024, 8, 5, 15, 7), QStringLiteral("afterMeal")),
-                                             GlucoseUnit::mgdL, date),
-                 date + QStringLiteral("   142 mg/dL   After meal"));
+        QCOMPARE(
+            ReportDocument::readingLine(
+                reading(142, local(2024, 8, 5, 15, 7), QStringLiteral("afterMeal")), GlucoseUnit::mgdL, date),
+            date + QStringLiteral("   142 mg/dL   After meal"));
         // No meal context, or a text that is none of the raw values: the line ends in three spaces.
         QCOMPARE(ReportDocument::readingLine(reading(142, local(2024, 8, 5, 15, 7), QStringLiteral("brunch")),
-                                             GlucoseUnit::mmolL, date),
-                 date + QStringLiteral("   7.9 mmol/L   "));
+                     GlucoseUnit::mmolL, date),
+            date + QStringLiteral("   7.9 mmol/L   "));
     }
 
     void emptyReport()
     {
-        const QList<Page> pages = readPdf(ReportDocument::render({}, 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages
+            = readPdf(ReportDocument::render({}, 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages[0].width, 612.0);
         QCOMPARE(pages[0].height, 792.0);
         QCOMPARE(texts(pages[0]),
-                 QStringList({"Tivanel — Glucose Report", "Last 30 days · Units: mg/dL",
-                              "Readings: 0 Average: — Lows: 0 Highs: 0", "Time in range: 0% (Low 0% · High 0%)",
-                              "Readings", simplified(ReportDocument::footer())}));
+            QStringList({ "Tivanel — Glucose Report", "Last 30 days · Units: mg/dL",
+                "Readings: 0 Average: — Lows: 0 Highs: 0", "Time in range: 0% (Low 0% · High 0%)", "Readings",
+                simplified(ReportDocument::footer()) }));
         QCOMPARE(pages[0].lines.first().top, 40.0);
         QCOMPARE(pages[0].lines.last().top, 742.0);
         for (const Line &l : pages[0].lines)
@@ -179,7 +189,8 @@ private slots:
     // heights are Inter's own.
     void verticalRhythm()
     {
-        const QList<Page> pages = readPdf(ReportDocument::render(series(3), 7, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages
+            = readPdf(ReportDocument::render(series(3), 7, GlucoseUnit::mgdL, 70, 180, m_calendar));
         QCOMPARE(pages.size(), 1);
         const QList<Line> &l = pages[0].lines;
         QCOMPARE(l.size(), 9);
@@ -189,11 +200,13 @@ private slots:
             int line;
             qreal size;
             qreal gap;
-        } steps[] = {{0, 22, 4}, {1, 12, 4 + 8}, {2, 13, 4}, {3, 13, 4 + 12}, {4, 15, 4}, {5, 11, 4}, {6, 11, 4}};
+        } steps[] = { { 0, 22, 4 }, { 1, 12, 4 + 8 }, { 2, 13, 4 }, { 3, 13, 4 + 12 }, { 4, 15, 4 },
+            { 5, 11, 4 }, { 6, 11, 4 } };
         for (const auto &s : steps) {
             const qreal lineHeight = l[s.line + 1].top - l[s.line].top - s.gap;
             QVERIFY2(qAbs(lineHeight - s.size * perPoint) < 0.05,
-                     qPrintable(QStringLiteral("line %1: %2 vs %3").arg(s.line).arg(lineHeight).arg(s.size * perPoint)));
+                qPrintable(
+                    QStringLiteral("line %1: %2 vs %3").arg(s.line).arg(lineHeight).arg(s.size * perPoint)));
         }
     }
 
@@ -205,7 +218,8 @@ private slots:
         list[5].notes = QStringLiteral("hostile, \"quoted\"\nnote ⚠️ \u202E reversed");
         list[6].medication = QString(5000, QLatin1Char('m'));
         list[7].mealContextRaw = QStringLiteral("Before meal");
-        const QList<Page> pages = readPdf(ReportDocument::render(list, 90, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages
+            = readPdf(ReportDocument::render(list, 90, GlucoseUnit::mgdL, 70, 180, m_calendar));
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages[0].lines[2].text, QStringLiteral("Readings: 41 Average: 120 Lows: 0 Highs: 0"));
 
@@ -215,13 +229,16 @@ private slots:
         for (const Page &page : pages) {
             for (const Line &line : page.lines) {
                 QCOMPARE(line.x, 40.0);
-                if (line.text.contains(QStringLiteral("mg/dL")) && !line.text.startsWith(QStringLiteral("Last")))
+                if (line.text.contains(QStringLiteral("mg/dL"))
+                    && !line.text.startsWith(QStringLiteral("Last")))
                     listed.append(line.text);
             }
         }
         QCOMPARE(listed.size(), 40);
         for (int i = 0; i < 40; ++i)
-            QCOMPARE(listed[i], simplified(ReportDocument::readingLine(list[i], GlucoseUnit::mgdL, dates.format(list[i].date))));
+            QCOMPARE(listed[i],
+                simplified(
+                    ReportDocument::readingLine(list[i], GlucoseUnit::mgdL, dates.format(list[i].date))));
 
         const Page &first = pages[0];
         const Page &second = pages[1];
@@ -239,24 +256,31 @@ private slots:
     void footerAloneWhenTheLastLineFillsThePage()
     {
         // As many readings as fit on page 1: the test after the last one opens a page for the footer.
-        const QList<Page> full = readPdf(ReportDocument::render(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> full
+            = readPdf(ReportDocument::render(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
         QVERIFY(!full.isEmpty());
         const int onFirstPage = int(full[0].lines.size()) - 5;
         QVERIFY(onFirstPage > 20 && onFirstPage < 40);
-        const QList<Page> pages = readPdf(ReportDocument::render(series(onFirstPage), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages = readPdf(
+            ReportDocument::render(series(onFirstPage), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages[0].lines.size(), qsizetype(5 + onFirstPage));
         QCOMPARE(pages[1].lines.size(), 1);
         QCOMPARE(pages[1].lines[0].top, 742.0);
         // One fewer: everything on one page.
-        QCOMPARE(readPdf(ReportDocument::render(series(onFirstPage - 1), 30, GlucoseUnit::mgdL, 70, 180, m_calendar)).size(), 1);
+        QCOMPARE(readPdf(ReportDocument::render(
+                             series(onFirstPage - 1), 30, GlucoseUnit::mgdL, 70, 180, m_calendar))
+                     .size(),
+            1);
     }
 
     void mmolAndCutPercentages()
     {
-        const QList<GlucoseReading> list{reading(60, local(2024, 8, 10, 9, 0)), reading(142, local(2024, 8, 9, 15, 7)),
-                                         reading(200, local(2024, 8, 9, 8, 0), QStringLiteral("fasting"))};
-        const QList<Page> pages = readPdf(ReportDocument::render(list, 7, GlucoseUnit::mmolL, 70, 180, m_calendar));
+        const QList<GlucoseReading> list { reading(60, local(2024, 8, 10, 9, 0)),
+            reading(142, local(2024, 8, 9, 15, 7)),
+            reading(200, local(2024, 8, 9, 8, 0), QStringLiteral("fasting")) };
+        const QList<Page> pages
+            = readPdf(ReportDocument::render(list, 7, GlucoseUnit::mmolL, 70, 180, m_calendar));
         QCOMPARE(pages.size(), 1);
         const QStringList lines = texts(pages[0]);
         QCOMPARE(lines[1], QStringLiteral("Last 7 days · Units: mmol/L"));
@@ -275,10 +299,10 @@ private slots:
         file.write(ReportDocument::render(series(2), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
         file.close();
         QProcess process;
-        process.start(QStringLiteral("pdffonts"), {file.fileName()});
+        process.start(QStringLiteral("pdffonts"), { file.fileName() });
         QVERIFY(process.waitForFinished(60000));
         const QString fonts = QString::fromUtf8(process.readAllStandardOutput());
-        for (const char *face : {"Inter-Bold", "Inter-Regular", "Inter-Medium", "Inter-SemiBold"})
+        for (const char *face : { "Inter-Bold", "Inter-Regular", "Inter-Medium", "Inter-SemiBold" })
             QVERIFY2(fonts.contains(QLatin1String(face)), qPrintable(fonts));
     }
 
@@ -287,24 +311,33 @@ private slots:
         bool written = false;
         const QString path = exportPDF(series(3), 30, GlucoseUnit::mgdL, 70, 180, m_calendar, &written);
         QVERIFY(written);
-        QCOMPARE(path, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tivanel/Tivanel-Report.pdf"));
+        QCOMPARE(
+            path, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tivanel/Tivanel-Report.pdf"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray before = file.readAll();
         file.close();
         QVERIFY(before.startsWith("%PDF-"));
-        QCOMPARE(file.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
-                 QFileDevice::Permissions());
+        QCOMPARE(
+            file.permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+            QFileDevice::Permissions());
 
         AtomicFile::Hooks hooks;
-        hooks.write = [](int, const void *, size_t) -> ssize_t { errno = ENOSPC; return -1; };
+        hooks.write = [](int, const void *, size_t) -> ssize_t {
+            errno = ENOSPC;
+            return -1;
+        };
         AtomicFile::setHooksForTesting(hooks);
         QCOMPARE(exportPDF(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar, &written), path);
         AtomicFile::setHooksForTesting({});
         QVERIFY(!written);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral(".Tivanel")).size(), 0);
+        QCOMPARE(QDir(QFileInfo(path).path())
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .filter(QStringLiteral(".Tivanel"))
+                     .size(),
+            0);
 
         // A second export replaces the first.
         QVERIFY(!exportPDF(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar).isEmpty());

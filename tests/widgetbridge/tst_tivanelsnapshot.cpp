@@ -59,7 +59,7 @@ class TestTivanelSnapshot : public QObject
     Q_OBJECT
 
 private:
-    FixedCalendar m_calendar{local(2024, 8, 10, 10, 0), newYork};
+    FixedCalendar m_calendar { local(2024, 8, 10, 10, 0), newYork };
 
 private slots:
     void exactJson()
@@ -72,19 +72,22 @@ private slots:
         s.targetHigh = 180.5;
         s.timeInRangePct = 67;
         s.readingsToday = 2;
-        s.recent = {{QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC), 102},
-                    {QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), 0.1 + 0.2}};
+        s.recent = { { QDateTime(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC), 102 },
+            { QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC), 0.1 + 0.2 } };
         QCOMPARE(s.toJson(),
-                 QByteArray(R"({"latestMgdl":109.91102,"latestDate":744577620.25,"useMmol":true,"targetLow":70,)"
-                            R"("targetHigh":180.5,"timeInRangePct":67,"readingsToday":2,"recent":[{"t":0,"v":102},)"
-                            R"({"t":-978307200,"v":0.30000000000000004}]})"));
+            QByteArray(
+                R"({"latestMgdl":109.91102,"latestDate":744577620.25,"useMmol":true,"targetLow":70,)"
+                R"("targetHigh":180.5,"timeInRangePct":67,"readingsToday":2,"recent":[{"t":0,"v":102},)"
+                R"({"t":-978307200,"v":0.30000000000000004}]})"));
     }
 
     void emptySnapshotOmitsLatest()
     {
-        const TivanelSnapshot s = computeSnapshot(QList<GlucoseReading>{}, GlucoseUnit::mgdL, 70, 180, m_calendar);
-        QCOMPARE(s.toJson(), QByteArray(R"({"useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":0,)"
-                                        R"("readingsToday":0,"recent":[]})"));
+        const TivanelSnapshot s
+            = computeSnapshot(QList<GlucoseReading> {}, GlucoseUnit::mgdL, 70, 180, m_calendar);
+        QCOMPARE(s.toJson(),
+            QByteArray(R"({"useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":0,)"
+                       R"("readingsToday":0,"recent":[]})"));
     }
 
     void shortestNumbers_data()
@@ -149,36 +152,41 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("today");
         const QDateTime yesterday = local(2024, 8, 9, 12, 0);
-        QTest::newRow("2 of 3 in range: 67")
-            << QList<GlucoseReading>{reading(100, yesterday), reading(120, yesterday), reading(200, yesterday)} << 67 << 0;
-        QList<GlucoseReading> eight{reading(100, yesterday)};
+        QTest::newRow("2 of 3 in range: 67") << QList<GlucoseReading> { reading(100, yesterday),
+            reading(120, yesterday), reading(200, yesterday) }
+                                             << 67 << 0;
+        QList<GlucoseReading> eight { reading(100, yesterday) };
         for (int i = 0; i < 7; ++i)
             eight.append(reading(250, yesterday.addSecs(-60 * i)));
         QTest::newRow("1 of 8 in range: 13") << eight << 13 << 0;
         QTest::newRow("only readings older than 7 days: 0")
-            << QList<GlucoseReading>{reading(100, local(2024, 8, 3, 9, 59))} << 0 << 0;
-        QTest::newRow("cutoff included")
-            << QList<GlucoseReading>{reading(100, local(2024, 8, 3, 10, 0)), reading(300, local(2024, 8, 3, 9, 59))} << 100 << 0;
+            << QList<GlucoseReading> { reading(100, local(2024, 8, 3, 9, 59)) } << 0 << 0;
+        QTest::newRow("cutoff included") << QList<GlucoseReading> { reading(100, local(2024, 8, 3, 10, 0)),
+            reading(300, local(2024, 8, 3, 9, 59)) }
+                                         << 100 << 0;
         QTest::newRow("targets are in range")
-            << QList<GlucoseReading>{reading(70, yesterday), reading(180, yesterday)} << 100 << 0;
-        QTest::newRow("yesterday 23:59 is not today, 00:00 is")
-            << QList<GlucoseReading>{reading(60, local(2024, 8, 9, 23, 59)), reading(100, local(2024, 8, 10, 0, 0))} << 50 << 1;
-        QTest::newRow("a future reading counts in the week and not today")
-            << QList<GlucoseReading>{reading(100, local(2024, 8, 11, 9, 0)), reading(100, local(2024, 8, 10, 9, 0))} << 100 << 1;
+            << QList<GlucoseReading> { reading(70, yesterday), reading(180, yesterday) } << 100 << 0;
+        QTest::newRow("yesterday 23:59 is not today, 00:00 is") << QList<GlucoseReading> {
+            reading(60, local(2024, 8, 9, 23, 59)), reading(100, local(2024, 8, 10, 0, 0))
+        } << 50 << 1;
+        QTest::newRow("a future reading counts in the week and not today") << QList<GlucoseReading> {
+            reading(100, local(2024, 8, 11, 9, 0)), reading(100, local(2024, 8, 10, 9, 0))
+        } << 100 << 1;
     }
     void timeInRangeAndToday()
     {
         QFETCH(QList<GlucoseReading>, readings);
         QFETCH(int, percent);
         QFETCH(int, today);
-        const TivanelSnapshot s = computeSnapshot(newestFirst(readings), GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s
+            = computeSnapshot(newestFirst(readings), GlucoseUnit::mgdL, 70, 180, m_calendar);
         QCOMPARE(s.timeInRangePct, percent);
         QCOMPARE(s.readingsToday, today);
     }
 
     void mmolKeepsMgdlValues()
     {
-        const QList<GlucoseReading> list{reading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0))};
+        const QList<GlucoseReading> list { reading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0)) };
         const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mmolL, 70, 180, m_calendar);
         const QJsonObject json = parse(s.toJson());
         QCOMPARE(json.value("useMmol").toBool(), true);
@@ -205,8 +213,8 @@ private slots:
         auto store = ReadingStore::open(Paths::readingStorePath());
         QVERIFY(store);
         ReadingsModel model(*store);
-        QVERIFY(model.insert(QList<GlucoseReading>{reading(142, local(2024, 8, 10, 8, 0)),
-                                                   reading(60, local(2024, 8, 9, 8, 0))}));
+        QVERIFY(model.insert(QList<GlucoseReading> {
+            reading(142, local(2024, 8, 10, 8, 0)), reading(60, local(2024, 8, 9, 8, 0)) }));
         InMemoryKeyValueSuite defaults;
         FakeNotificationCenter notifications;
         AppSettings settings(defaults, notifications);
@@ -219,7 +227,8 @@ private slots:
         QCOMPARE(reloader.reloads, 1);
 
         // Read back through a second, independent connection to the same file.
-        auto reader = SqliteKeyValueSuite::open(Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName)));
+        auto reader
+            = SqliteKeyValueSuite::open(Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName)));
         QVERIFY(reader);
         const QVariant stored = reader->value(QStringLiteral("tivanel.snapshot"));
         QCOMPARE(stored.typeId(), QMetaType::QByteArray);
@@ -252,10 +261,12 @@ private slots:
         reloader.reloadAllTimelines();
         QFile file(marker);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QDateTime first = QDateTime::fromString(QString::fromUtf8(file.readAll()).trimmed(), Qt::ISODateWithMs);
+        const QDateTime first
+            = QDateTime::fromString(QString::fromUtf8(file.readAll()).trimmed(), Qt::ISODateWithMs);
         QVERIFY(first.isValid());
         QVERIFY(qAbs(first.secsTo(QDateTime::currentDateTimeUtc())) < 60);
-        struct stat st {};
+        struct stat st {
+        };
         QCOMPARE(::stat(QFile::encodeName(marker).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, 0600u);
         const ino_t before = st.st_ino;
