@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class AppContext;
+
+// The home chart card: the readings of the last day, week or month as chart points, oldest first,
+// and the targets they are drawn against. Recomputed whenever the readings, the targets or the
+// range change.
+class HomeChartModel : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_MOC_INCLUDE("ui/appcontext.h")
+    Q_PROPERTY(AppContext *context READ context WRITE setContext NOTIFY contextChanged)
+    Q_PROPERTY(int range READ range WRITE setRange NOTIFY rangeChanged)
+    Q_PROPERTY(QStringList rangeLabels READ rangeLabels CONSTANT)
+    Q_PROPERTY(QVariantList points READ points NOTIFY pointsChanged)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged) // only on a real change
+    Q_PROPERTY(double targetLow READ targetLow NOTIFY targetsChanged)
+    Q_PROPERTY(double targetHigh READ targetHigh NOTIFY targetsChanged)
+
+public:
+    enum Range { Day = 0, Week = 1, Month = 2 };
+    Q_ENUM(Range)
+
+    explicit HomeChartModel(QObject *parent = nullptr);
+
+    [[nodiscard]] AppContext *context() const { return m_context; }
+    void setContext(AppContext *context);
+    [[nodiscard]] int range() const { return m_range; }
+    void setRange(int range);
+    [[nodiscard]] QStringList rangeLabels() const;
+    [[nodiscard]] static int daysBack(Range range);
+
+    [[nodiscard]] QVariantList points() const { return m_points; }
+    [[nodiscard]] bool isEmpty() const { return m_points.isEmpty(); }
+    [[nodiscard]] double targetLow() const;
+    [[nodiscard]] double targetHigh() const;
+
+    // Rebuilds the points from the readings now; called on every change it listens to.
+    Q_INVOKABLE void refresh();
+
+signals:
+    void contextChanged();
+    void rangeChanged();
+    void pointsChanged();
+    void isEmptyChanged();
+    void targetsChanged();
+
+private:
+    QPointer<AppContext> m_context;
+    int m_range = Day;
+    QVariantList m_points;
+};

@@ -1,0 +1,155 @@
+#include "data/appsettings.h"
+#include "data/readingsmodel.h"
+#include "data/readingstore.h"
+#include "health/healthkitmanager.h"
+#include "insights/glucoselinechart.h"
+#include "insights/homechartmodel.h"
+#include "platform/calendarservice.h"
+#include "platform/haptics.h"
+#include "platform/keyvaluesuite.h"
+#include "platform/notificationcenter.h"
+#include "ui/appcontext.h"
+#include "widgetbridge/tivanelsnapshot.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QTimeZone newYork("America/New_York");
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<ReadingStore> store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
+    ReadingsModel readings{*store};
+    InMemoryKeyValueSuite defaults;
+    FakeNotificationCenter notifications;
+    AppSettings settings{defaults, notifications};
+    UnavailableHealthStore healthStore;
+    HealthKitManager health{healthStore};
+    // 10 March 2024 is the day New York moves its clocks forward.
+    FixedCalendar calendar{QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork), newYork};
+    NullHaptics haptics;
+    RecordingWidgetReloader reloader;
+    std::unique_ptr<AppContext> context;
+
+    Fixture()
+    {
+        AppContext::Services s;
+        s.settings = &settings;
+        s.readings = &readings;
+        s.health = &health;
+        s.calendar = &calendar;
+        s.haptics = &haptics;
+        s.defaults = &defaults;
+        s.notifications = &notifications;
+        s.widgetReloader = &reloader;
+        context = std::make_unique<AppContext>(s);
+    }
+
+    QUuid add(const QDateTime &date, double value)
+    {
+        GlucoseReading r;
+        r.id = QUuid::createUuid();
+        r.valueMgdl = value;
+        r.date = date;
+        readings.insert(r);
+        return r.id;
+    }
+};
+
+QList<double> valuesOf(const HomeChartModel &model)
+{
+    QList<double> out;
+    for (const QVariant &v : model.points())
+        out.append(v.value<GlucoseChartPoint>().value);
+    return out;
+}
+
+} // namespace
+
+class TestHomeChartModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowByRange_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<QList<double>>("values");
+        // Readings (value: when) around now = 10 March 15:00, oldest first below.
+        QTest::newRow("day reaches the same clock time yesterday") << int(HomeChartModel::Day)
+                                                                    << QList<double>{101, 102, 103};
+        QTest::newRow("week") << int(HomeChartModel::Week) << QList<double>{71, 72, 101, 102, 103};
+        QTest::newRow("month") << int(HomeChartModel::Month) << QList<double>{301, 71, 72, 101, 102, 103};
+    }
+    void windowByRange()
+    {
+        QFETCH(int, range);
+        Fixture f;
+        const QDateTime now = f.calendar.now();
+        f.add(QDateTime(QDate(2024, 2, 1), QTime(12, 0), newYork), 999);   // beyond a month
+        f.add(QDateTime(QDate(2024, 2, 10), QTime(15, 0), newYork), 301);  // exactly 30 days back
+        f.add(QDateTime(QDate(2024, 3, 3), QTime(15, 0), newYork), 71);    // exactly 7 days back
+        f.add(QDateTime(QDate(2024, 3, 9), QTime(14, 59), newYork), 72);   // a minute before the day cutoff
+        f.add(QDateTime(QDate(2024, 3, 9), QTime(15, 0), newYork), 101);   // exactly at the day cutoff
+        f.add(QDateTime(QDate(2024, 3, 10), QTime(1, 30), newYork), 102);
+        f.add(now, 103);
+        HomeChartModel model;
+        model.setRange(range);
+        model.setContext(f.context.get());
+        QTEST(valuesOf(model), "values");
+        // Oldest first, dates carried along.
+        const QVariantList points = model.points();
+        for (qsizetype i = 1; i < points.size(); ++i)
+            QVERIFY(points[i - 1].value<GlucoseChartPoint>().date < points[i].value<GlucoseChartPoint>().date);
+    }
+
+    void followsTheReadingsAndTargets()
+    {
+        Fixture f;
+        HomeChartModel model;
+        model.setContext(f.context.get());
+        QVERIFY(model.isEmpty());
+        QSignalSpy points(&model, &HomeChartModel::pointsChanged);
+        QSignalSpy empty(&model, &HomeChartModel::isEmptyChanged);
+        QSignalSpy targets(&model, &HomeChartModel::targetsChanged);
+
+        const QUuid first = f.add(f.calendar.now().addSecs(-60), 120);
+        QCOMPARE(valuesOf(model), QList<double>{120});
+        QCOMPARE(empty.count(), 1);
+        f.add(f.calendar.now(), 130);
+        QCOMPARE(valuesOf(model), (QList<double>{120, 130}));
+        QCOMPARE(empty.count(), 1); // still not empty: no second signal
+        QCOMPARE(points.count(), 2);
+
+        f.readings.remove(first);
+        QCOMPARE(valuesOf(model), QList<double>{130});
+
+        f.settings.setTargetHigh(160);
+        QCOMPARE(targets.count(), 1);
+        QCOMPARE(model.targetHigh(), 160.0);
+        QCOMPARE(model.targetLow(), 70.0);
+    }
+
+    void rangeSwitchRefilters()
+    {
+        Fixture f;
+        f.add(f.calendar.now().addDays(-3), 90);
+        HomeChartModel model;
+        model.setContext(f.context.get());
+        QVERIFY(model.isEmpty());
+        QSignalSpy range(&model, &HomeChartModel::rangeChanged);
+        model.setRange(HomeChartModel::Week);
+        QCOMPARE(range.count(), 1);
+        QCOMPARE(valuesOf(model), QList<double>{90});
+        model.setRange(7); // out of range: the last case
+        QCOMPARE(model.range(), int(HomeChartModel::Month));
+        QCOMPARE(model.rangeLabels(), (QStringList{"Day", "Week", "Month"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHomeChartModel)
+#include "tst_homechartmodel.moc"
