@@ -38,12 +38,15 @@ Item {
         function openedSheet(host) {
             tryVerify(() => host.content !== null && host.content.model !== undefined && host.content.model.loaded)
             tryVerify(() => host.content.mapToItem(root, 0, 0).y <= host.topInset + 0.5)
+            // laid out and drawn at least once
+            waitForRendering(host.content)
             return host.content
         }
 
         function tap(item) {
             verify(item !== null)
             verify(item.visible)
+            tryVerify(() => item.width > 0 && item.height > 0)
             mouseClick(item)
         }
 
