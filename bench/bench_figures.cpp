@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -313,6 +314,10 @@ BENCHMARK(BM_SnapshotRefresh)->Arg(100000)->Arg(500000)->Unit(benchmark::kMillis
 class RecordingReporter : public benchmark::ConsoleReporter
 {
 public:
+    RecordingReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+    { }
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
