@@ -15,14 +15,23 @@ Item {
     readonly property real topInset: 12
     signal dismissed()
 
-    visible: open || panel.y < height
+    // 0 when hidden, 1 when fully presented; animated between.
+    property real presentation: open ? 1 : 0
+    Behavior on presentation {
+        NumberAnimation { duration: 320; easing.type: Easing.OutCubic }
+    }
+    onPresentationChanged: {
+        if (!open && presentation === 0 && loader.active)
+            loader.active = false
+    }
+
+    visible: presentation > 0
     z: 10
 
     Rectangle {
         anchors.fill: parent
         color: "black"
-        opacity: host.open ? 0.3 : 0
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        opacity: 0.3 * host.presentation
         // A full-height sheet is closed by its own buttons, not by tapping around it.
         MouseArea { anchors.fill: parent }
     }
@@ -31,17 +40,10 @@ Item {
         id: panel
         width: host.width
         height: host.height - host.topInset
-        y: host.open ? host.topInset : host.height
+        y: host.topInset + (1 - host.presentation) * (host.height - host.topInset)
         radius: 12
         color: Theme.appBackground
         clip: true
-        Behavior on y {
-            NumberAnimation { duration: 320; easing.type: Easing.OutCubic }
-        }
-        onYChanged: {
-            if (!host.open && y >= host.height && loader.active)
-                loader.active = false
-        }
 
         Loader {
             id: loader
@@ -69,8 +71,11 @@ Item {
     }
 
     onOpenChanged: {
-        if (!open)
+        if (!open) {
+            if (presentation === 0)
+                loader.active = false
             return
+        }
         loader.active = true
         if (Screens.has(host.screen))
             loader.setSource(Screens.url(host.screen), host.properties)

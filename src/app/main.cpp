@@ -89,7 +89,8 @@ private:
             return;
         }
         // The store failure screen has no animation; the root flow is settled after its fade.
-        const bool settled = !r || r->property("settled").toBool();
+        const QVariant settledValue = r ? r->property("settled") : QVariant();
+        const bool settled = !settledValue.isValid() || settledValue.toBool();
         if (!settled)
             return;
         m_poll.stop();

@@ -3,7 +3,9 @@ import Tivanel
 
 // A small upper-case label over a value or a group.
 Text {
-    font: Theme.fontMicro
+    font.family: Theme.fontMicro.family
+    font.pixelSize: Theme.fontMicro.pixelSize
+    font.weight: Theme.fontMicro.weight
     font.capitalization: Font.AllUppercase
     font.letterSpacing: 0.8
     color: Theme.textTertiary

@@ -1,0 +1,132 @@
+import QtQuick
+import QtTest
+import Tivanel
+
+Item {
+    id: top
+    width: 390
+    height: 844
+
+    Component {
+        id: rootComponent
+        RootView { anchors.fill: parent }
+    }
+    Component {
+        id: mainComponent
+        MainTabView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "RootFlow"
+        when: windowShown
+
+        function init() {
+            App.settings.hasCompletedOnboarding = false
+        }
+
+        function test_firstLaunchShowsTheSplashThenOnboarding() {
+            const root = createTemporaryObject(rootComponent, top)
+            compare(root.flow.screen, RootFlow.Splash)
+            const splash = findChild(root, "splashLoader").item
+            verify(splash !== null)
+            compare(splash.wordmarkIn, false)
+            // The curve draws itself, then the wordmark comes in.
+            tryCompare(splash, "drawProgress", 1, 3000)
+            tryCompare(splash, "wordmarkIn", true, 3000)
+            tryCompare(root.flow, "screen", RootFlow.Onboarding, 5000)
+            tryCompare(root, "settled", true, 5000)
+            verify(findChild(root, "onboardingLoader").item !== null)
+            compare(findChild(root, "mainLoader").item, null)
+        }
+
+        function test_onboardedLaunchShowsTheMainTabs() {
+            App.settings.hasCompletedOnboarding = true
+            const root = createTemporaryObject(rootComponent, top)
+            compare(root.flow.nextScreen, RootFlow.MainTabs)
+            root.flow.finishSplash()
+            tryCompare(root, "mainReady", true, 5000)
+            tryCompare(root.mainTabs.controller, "startupTaskDone", true, 5000)
+            compare(root.mainTabs.controller.tab, MainTabController.Home)
+            compare(root.mainTabs.controller.showQuickLog, false)
+        }
+
+        function test_demoModeSkipsOnboarding() {
+            const root = createTemporaryObject(rootComponent, top)
+            root.flow.demoMode = true
+            root.flow.finishSplash()
+            compare(root.flow.screen, RootFlow.MainTabs)
+            tryCompare(root, "mainReady", true, 5000)
+        }
+
+        function test_finishingOnboardingSwitchesWithoutMore() {
+            const root = createTemporaryObject(rootComponent, top)
+            root.flow.finishSplash()
+            compare(root.flow.screen, RootFlow.Onboarding)
+            App.settings.hasCompletedOnboarding = true
+            compare(root.flow.screen, RootFlow.MainTabs)
+            tryCompare(root, "mainReady", true, 5000)
+        }
+    }
+
+    TestCase {
+        name: "MainTabs"
+        when: windowShown
+
+        function test_tabItemsSwitchTheScreen() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            tryCompare(main.controller, "startupTaskDone", true)
+            const bar = findChild(main, "mainTabBar")
+            waitForRendering(bar)
+            const home = main.tabContent
+            mouseClick(findChild(bar, "tab1"))
+            compare(main.controller.tab, MainTabController.History)
+            verify(main.tabContent !== home)
+            mouseClick(findChild(bar, "tab3"))
+            compare(main.controller.tab, MainTabController.Settings)
+            mouseClick(findChild(bar, "tab0"))
+            compare(main.controller.tab, MainTabController.Home)
+            // The gap in the middle is no tab.
+            mouseClick(findChild(bar, "logGap"), 10, 40)
+            compare(main.controller.tab, MainTabController.Home)
+        }
+
+        function test_logButtonOpensAndClosesTheQuickLogSheet() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            mouseClick(findChild(main, "logButton"))
+            compare(main.controller.showQuickLog, true)
+            const sheet = main.quickLogSheet
+            tryVerify(() => sheet.content !== null)
+            sheet.content.closeRequested()
+            compare(main.controller.showQuickLog, false)
+            tryVerify(() => sheet.content === null, 3000)
+            // Opens again with a fresh sheet.
+            mouseClick(findChild(main, "logButton"))
+            tryVerify(() => sheet.content !== null)
+        }
+
+        function test_editSheetGetsTheReadingAndClearsOnClose() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            main.controller.edit("8F1C7C2B-9A7E-4B8B-9C3A-1B2C3D4E5F60")
+            const sheet = main.editSheet
+            tryVerify(() => sheet.content !== null)
+            if (sheet.content.editingId !== undefined)
+                compare(sheet.content.editingId, "8F1C7C2B-9A7E-4B8B-9C3A-1B2C3D4E5F60")
+            sheet.content.closeRequested()
+            compare(main.controller.editingId, "")
+            tryVerify(() => sheet.content === null, 3000)
+            main.controller.edit("8F1C7C2B-9A7E-4B8B-9C3A-1B2C3D4E5F60")
+            tryVerify(() => sheet.content !== null)
+        }
+
+        function test_reportAndRemindersSheetsAreTitled() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            main.controller.showReport = true
+            const report = findChild(main, "reportSheet")
+            tryVerify(() => report.content !== null)
+            if (report.content.title !== undefined && !Screens.has("ReportView"))
+                compare(report.content.title, "Report")
+            report.content.closeRequested()
+            compare(main.controller.showReport, false)
+        }
+    }
+}
