@@ -27,6 +27,10 @@ run: build
 bench: build
 	@bash scripts/bench $(BUILD)
 
+# Every screen that exists, in light and dark, into $(BUILD)/screenshots/.
+screenshots: build
+	@bash scripts/tour --screens $(BUILD)
+
 clean:
 	rm -rf $(BUILD)
 

@@ -3,6 +3,7 @@
 
 #include "app/appservices.h"
 #include "app/selftest.h"
+#include "data/readingsmodel.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/fonts.h"
@@ -35,8 +36,9 @@ class WindowWatcher : public QObject
 public:
     enum class Goal { None, QuitAfterFirstFrame, QuitAfterMainFrame, Screenshot };
 
-    WindowWatcher(QQuickWindow *window, Goal goal, QString file, int atMs)
-        : m_window(window), m_goal(goal), m_file(std::move(file)), m_atMs(atMs)
+    WindowWatcher(QQuickWindow *window, Goal goal, QString file, int atMs, QString present, QString latestId)
+        : m_window(window), m_goal(goal), m_file(std::move(file)), m_atMs(atMs), m_present(std::move(present)),
+          m_latestId(std::move(latestId))
     {
         connect(window, &QQuickWindow::frameSwapped, this, &WindowWatcher::frameSwapped, Qt::QueuedConnection);
         m_poll.setInterval(50);
@@ -94,7 +96,25 @@ private:
         if (!settled)
             return;
         m_poll.stop();
+        present();
         QTimer::singleShot(r ? 1100 : 300, this, &WindowWatcher::capture);
+    }
+
+    // Opens a sheet over the settled main tabs for its picture: "quicklog" or "edit" (the newest
+    // reading).
+    void present()
+    {
+        if (m_present.isEmpty())
+            return;
+        QQuickItem *r = root();
+        QQuickItem *mainTabs = r ? r->property("mainTabs").value<QQuickItem *>() : nullptr;
+        QObject *controller = mainTabs ? mainTabs->property("controller").value<QObject *>() : nullptr;
+        if (!controller)
+            return;
+        if (m_present == QLatin1String("quicklog"))
+            QMetaObject::invokeMethod(controller, "openQuickLog");
+        else if (m_present == QLatin1String("edit") && !m_latestId.isEmpty())
+            QMetaObject::invokeMethod(controller, "edit", Q_ARG(QString, m_latestId));
     }
 
     void capture()
@@ -112,6 +132,8 @@ private:
     Goal m_goal;
     QString m_file;
     int m_atMs;
+    QString m_present;
+    QString m_latestId;
     QTimer m_poll;
     bool m_firstFrame = false;
     bool m_mainShown = false;
@@ -149,9 +171,11 @@ int main(int argc, char *argv[])
     screenshotAt.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption quitAfterFirstFrame(QStringLiteral("quit-after-first-frame"));
     quitAfterFirstFrame.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption present(QStringLiteral("present"), QString(), QStringLiteral("sheet"));
+    present.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption firstFrameOf(QStringLiteral("first-frame-of"), QString(), QStringLiteral("screen"));
     firstFrameOf.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({screenshot, selfTest, screenshotAt, quitAfterFirstFrame, firstFrameOf});
+    parser.addOptions({screenshot, selfTest, screenshotAt, quitAfterFirstFrame, firstFrameOf, present});
     parser.process(app);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -193,7 +217,10 @@ int main(int argc, char *argv[])
     else if (parser.isSet(quitAfterFirstFrame))
         goal = WindowWatcher::Goal::QuitAfterFirstFrame;
     const int atMs = parser.isSet(screenshotAt) ? parser.value(screenshotAt).toInt() : -1;
-    WindowWatcher watcher(window, goal, parser.value(screenshot), atMs);
+    QString latestId;
+    if (services.storeOpened() && services.context()->readings()->count() > 0)
+        latestId = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
+    WindowWatcher watcher(window, goal, parser.value(screenshot), atMs, parser.value(present), latestId);
 
     // The portal's colour scheme is asked once the first frame is out of the way.
     if (auto *desktop = qobject_cast<DesktopAppearance *>(services.appearance()))
