@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(TivanelPlugin)
@@ -28,6 +30,13 @@ Q_IMPORT_QML_PLUGIN(TivanelPlugin)
 namespace {
 
 constexpr int storedReadings = 100'000;
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
 
 // One app profile in a scratch folder, its store filled once, and a window to show the sheet in.
 struct Stage {
@@ -80,17 +89,23 @@ struct Stage {
         return services->context()->readings()->readings().constLast().id.toString();
     }
 
-    // Builds the sheet, lays out and draws one frame, and throws the sheet away.
-    void openOnce(const QString &editingId)
+    // Builds the sheet, lays out and draws one frame, and throws the sheet away. Adds the CPU time
+    // this thread spent building and drawing to the two totals (the machine may be busy with
+    // other work, which wall time would count).
+    void openOnce(const QString &editingId, double &buildMs, double &frameMs)
     {
+        const double start = threadCpuMs();
         QObject *object = component->beginCreate(engine->rootContext());
         object->setProperty("editingId", editingId);
         auto *sheet = qobject_cast<QQuickItem *>(object);
         sheet->setParentItem(window->contentItem());
         sheet->setSize(QSizeF(390, 832));
         component->completeCreate();
+        const double built = threadCpuMs();
+        buildMs += built - start;
         const QImage frame = window->grabWindow();
         benchmark::DoNotOptimize(frame.constBits());
+        frameMs += threadCpuMs() - built;
         delete sheet;
     }
 };
@@ -101,12 +116,21 @@ Stage &stage()
     return s;
 }
 
+void report(benchmark::State &state, Stage &s, double buildMs, double frameMs)
+{
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["readings"] = double(s.services->context()->readings()->count());
+    state.counters["build_cpu_ms"] = buildMs / n;
+    state.counters["frame_cpu_ms"] = frameMs / n;
+}
+
 void BM_OpenNewReadingSheet(benchmark::State &state)
 {
     Stage &s = stage();
+    double build = 0, frame = 0;
     for (auto _ : state)
-        s.openOnce(QString());
-    state.counters["readings"] = double(s.services->context()->readings()->count());
+        s.openOnce(QString(), build, frame);
+    report(state, s, build, frame);
 }
 BENCHMARK(BM_OpenNewReadingSheet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -114,9 +138,10 @@ void BM_OpenEditSheetOfOldestReading(benchmark::State &state)
 {
     Stage &s = stage();
     const QString id = s.oldestId();
+    double build = 0, frame = 0;
     for (auto _ : state)
-        s.openOnce(id);
-    state.counters["readings"] = double(s.services->context()->readings()->count());
+        s.openOnce(id, build, frame);
+    report(state, s, build, frame);
 }
 BENCHMARK(BM_OpenEditSheetOfOldestReading)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -38,7 +38,8 @@ Rectangle {
         }
         contentItem: SymbolIcon {
             name: stepButton.symbol
-            size: Theme.fontHeadline.pixelSize
+            // The icon font's glyphs sit small in their box: a third larger matches the headline.
+            size: Math.round(Theme.fontHeadline.pixelSize * 4 / 3)
             color: Theme.brandMint
         }
     }
@@ -178,6 +179,8 @@ Rectangle {
                 id: valueBlock
                 objectName: "valueBlock"
                 Layout.fillWidth: true
+                // A column is otherwise no wider than its widest child.
+                Layout.maximumWidth: Number.POSITIVE_INFINITY
                 spacing: 8
 
                 RowLayout {
@@ -377,7 +380,7 @@ Rectangle {
                         }
                         SymbolIcon {
                             name: logModel.showOptional ? "chevron.up" : "chevron.down"
-                            size: Theme.fontCaption.pixelSize
+                            size: Math.round(Theme.fontCaption.pixelSize * 4 / 3)
                             color: Theme.textTertiary
                         }
                     }
@@ -486,87 +489,94 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(sheet.width - 32, 340)
         modal: true
+        // Takes the keys while open, so that Escape closes the picker and not the sheet.
+        focus: true
         padding: 16
-        onAboutToShow: {
-            monthGrid.year = logModel.year
-            monthGrid.month = logModel.month - 1
-        }
         background: Rectangle {
             radius: 20
             color: Theme.cardFill
             border.width: 1
             border.color: Theme.separatorLine
         }
-        contentItem: ColumnLayout {
-            spacing: 8
-            RowLayout {
-                Layout.fillWidth: true
-                Text {
+        // Built when shown: a closed picker costs the sheet nothing.
+        contentItem: Loader {
+            active: datePopup.visible
+            sourceComponent: ColumnLayout {
+                spacing: 8
+                RowLayout {
                     Layout.fillWidth: true
-                    text: monthGrid.title
-                    font: Theme.fontLabel
-                    color: Theme.textPrimary
-                }
-                StepButton {
-                    symbol: "chevron.right"
-                    rotation: 180
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    onClicked: monthGrid.shift(-1)
-                }
-                StepButton {
-                    symbol: "chevron.right"
-                    implicitWidth: 32
-                    implicitHeight: 32
-                    onClicked: monthGrid.shift(1)
-                }
-            }
-            C.DayOfWeekRow {
-                Layout.fillWidth: true
-                locale: monthGrid.locale
-                delegate: Text {
-                    required property string shortName
-                    text: shortName
-                    font: Theme.fontMicro
-                    color: Theme.textTertiary
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
-            C.MonthGrid {
-                id: monthGrid
-                Layout.fillWidth: true
-                function shift(months) {
-                    const m = month + months
-                    year = year + Math.floor(m / 12)
-                    month = (m % 12 + 12) % 12
-                }
-                delegate: T.AbstractButton {
-                    required property var model
-                    readonly property bool future: logModel.isFutureDay(model.year, model.month + 1, model.day)
-                    readonly property bool chosen: model.year === logModel.year && model.month + 1 === logModel.month
-                                                   && model.day === logModel.day
-                    implicitHeight: 36
-                    enabled: !future && model.month === monthGrid.month
-                    onClicked: {
-                        logModel.setDay(model.year, model.month + 1, model.day)
-                        datePopup.close()
-                    }
-                    background: Rectangle {
-                        anchors.centerIn: parent
-                        width: 34
-                        height: 34
-                        radius: 17
-                        visible: parent.chosen
-                        color: Theme.withAlpha(Theme.brandMint, 0.2)
-                    }
-                    contentItem: Text {
-                        text: model.day
+                    Text {
+                        Layout.fillWidth: true
+                        text: monthGrid.title
                         font: Theme.fontLabel
-                        opacity: model.month === monthGrid.month ? 1 : 0
-                        color: parent.chosen ? Theme.brandMint
-                                             : (parent.future ? Theme.textTertiary : Theme.textPrimary)
+                        color: Theme.textPrimary
+                    }
+                    StepButton {
+                        symbol: "chevron.right"
+                        rotation: 180
+                        implicitWidth: 32
+                        implicitHeight: 32
+                        onClicked: monthGrid.shift(-1)
+                    }
+                    StepButton {
+                        symbol: "chevron.right"
+                        implicitWidth: 32
+                        implicitHeight: 32
+                        onClicked: monthGrid.shift(1)
+                    }
+                }
+                C.DayOfWeekRow {
+                    Layout.fillWidth: true
+                    locale: monthGrid.locale
+                    delegate: Text {
+                        required property string shortName
+                        text: shortName
+                        font: Theme.fontMicro
+                        color: Theme.textTertiary
                         horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                C.MonthGrid {
+                    id: monthGrid
+                    objectName: "dayGrid"
+                    Layout.fillWidth: true
+                    year: logModel.year
+                    month: logModel.month - 1
+                    function shift(months) {
+                        const m = month + months
+                        year = year + Math.floor(m / 12)
+                        month = (m % 12 + 12) % 12
+                    }
+                    delegate: T.AbstractButton {
+                        required property var model
+                        objectName: "day_" + model.year + "_" + (model.month + 1) + "_" + model.day
+                        readonly property bool future: logModel.isFutureDay(model.year, model.month + 1, model.day)
+                        readonly property bool chosen: model.year === logModel.year && model.month + 1 === logModel.month
+                                                       && model.day === logModel.day
+                        implicitWidth: 40
+                        implicitHeight: 36
+                        enabled: !future && model.month === monthGrid.month
+                        onClicked: {
+                            logModel.setDay(model.year, model.month + 1, model.day)
+                            datePopup.close()
+                        }
+                        background: Rectangle {
+                            anchors.centerIn: parent
+                            width: 34
+                            height: 34
+                            radius: 17
+                            visible: parent.chosen
+                            color: Theme.withAlpha(Theme.brandMint, 0.2)
+                        }
+                        contentItem: Text {
+                            text: model.day
+                            font: Theme.fontLabel
+                            opacity: model.month === monthGrid.month ? 1 : 0
+                            color: parent.chosen ? Theme.brandMint
+                                                 : (parent.future ? Theme.textTertiary : Theme.textPrimary)
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                        }
                     }
                 }
             }
@@ -581,61 +591,60 @@ Rectangle {
         anchors.centerIn: parent
         width: Math.min(sheet.width - 32, 300)
         modal: true
+        // Takes the keys while open, so that Escape closes the picker and not the sheet.
+        focus: true
         padding: 16
-        onAboutToShow: {
-            const h = logModel.hour
-            if (logModel.uses24HourClock) {
-                hourWheel.currentIndex = h
-            } else {
-                hourWheel.currentIndex = h % 12
-                periodWheel.currentIndex = h >= 12 ? 1 : 0
-            }
-            minuteWheel.currentIndex = logModel.minute
-        }
         background: Rectangle {
             radius: 20
             color: Theme.cardFill
             border.width: 1
             border.color: Theme.separatorLine
         }
-        contentItem: ColumnLayout {
-            spacing: 12
-            RowLayout {
-                Layout.fillWidth: true
-                Wheel {
-                    id: hourWheel
-                    model: logModel.uses24HourClock ? 24 : [12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]
-                    pad: logModel.uses24HourClock
+        contentItem: Loader {
+            active: timePopup.visible
+            sourceComponent: ColumnLayout {
+                spacing: 12
+                RowLayout {
+                    Layout.fillWidth: true
+                    Wheel {
+                        id: hourWheel
+                        model: logModel.uses24HourClock ? 24 : [12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]
+                        pad: logModel.uses24HourClock
+                        currentIndex: logModel.uses24HourClock ? logModel.hour : logModel.hour % 12
+                    }
+                    Wheel {
+                        id: minuteWheel
+                        model: 60
+                        pad: true
+                        currentIndex: logModel.minute
+                    }
+                    Wheel {
+                        id: periodWheel
+                        visible: !logModel.uses24HourClock
+                        model: [Qt.locale().amText, Qt.locale().pmText]
+                        wrap: false
+                        currentIndex: logModel.hour >= 12 ? 1 : 0
+                    }
                 }
-                Wheel {
-                    id: minuteWheel
-                    model: 60
-                    pad: true
-                }
-                Wheel {
-                    id: periodWheel
-                    visible: !logModel.uses24HourClock
-                    model: [Qt.locale().amText, Qt.locale().pmText]
-                    wrap: false
-                }
-            }
-            T.AbstractButton {
-                Layout.alignment: Qt.AlignRight
-                implicitWidth: doneText.implicitWidth + 16
-                implicitHeight: 36
-                onClicked: {
-                    const h = logModel.uses24HourClock ? hourWheel.currentIndex
-                                                       : hourWheel.currentIndex % 12 + (periodWheel.currentIndex === 1 ? 12 : 0)
-                    logModel.setClock(h, minuteWheel.currentIndex)
-                    timePopup.close()
-                }
-                contentItem: Text {
-                    id: doneText
-                    text: qsTr("Done")
-                    font: Theme.plain(17, Font.DemiBold)
-                    color: Theme.brandMint
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                T.AbstractButton {
+                    objectName: "timeDone"
+                    Layout.alignment: Qt.AlignRight
+                    implicitWidth: doneText.implicitWidth + 16
+                    implicitHeight: 36
+                    onClicked: {
+                        const h = logModel.uses24HourClock ? hourWheel.currentIndex
+                                                           : hourWheel.currentIndex % 12 + (periodWheel.currentIndex === 1 ? 12 : 0)
+                        logModel.setClock(h, minuteWheel.currentIndex)
+                        timePopup.close()
+                    }
+                    contentItem: Text {
+                        id: doneText
+                        text: qsTr("Done")
+                        font: Theme.plain(17, Font.DemiBold)
+                        color: Theme.brandMint
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
             }
         }

@@ -93,6 +93,9 @@ void QuickLogModel::setContext(AppContext *context)
     if (m_context == context)
         return;
     m_context = context;
+    m_dateFormat.reset();
+    m_timeFormat.reset();
+    m_uses24Hour.reset();
     emit contextChanged();
 }
 
@@ -224,12 +227,20 @@ void QuickLogModel::setDate(const QDateTime &date)
 
 QString QuickLogModel::dateText() const
 {
-    return m_context && m_date.isValid() ? m_context->calendar().format(m_date, QStringLiteral("yMMMd")) : QString();
+    if (!m_context || !m_date.isValid())
+        return {};
+    if (!m_dateFormat)
+        m_dateFormat = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("yMMMd")));
+    return m_dateFormat->format(m_date);
 }
 
 QString QuickLogModel::timeText() const
 {
-    return m_context && m_date.isValid() ? m_context->calendar().format(m_date, QStringLiteral("jm")) : QString();
+    if (!m_context || !m_date.isValid())
+        return {};
+    if (!m_timeFormat)
+        m_timeFormat = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("jm")));
+    return m_timeFormat->format(m_date);
 }
 
 int QuickLogModel::year() const { return m_context ? m_context->calendar().toLocal(m_date).date().year() : 0; }
@@ -242,8 +253,9 @@ bool QuickLogModel::uses24HourClock() const
 {
     if (!m_context)
         return false;
-    const QString pattern = m_context->calendar().formatter(QStringLiteral("j")).pattern();
-    return !pattern.contains(QLatin1Char('a'));
+    if (!m_uses24Hour)
+        m_uses24Hour = !m_context->calendar().formatter(QStringLiteral("j")).pattern().contains(QLatin1Char('a'));
+    return *m_uses24Hour;
 }
 
 void QuickLogModel::setDay(int year, int month, int day)

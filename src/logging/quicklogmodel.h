@@ -10,9 +10,11 @@
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 #include <optional>
 
 class AppContext;
+class SkeletonFormatter;
 
 // Number text of the log sheet's carbs and insulin fields.
 namespace QuickLogText {
@@ -183,4 +185,8 @@ private:
     QString m_notes;
     bool m_showOptional = false;
     QString m_saveError;
+    // ICU formatters are costly to build: one of each per sheet, made on first use.
+    mutable std::unique_ptr<SkeletonFormatter> m_dateFormat;
+    mutable std::unique_ptr<SkeletonFormatter> m_timeFormat;
+    mutable std::optional<bool> m_uses24Hour;
 };
