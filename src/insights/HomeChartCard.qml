@@ -10,7 +10,12 @@ TivanelCard {
 
     readonly property alias model: chartModel
     // The chart on screen (null while the window is empty); rebuilt on every range switch.
-    readonly property GlucoseLineChart chart: chartSlot.count > 0 ? chartSlot.itemAt(0).chart : null
+    readonly property GlucoseLineChart chart: shown.chart
+
+    QtObject {
+        id: shown
+        property GlucoseLineChart chart: null
+    }
 
     Layout.fillWidth: true
 
@@ -79,13 +84,14 @@ TivanelCard {
             model: chartModel.isEmpty ? [] : [chartModel.range]
             delegate: Item {
                 required property int modelData
-                property alias chart: line
                 Layout.fillWidth: true
                 Layout.preferredHeight: 170
 
                 GlucoseLineChart {
                     id: line
                     objectName: "homeChart"
+                    Component.onCompleted: shown.chart = line
+                    Component.onDestruction: if (shown.chart === line) shown.chart = null
                     anchors.fill: parent
                     points: chartModel.points
                     targetLow: chartModel.targetLow
