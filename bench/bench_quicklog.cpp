@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/theme.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -22,6 +23,7 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -38,9 +40,18 @@ double threadCpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
+QString scratchTemplate()
+{
+    const QString base = qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME")
+                                                                    : QDir::tempPath();
+    QDir().mkpath(base);
+    return base + QStringLiteral("/bench-quicklog-XXXXXX");
+}
+
 // One app profile in a scratch folder, its store filled once, and a window to show the sheet in.
 struct Stage {
-    QTemporaryDir dir;
+    // Under XDG_DATA_HOME when set (make bench points it at a scratch folder).
+    QTemporaryDir dir{scratchTemplate()};
     FixedAppearance appearance{false};
     std::unique_ptr<AppServices> services;
     std::unique_ptr<QQmlEngine> engine;
@@ -55,6 +66,10 @@ struct Stage {
         paths.groupSuite = dir.filePath(QStringLiteral("group.sqlite"));
         paths.notificationStore = dir.filePath(QStringLiteral("notifications.sqlite"));
         services = std::make_unique<AppServices>(paths, &appearance);
+        if (!services->storeOpened()) {
+            std::fprintf(stderr, "bench_quicklog: no store in %s\n", qPrintable(dir.path()));
+            std::exit(1);
+        }
 
         QRandomGenerator random(7);
         QList<GlucoseReading> readings;
