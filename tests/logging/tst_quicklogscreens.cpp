@@ -113,7 +113,7 @@ private:
     {
         controller()->setProperty("showQuickLog", false);
         controller()->setProperty("editingId", QString());
-        QTest::qWaitFor([&] { return !sheetOf("quickLogSheet") && !sheetOf("editSheet"); });
+        QVERIFY(QTest::qWaitFor([&] { return !sheetOf("quickLogSheet") && !sheetOf("editSheet"); }));
     }
 
     void shoot(const QString &name)
