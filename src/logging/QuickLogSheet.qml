@@ -196,9 +196,17 @@ Rectangle {
                         color: Theme.textPrimary
 
                         // The digits roll: in from below when the value grows, from above when it falls.
-                        property real lastValue: logModel.value
+                        // Not for the value the sheet opens with (the model loads before this completes).
+                        property real lastValue: 0
+                        property bool rolls: false
+                        Component.onCompleted: {
+                            lastValue = logModel.value
+                            rolls = true
+                        }
                         transform: Translate { id: roll }
                         onTextChanged: {
+                            if (!rolls)
+                                return
                             roll.y = logModel.value >= lastValue ? 10 : -10
                             opacity = 0.4
                             lastValue = logModel.value
