@@ -20,27 +20,22 @@ Window {
     title: "Tivanel"
     color: Theme.appBackground
 
+    // By URL, so that only the file shown is compiled and built at start.
     Loader {
         id: rootLoader
         anchors.fill: parent
-        sourceComponent: window.storeErrorMessage !== "" ? storeError : rootView
-    }
-
-    Component {
-        id: rootView
-        RootView {
-            skipSplash: window.skipSplash
-        }
-    }
-
-    Component {
-        id: storeError
-        StoreErrorView {
-            objectName: "storeErrorView"
-            title: window.storeErrorTitle
-            message: window.storeErrorMessage
-            path: window.storeErrorPath
-            detail: window.storeErrorDetail
+        Component.onCompleted: {
+            if (window.storeErrorMessage !== "") {
+                setSource("StoreErrorView.qml", {
+                    objectName: "storeErrorView",
+                    title: window.storeErrorTitle,
+                    message: window.storeErrorMessage,
+                    path: window.storeErrorPath,
+                    detail: window.storeErrorDetail
+                })
+            } else {
+                setSource("RootView.qml", { skipSplash: window.skipSplash })
+            }
         }
     }
 }

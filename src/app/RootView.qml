@@ -52,8 +52,16 @@ Rectangle {
         anchors.fill: parent
         asynchronous: !root.skipSplash
         active: root.prepared && (flow.nextScreen === RootFlow.Onboarding || flow.screen === RootFlow.Onboarding)
-        sourceComponent: Screens.has("OnboardingView") ? null : onboardingPlaceholder
-        source: Screens.has("OnboardingView") ? Screens.url("OnboardingView") : ""
+        function load() {
+            if (!active || source != "")
+                return
+            if (Screens.has("OnboardingView"))
+                setSource(Screens.url("OnboardingView"))
+            else
+                setSource(Screens.url("ScreenPlaceholder"), { title: qsTr("Welcome"), actionTitle: qsTr("Get started") })
+        }
+        onActiveChanged: load()
+        Component.onCompleted: load()
         visible: opacity > 0
         opacity: flow.screen === RootFlow.Onboarding ? 1 : 0
         Behavior on opacity {
@@ -61,13 +69,11 @@ Rectangle {
         }
     }
 
-    Component {
-        id: onboardingPlaceholder
-        ScreenPlaceholder {
-            title: qsTr("Welcome")
-            actionTitle: qsTr("Get started")
-            onActionTriggered: App.settings.hasCompletedOnboarding = true
-        }
+    // The placeholder's one action stands in for finishing onboarding.
+    Connections {
+        target: onboardingLoader.item
+        ignoreUnknownSignals: true
+        function onActionTriggered() { App.settings.hasCompletedOnboarding = true }
     }
 
     Loader {
@@ -82,11 +88,14 @@ Rectangle {
         sourceComponent: SplashView {}
     }
 
-    // Start preparing the next screen once the splash has been put on screen.
+    // Start preparing the next screen, with every font, once the splash has been put on screen.
     Timer {
         interval: 60
         running: !root.prepared
-        onTriggered: root.prepared = true
+        onTriggered: {
+            Theme.loadFonts()
+            root.prepared = true
+        }
     }
 
     Component.onCompleted: {

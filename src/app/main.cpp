@@ -179,11 +179,17 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Fonts::load();
     applyAccent(app);
 
     // Settings, health, then the reading store: the order every screen relies on.
     AppServices services;
+
+    // The splash needs only its wordmark's face; the root view loads the rest behind it.
+    const bool mainFirst = parser.value(firstFrameOf) == QLatin1String("main");
+    if (mainFirst || parser.isSet(selfTest) || !services.storeOpened())
+        Fonts::load();
+    else
+        Fonts::loadWordmark();
     registerAppSingletons(services.context(), services.theme());
 
     QQmlApplicationEngine engine;
@@ -192,7 +198,6 @@ int main(int argc, char *argv[])
     if (parser.isSet(selfTest))
         return runSelfTest(engine) ? 0 : 1;
 
-    const bool mainFirst = parser.value(firstFrameOf) == QLatin1String("main");
     QVariantMap initial{{QStringLiteral("skipSplash"), mainFirst}};
     if (!services.storeOpened()) {
         const StoreFailure &failure = services.failure();

@@ -14,6 +14,7 @@ struct Families {
     QString symbols = QStringLiteral("Material Design Icons");
     bool loaded = false;
     bool complete = false;
+    bool wordmarkLoaded = false;
 };
 
 Families &families()
@@ -24,7 +25,9 @@ Families &families()
 
 // Only the weights the type styles use: regular, medium, semibold and bold.
 const char *const interFiles[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"};
-const char *const quicksandFiles[] = {"Quicksand-Regular.ttf", "Quicksand-Medium.ttf", "Quicksand-Bold.ttf"};
+const char *const quicksandFiles[] = {"Quicksand-Regular.ttf", "Quicksand-Medium.ttf"};
+const char quicksandBold[] = "Quicksand-Bold.ttf";
+const QString quicksandDir = QStringLiteral("/usr/share/fonts/truetype/quicksand/");
 
 bool addFont(const QString &path, QString *family)
 {
@@ -43,17 +46,25 @@ bool addFont(const QString &path, QString *family)
 
 namespace Fonts {
 
+bool loadWordmark()
+{
+    Families &f = families();
+    if (!f.wordmarkLoaded)
+        f.wordmarkLoaded = addFont(quicksandDir + QLatin1String(quicksandBold), &f.rounded);
+    return f.wordmarkLoaded;
+}
+
 bool load()
 {
     Families &f = families();
     if (f.loaded)
         return f.complete;
     f.loaded = true;
-    bool ok = true;
+    bool ok = loadWordmark();
     for (const char *file : interFiles)
         ok &= addFont(QStringLiteral("/usr/share/fonts/opentype/inter/") + QLatin1String(file), &f.defaultFamily);
     for (const char *file : quicksandFiles)
-        ok &= addFont(QStringLiteral("/usr/share/fonts/truetype/quicksand/") + QLatin1String(file), &f.rounded);
+        ok &= addFont(quicksandDir + QLatin1String(file), &f.rounded);
     ok &= addFont(QStringLiteral("/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),
                   &f.symbols);
     f.complete = ok;

@@ -247,3 +247,8 @@ QColor Theme::withAlpha(const QColor &color, qreal alpha) const
     c.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
     return c;
 }
+
+void Theme::loadFonts() const
+{
+    Fonts::load();
+}

@@ -164,6 +164,8 @@ public:
     // Status colour and label of a RangeStatus raw value ("low", "inRange", "high").
     Q_INVOKABLE QColor statusColor(const QString &statusRaw) const;
     Q_INVOKABLE QString statusLabel(const QString &statusRaw) const;
+    // Registers every font file (the start shows the splash with the wordmark's face alone).
+    Q_INVOKABLE void loadFonts() const;
     // A colour at the given opacity (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor &color, qreal alpha) const;
 
