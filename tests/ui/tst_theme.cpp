@@ -8,6 +8,7 @@
 #include "ui/theme.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,6 +148,13 @@ void TestTheme::typeStyles()
     QCOMPARE(theme.fontLabel().weight(), QFont::Medium);
     QCOMPARE(theme.fontMicro().weight(), QFont::Medium);
     QCOMPARE(theme.fontSubhead().weight(), QFont::Normal);
+
+    // The loaded files answer these styles, not a look-alike.
+    QCOMPARE(QFontInfo(theme.fontLabel()).family(), QStringLiteral("Inter"));
+    QCOMPARE(QFontInfo(theme.fontLabel()).styleName(), QStringLiteral("Medium"));
+    QCOMPARE(QFontInfo(theme.fontDisplay()).family(), QStringLiteral("Quicksand"));
+    QCOMPARE(QFontInfo(theme.fontDisplay()).styleName(), QStringLiteral("Bold"));
+    QCOMPARE(QFontInfo(theme.fontTitle()).styleName(), QStringLiteral("Bold"));
 }
 
 void TestTheme::everySymbolHasAGlyph()
