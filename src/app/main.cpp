@@ -43,6 +43,13 @@ public:
         connect(window, &QQuickWindow::frameSwapped, this, &WindowWatcher::frameSwapped, Qt::QueuedConnection);
         m_poll.setInterval(50);
         connect(&m_poll, &QTimer::timeout, this, &WindowWatcher::poll);
+        // A picture or a timing that never comes (the main tabs not shown, say) ends the run.
+        if (m_goal != Goal::None) {
+            QTimer::singleShot(60000, this, [] {
+                std::fprintf(stderr, "tivanel: the awaited screen did not appear within a minute\n");
+                QCoreApplication::exit(2);
+            });
+        }
     }
 
 private:
