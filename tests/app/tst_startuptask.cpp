@@ -9,12 +9,12 @@
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "reminders/reminderscheduler.h"
+#include "testservices.h"
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -47,37 +47,14 @@ Reminder reminder(const QString &label, int hour)
 } // namespace
 
 // Everything the task touches, faked or on scratch files.
-struct Fixture {
-    QTemporaryDir dir;
-    InMemoryKeyValueSuite defaults;
-    InMemoryKeyValueSuite group;
-    FakeNotificationCenter notifications;
-    AppSettings settings{defaults, notifications};
-    std::unique_ptr<ReadingStore> store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
-    ReadingsModel readings{*store};
-    FixedCalendar calendar{QDateTime(QDate(2024, 5, 14), QTime(9, 30), QTimeZone("America/New_York")),
-                           QTimeZone("America/New_York")};
+struct Fixture : TestServices {
+    Fixture() : TestServices(QDateTime(QDate(2024, 5, 14), QTime(9, 30), QTimeZone("America/New_York"))) {}
+
     MiddleRandom random;
-    RecordingWidgetReloader reloader;
-    RecordingHaptics haptics;
 
     StartupServices services(const QProcessEnvironment &env)
     {
         return {readings, settings, calendar, random, &group, reloader, notifications, env};
-    }
-
-    AppContext::Services contextServices()
-    {
-        AppContext::Services s;
-        s.settings = &settings;
-        s.readings = &readings;
-        s.calendar = &calendar;
-        s.haptics = &haptics;
-        s.defaults = &defaults;
-        s.groupSuite = &group;
-        s.notifications = &notifications;
-        s.widgetReloader = &reloader;
-        return s;
     }
 
     [[nodiscard]] QJsonObject snapshot() const

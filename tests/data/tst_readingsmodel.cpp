@@ -1,5 +1,6 @@
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "readings.h"
 #include "sqlitecli.h"
 
 #include <QAbstractItemModelTester>
@@ -14,15 +15,6 @@ namespace {
 QDateTime ny(int y, int mo, int d, int h, int mi)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone("America/New_York"));
-}
-
-GlucoseReading makeReading(double value, const QDateTime &date)
-{
-    GlucoseReading reading;
-    reading.id = QUuid::createUuid();
-    reading.valueMgdl = value;
-    reading.date = date;
-    return reading;
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "data/readingstore.h"
+#include "fileinfo.h"
+#include "readings.h"
 #include "sqlitecli.h"
 
 #include <QFile>
@@ -17,21 +19,6 @@ namespace {
 QDateTime ny(int y, int mo, int d, int h, int mi, int ms = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, 0, ms), QTimeZone("America/New_York"));
-}
-
-GlucoseReading makeReading(double value, const QDateTime &date)
-{
-    GlucoseReading reading;
-    reading.id = QUuid::createUuid();
-    reading.valueMgdl = value;
-    reading.date = date;
-    return reading;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QList<QUuid> idsOf(const QList<GlucoseReading> &readings)

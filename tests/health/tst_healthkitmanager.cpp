@@ -1,22 +1,10 @@
 #include "data/glucose.h"
 #include "health/healthkitmanager.h"
+#include "readings.h"
 
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
-
-namespace {
-
-GlucoseReading readingOf(double mgdl, const QDateTime &date)
-{
-    GlucoseReading r;
-    r.id = QUuid::createUuid();
-    r.valueMgdl = mgdl;
-    r.date = date;
-    return r;
-}
-
-} // namespace
 
 class TestHealthKitManager : public QObject
 {
@@ -33,7 +21,7 @@ private slots:
         QCOMPARE(granted, std::optional<bool>(false));
         QVERIFY(!manager.isAuthorized());
         std::optional<HealthKitManager::SaveResult> result;
-        manager.saveReading(readingOf(120, QDateTime::currentDateTimeUtc()), [&](auto r) { result = r; });
+        manager.saveReading(makeReading(120, QDateTime::currentDateTimeUtc()), [&](auto r) { result = r; });
         QCOMPARE(result, std::optional(HealthKitManager::SaveResult::Unavailable));
     }
 
@@ -46,7 +34,7 @@ private slots:
         manager.requestAuthorization([&](bool g) { granted = g; });
         QCOMPARE(granted, std::optional<bool>(false));
         QCOMPARE(store.authorizationRequests, 0);
-        manager.saveReading(readingOf(120, QDateTime::currentDateTimeUtc()));
+        manager.saveReading(makeReading(120, QDateTime::currentDateTimeUtc()));
         QVERIFY(store.attempted.isEmpty());
     }
 
@@ -100,7 +88,7 @@ private slots:
         const double mgdl = toMgdl(GlucoseUnit::mmolL, 6.1);
         const QDateTime takenAt(QDate(2024, 8, 5), QTime(15, 7), QTimeZone("America/New_York"));
         std::optional<HealthKitManager::SaveResult> result;
-        manager.saveReading(readingOf(mgdl, takenAt), [&](auto r) { result = r; });
+        manager.saveReading(makeReading(mgdl, takenAt), [&](auto r) { result = r; });
         QTRY_VERIFY(result.has_value());
         QCOMPARE(
             *result, accept ? HealthKitManager::SaveResult::Saved : HealthKitManager::SaveResult::Failed);
@@ -132,8 +120,8 @@ private slots:
         HealthKitManager manager(store);
         int done = 0;
         const QDateTime t = QDateTime::currentDateTimeUtc();
-        manager.saveReading(readingOf(100, t), [&](auto) { ++done; });
-        manager.saveReading(readingOf(200, t.addSecs(1)), [&](auto) { ++done; });
+        manager.saveReading(makeReading(100, t), [&](auto) { ++done; });
+        manager.saveReading(makeReading(200, t.addSecs(1)), [&](auto) { ++done; });
         QTRY_COMPARE(done, 2);
         QCOMPARE(store.saved.size(), 2);
         QCOMPARE(store.saved[1].valueMgdl, 200.0);

@@ -8,11 +8,12 @@
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "readings.h"
+#include "testservices.h"
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -20,41 +21,17 @@ namespace {
 
 const QTimeZone newYork("America/New_York");
 
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<ReadingStore> store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
-    ReadingsModel readings{*store};
-    InMemoryKeyValueSuite defaults;
-    FakeNotificationCenter notifications;
-    AppSettings settings{defaults, notifications};
+struct Fixture : TestServices {
+    // 10 March 2024 is the day New York moves its clocks forward.
+    Fixture() : TestServices(QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork)) {}
+
     UnavailableHealthStore healthStore;
     HealthKitManager health{healthStore};
-    // 10 March 2024 is the day New York moves its clocks forward.
-    FixedCalendar calendar{QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork), newYork};
-    NullHaptics haptics;
-    RecordingWidgetReloader reloader;
-    std::unique_ptr<AppContext> context;
-
-    Fixture()
-    {
-        AppContext::Services s;
-        s.settings = &settings;
-        s.readings = &readings;
-        s.health = &health;
-        s.calendar = &calendar;
-        s.haptics = &haptics;
-        s.defaults = &defaults;
-        s.notifications = &notifications;
-        s.widgetReloader = &reloader;
-        context = std::make_unique<AppContext>(s);
-    }
+    std::unique_ptr<AppContext> context = std::make_unique<AppContext>(contextServices(&health));
 
     QUuid add(const QDateTime &date, double value)
     {
-        GlucoseReading r;
-        r.id = QUuid::createUuid();
-        r.valueMgdl = value;
-        r.date = date;
+        const GlucoseReading r = makeReading(value, date);
         readings.insert(r);
         return r.id;
     }

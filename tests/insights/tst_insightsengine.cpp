@@ -1,5 +1,6 @@
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
+#include "readings.h"
 
 #include <QTest>
 
@@ -15,10 +16,7 @@ QDateTime local(int y, int mo, int d, int h, int mi, int s = 0)
 GlucoseReading reading(
     double mgdl, const QDateTime &date = local(2024, 8, 5, 9, 0), std::optional<QString> meal = std::nullopt)
 {
-    GlucoseReading r;
-    r.id = QUuid::createUuid();
-    r.valueMgdl = mgdl;
-    r.date = date;
+    GlucoseReading r = makeReading(mgdl, date);
     r.mealContextRaw = std::move(meal);
     return r;
 }

@@ -8,13 +8,14 @@
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "platform/sqlitedb.h"
+#include "readings.h"
+#include "testservices.h"
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <clocale>
 #include <memory>
@@ -24,51 +25,24 @@ using Feedback = Haptics::Feedback;
 namespace {
 
 // Real store and readings model over a scratch file; every other service a test double.
-struct Fixture {
-    QTemporaryDir dir;
-    std::unique_ptr<ReadingStore> store;
-    std::unique_ptr<ReadingsModel> readings;
-    InMemoryKeyValueSuite defaults;
-    InMemoryKeyValueSuite group;
-    FakeNotificationCenter notifications;
-    std::unique_ptr<AppSettings> settings;
+struct Fixture : TestServices {
     RecordingHealthStore healthStore;
-    std::unique_ptr<HealthKitManager> health;
-    FixedCalendar calendar{QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")),
-                           QTimeZone("America/New_York")};
-    RecordingHaptics haptics;
-    RecordingWidgetReloader reloader;
+    HealthKitManager health{healthStore};
     std::unique_ptr<AppContext> context;
 
     explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL)
+        : TestServices(QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")))
     {
-        store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
-        readings = std::make_unique<ReadingsModel>(*store);
-        settings = std::make_unique<AppSettings>(defaults, notifications);
-        settings->setUnit(unit);
-        health = std::make_unique<HealthKitManager>(healthStore);
-        AppContext::Services s;
-        s.settings = settings.get();
-        s.readings = readings.get();
-        s.health = health.get();
-        s.calendar = &calendar;
-        s.haptics = &haptics;
-        s.defaults = &defaults;
-        s.groupSuite = &group;
-        s.notifications = &notifications;
-        s.widgetReloader = &reloader;
-        context = std::make_unique<AppContext>(s);
+        settings.setUnit(unit);
+        context = std::make_unique<AppContext>(contextServices(&health));
     }
 
     GlucoseReading add(double mgdl, std::function<void(GlucoseReading &)> tweak = {})
     {
-        GlucoseReading r;
-        r.id = QUuid::createUuid();
-        r.valueMgdl = mgdl;
-        r.date = calendar.now().addSecs(-3600);
+        GlucoseReading r = makeReading(mgdl, calendar.now().addSecs(-3600));
         if (tweak)
             tweak(r);
-        if (!readings->insert(r))
+        if (!readings.insert(r))
             qFatal("fixture insert failed");
         return r;
     }
@@ -163,7 +137,7 @@ private slots:
         QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
         QVERIFY(m->save());
         QCOMPARE(closed.count(), 1);
-        const GlucoseReading &r = f.readings->readings().first();
+        const GlucoseReading &r = f.readings.readings().first();
         QVERIFY(std::abs(r.valueMgdl - 109.91102) < 1e-9);
         QCOMPARE(f.onDisk(r.id)->valueMgdl, r.valueMgdl);
         QCOMPARE(r.date, f.calendar.now());
@@ -184,7 +158,7 @@ private slots:
         const auto back = f.onDisk(stored.id);
         QVERIFY(std::abs(back->valueMgdl - 126) < 1e-9);
         QVERIFY(back->fromHealthKit);
-        QCOMPARE(f.readings->count(), 1);
+        QCOMPARE(f.readings.count(), 1);
     }
 
     void unusualWarning_data()
@@ -289,7 +263,7 @@ private slots:
         QVERIFY(!m->save());
         QCOMPARE(closed.count(), 0);
         QVERIFY(f.haptics.played.isEmpty());
-        QCOMPARE(f.readings->count(), 0);
+        QCOMPARE(f.readings.count(), 0);
         QCOMPARE(f.reloader.reloads, 0);
     }
 
@@ -452,7 +426,7 @@ private slots:
         m->setMedication(medication);
         m->setNotes(notes);
         QVERIFY(m->save());
-        const auto back = f.onDisk(f.readings->readings().first().id);
+        const auto back = f.onDisk(f.readings.readings().first().id);
         QTEST(back->carbs, "storedCarbs");
         QTEST(back->insulin, "storedInsulin");
         QTEST(back->medication, "storedMedication");
@@ -522,20 +496,20 @@ private slots:
             m->setValue(v);
             QVERIFY(m->save());
         }
-        QCOMPARE(f.settings->savedThisSession(), int(values.size()));
+        QCOMPARE(f.settings.savedThisSession(), int(values.size()));
         QTEST(f.defaults.text(QStringLiteral("lastReviewVersion")).has_value(), "requested");
     }
 
     void editsNeitherCountNorSync()
     {
         Fixture f;
-        f.settings->setHealthSyncEnabled(true);
+        f.settings.setHealthSyncEnabled(true);
         const GlucoseReading stored = f.add(100);
         for (int i = 0; i < 3; ++i) {
             auto m = f.sheet(stored.id.toString());
             QVERIFY(m->save());
         }
-        QCOMPARE(f.settings->savedThisSession(), 0);
+        QCOMPARE(f.settings.savedThisSession(), 0);
         QVERIFY(f.healthStore.attempted.isEmpty());
         QVERIFY(!f.defaults.text(QStringLiteral("lastReviewVersion")));
     }
@@ -543,7 +517,7 @@ private slots:
     void healthWriteStartedNotAwaited()
     {
         Fixture f{GlucoseUnit::mmolL};
-        f.settings->setHealthSyncEnabled(true);
+        f.settings.setHealthSyncEnabled(true);
         f.healthStore.deferred = true; // the store answers later, as a real one does
         auto m = f.sheet();
         m->setDay(2024, 3, 10);
@@ -557,7 +531,7 @@ private slots:
         QCOMPARE(sample.end, m->date());
         m.reset(); // the sheet is gone before the store answers
         QCoreApplication::processEvents();
-        QCOMPARE(f.readings->count(), 1);
+        QCOMPARE(f.readings.count(), 1);
     }
 
     void noHealthWriteWhenSyncIsOff()
@@ -579,7 +553,7 @@ private slots:
         QCOMPARE(snap.value(QStringLiteral("readingsToday")).toInt(), 1);
         QCOMPARE(snap.value(QStringLiteral("useMmol")).toBool(), true);
 
-        const QUuid id = f.readings->readings().first().id;
+        const QUuid id = f.readings.readings().first().id;
         auto edit = f.sheet(id.toString());
         edit->setValue(7.0);
         QVERIFY(edit->save());
@@ -592,7 +566,7 @@ private slots:
         QVERIFY(del->deleteReading());
         QCOMPARE(closed.count(), 1);
         QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::RigidImpact});
-        QCOMPARE(f.readings->count(), 0);
+        QCOMPARE(f.readings.count(), 0);
         QVERIFY(!f.onDisk(id));
         QCOMPARE(f.reloader.reloads, 3);
         snap = f.snapshot();
@@ -611,10 +585,10 @@ private slots:
     void deleteLeavesTheHealthStoreAlone()
     {
         Fixture f;
-        f.settings->setHealthSyncEnabled(true);
+        f.settings.setHealthSyncEnabled(true);
         auto m = f.sheet();
         QVERIFY(m->save());
-        auto del = f.sheet(f.readings->readings().first().id.toString());
+        auto del = f.sheet(f.readings.readings().first().id.toString());
         QVERIFY(del->deleteReading());
         QCOMPARE(f.healthStore.saved.size(), 1);
     }
@@ -622,7 +596,7 @@ private slots:
     void failedInsertKeepsTheSheetOpen()
     {
         Fixture f;
-        f.settings->setHealthSyncEnabled(true);
+        f.settings.setHealthSyncEnabled(true);
         auto m = f.sheet();
         m->setValue(142);
         m->setCarbs(QStringLiteral("30"));
@@ -638,8 +612,8 @@ private slots:
         QCOMPARE(m->value(), 142.0);
         QCOMPARE(m->carbs(), QStringLiteral("30"));
         QCOMPARE(m->meal(), QStringLiteral("afterMeal"));
-        QCOMPARE(f.readings->count(), 0);
-        QCOMPARE(f.settings->savedThisSession(), 0);
+        QCOMPARE(f.readings.count(), 0);
+        QCOMPARE(f.settings.savedThisSession(), 0);
         QVERIFY(f.healthStore.attempted.isEmpty());
         QCOMPARE(f.reloader.reloads, 0);
 
@@ -647,9 +621,9 @@ private slots:
         QVERIFY(m->save());
         QCOMPARE(closed.count(), 1);
         QCOMPARE(m->saveError(), QString());
-        QCOMPARE(f.readings->count(), 1);
-        QCOMPARE(f.onDisk(f.readings->readings().first().id)->carbs, std::optional<double>(30));
-        QCOMPARE(f.settings->savedThisSession(), 1);
+        QCOMPARE(f.readings.count(), 1);
+        QCOMPARE(f.onDisk(f.readings.readings().first().id)->carbs, std::optional<double>(30));
+        QCOMPARE(f.settings.savedThisSession(), 1);
     }
 
     void failedUpdateKeepsTheSheetOpen()
@@ -664,7 +638,7 @@ private slots:
         QCOMPARE(closed.count(), 0);
         QCOMPARE(m->saveError(), QStringLiteral("Couldn't save this reading. Please try again."));
         QCOMPARE(f.onDisk(stored.id)->valueMgdl, 100.0);
-        QCOMPARE(f.readings->readings().first().valueMgdl, 100.0);
+        QCOMPARE(f.readings.readings().first().valueMgdl, 100.0);
         QCOMPARE(m->value(), 150.0);
     }
 

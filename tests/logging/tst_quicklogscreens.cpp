@@ -11,6 +11,8 @@
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "platform/sqlitedb.h"
+#include "readings.h"
+#include "testservices.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/fonts.h"
@@ -24,7 +26,6 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -59,19 +60,10 @@ class TestQuickLogScreens : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<ReadingStore> m_store;
-    std::unique_ptr<ReadingsModel> m_readings;
-    InMemoryKeyValueSuite m_defaults;
-    InMemoryKeyValueSuite m_group;
-    FakeNotificationCenter m_notifications;
-    std::unique_ptr<AppSettings> m_settings;
-    UnavailableHealthStore m_healthStore;
-    std::unique_ptr<HealthKitManager> m_health;
     // A Tuesday afternoon, so that the pictures never change.
-    FixedCalendar m_calendar{QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork), newYork};
-    NullHaptics m_haptics;
-    RecordingWidgetReloader m_reloader;
+    TestServices m_services{QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork)};
+    UnavailableHealthStore m_healthStore;
+    HealthKitManager m_health{m_healthStore};
     FixedAppearance m_appearance{false};
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<Theme> m_theme;
@@ -133,34 +125,21 @@ private:
         QCOMPARE(m_theme->dark(), dark);
     }
 
-    GlucoseReading reading(const QDateTime &when, double value)
-    {
-        GlucoseReading r;
-        r.id = QUuid::createUuid();
-        r.valueMgdl = value;
-        r.date = when;
-        return r;
-    }
-
 private slots:
     void initTestCase()
     {
         QQuickStyle::setStyle(QStringLiteral("Basic"));
         Fonts::load();
-        m_store = ReadingStore::open(m_dir.filePath(QStringLiteral("readings.sqlite")));
-        QVERIFY(m_store);
-        m_readings = std::make_unique<ReadingsModel>(*m_store);
-        m_settings = std::make_unique<AppSettings>(m_defaults, m_notifications);
-        m_settings->setHasCompletedOnboarding(true);
-        m_health = std::make_unique<HealthKitManager>(m_healthStore);
+        QVERIFY(m_services.store);
+        m_services.settings.setHasCompletedOnboarding(true);
 
         // A day of readings for the chart, and one unusual reading with every detail.
-        const QDateTime now = m_calendar.now();
+        const QDateTime now = m_services.calendar.now();
         const double values[] = {96, 142, 118, 184, 131, 109, 63, 102, 155, 124};
         QList<GlucoseReading> day;
         for (int i = 0; i < 10; ++i)
-            day.append(reading(now.addSecs(-qint64(22 - 2 * i) * 3600 - 900), values[i]));
-        GlucoseReading unusual = reading(now.addDays(-2), 650);
+            day.append(makeReading(values[i], now.addSecs(-qint64(22 - 2 * i) * 3600 - 900)));
+        GlucoseReading unusual = makeReading(650, now.addDays(-2));
         unusual.setMealContext(MealContext::afterMeal);
         unusual.carbs = 45;
         unusual.insulin = 4.5;
@@ -168,20 +147,10 @@ private slots:
         unusual.notes = QStringLiteral("Pasta at lunch");
         m_unusualId = unusual.id;
         day.append(unusual);
-        QVERIFY(m_readings->insert(day));
+        QVERIFY(m_services.readings.insert(day));
 
-        AppContext::Services s;
-        s.settings = m_settings.get();
-        s.readings = m_readings.get();
-        s.health = m_health.get();
-        s.calendar = &m_calendar;
-        s.haptics = &m_haptics;
-        s.defaults = &m_defaults;
-        s.groupSuite = &m_group;
-        s.notifications = &m_notifications;
-        s.widgetReloader = &m_reloader;
-        m_context = std::make_unique<AppContext>(s);
-        m_theme = std::make_unique<Theme>(m_settings.get(), &m_appearance);
+        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
+        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
         registerAppSingletons(m_context.get(), m_theme.get());
 
         m_engine = std::make_unique<QQmlEngine>();
@@ -223,7 +192,7 @@ private slots:
         QFETCH(QString, unit);
         QFETCH(bool, dark);
         setDark(dark);
-        m_settings->setUnitRaw(unit);
+        m_services.settings.setUnitRaw(unit);
         QMetaObject::invokeMethod(controller(), "openQuickLog");
         QQuickItem *sheet = waitForSheet("quickLogSheet");
         QVERIFY(sheet);
@@ -277,7 +246,7 @@ private slots:
     {
         QFETCH(bool, dark);
         setDark(dark);
-        m_settings->setUnit(GlucoseUnit::mgdL);
+        m_services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "edit", Q_ARG(QString, m_unusualId.toString()));
         QQuickItem *sheet = waitForSheet("editSheet");
         QVERIFY(sheet);
@@ -317,7 +286,7 @@ private slots:
     void saveFailureMessage()
     {
         setDark(false);
-        m_settings->setUnit(GlucoseUnit::mgdL);
+        m_services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "openQuickLog");
         QQuickItem *sheet = waitForSheet("quickLogSheet");
         QVERIFY(sheet);
@@ -326,7 +295,7 @@ private slots:
         {
             // Another connection makes the store refuse the insert.
             SqliteDatabase db;
-            QVERIFY(db.open(m_store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
             QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, 'full'); END;"));
         }
         QMetaObject::invokeMethod(sheet->property("model").value<QObject *>(), "save");
@@ -340,7 +309,7 @@ private slots:
         shoot(QStringLiteral("quicklog-save-failed-light"));
         {
             SqliteDatabase db;
-            QVERIFY(db.open(m_store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
             QVERIFY(db.exec("DROP TRIGGER no_insert;"));
         }
     }
@@ -348,7 +317,7 @@ private slots:
     void dateAndTimePickers()
     {
         setDark(false);
-        m_settings->setUnit(GlucoseUnit::mgdL);
+        m_services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "openQuickLog");
         QQuickItem *sheet = waitForSheet("quickLogSheet");
         QVERIFY(sheet);

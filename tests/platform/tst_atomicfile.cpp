@@ -1,4 +1,6 @@
+#include "fileinfo.h"
 #include "platform/atomicfile.h"
+#include "scratchdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,21 +11,6 @@
 #include <unistd.h>
 
 namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool writePlain(const QString &path, const QByteArray &contents)
 {
@@ -45,7 +32,7 @@ class TestAtomicFile : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/atomic-XXXXXX")));
+        m_dir = scratchDir(QStringLiteral("atomic"));
         QVERIFY(m_dir->isValid());
         m_target = m_dir->filePath(QStringLiteral("Tivanel-Report.csv"));
     }
@@ -60,7 +47,7 @@ private slots:
         const bool ok = AtomicFile::write(m_target, QByteArrayLiteral("a,b\n1,2\n"), &error);
         ::umask(oldMask);
         QVERIFY2(ok, qPrintable(error));
-        QCOMPARE(readAll(m_target), QByteArrayLiteral("a,b\n1,2\n"));
+        QCOMPARE(fileBytes(m_target), QByteArrayLiteral("a,b\n1,2\n"));
         QCOMPARE(modeOf(m_target), mode_t(0600));
         QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
     }
@@ -71,7 +58,7 @@ private slots:
         QVERIFY(::chmod(QFile::encodeName(m_target).constData(), 0644) == 0);
 
         QVERIFY(AtomicFile::write(m_target, QByteArrayLiteral("new")));
-        QCOMPARE(readAll(m_target), QByteArrayLiteral("new"));
+        QCOMPARE(fileBytes(m_target), QByteArrayLiteral("new"));
         QCOMPARE(modeOf(m_target), mode_t(0600));
         QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
     }
@@ -101,7 +88,7 @@ private slots:
 
         const QByteArray contents = QByteArray("0123456789abcdefghij").repeated(7);
         QVERIFY(AtomicFile::write(m_target, contents));
-        QCOMPARE(readAll(m_target), contents);
+        QCOMPARE(fileBytes(m_target), contents);
     }
 
     void streamingWrite()
@@ -118,7 +105,7 @@ private slots:
             },
             &error);
         QVERIFY2(ok, qPrintable(error));
-        const QList<QByteArray> lines = readAll(m_target).split('\n');
+        const QList<QByteArray> lines = fileBytes(m_target).split('\n');
         QCOMPARE(lines.size(), 1001);
         QCOMPARE(lines.at(999), QByteArrayLiteral("999"));
     }
@@ -183,7 +170,7 @@ private slots:
         QVERIFY(!ok);
         QVERIFY2(error.contains(errorText), qPrintable(error));
         QVERIFY2(error.contains(m_target), qPrintable(error));
-        QCOMPARE(readAll(m_target), QByteArrayLiteral("previous report"));
+        QCOMPARE(fileBytes(m_target), QByteArrayLiteral("previous report"));
         QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
         if (failure == QLatin1String("eio-fsync"))
             QCOMPARE(fsyncCalls, 1); // a failed fsync is never retried
@@ -208,7 +195,7 @@ private slots:
         QString error;
         QVERIFY(!AtomicFile::write(m_target, QByteArrayLiteral("attack"), &error));
         QVERIFY(!error.isEmpty());
-        QCOMPARE(readAll(victim), QByteArrayLiteral("precious"));
+        QCOMPARE(fileBytes(victim), QByteArrayLiteral("precious"));
         QVERIFY(QFileInfo(scratch).isSymLink()); // not ours: left alone
         QVERIFY(!QFileInfo::exists(m_target));
     }

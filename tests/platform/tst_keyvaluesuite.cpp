@@ -1,5 +1,7 @@
+#include "fileinfo.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
+#include "scratchdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
-}
 
 // Runs the sqlite3 shell on the file: an independent reader and writer of the suite.
 QString sqliteShell(const QString &path, const QString &sql)
@@ -39,7 +32,7 @@ class TestKeyValueSuite : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/kv-XXXXXX")));
+        m_dir = scratchDir(QStringLiteral("kv"));
         QVERIFY(m_dir->isValid());
         m_path = m_dir->filePath(QStringLiteral("suite/defaults.sqlite"));
     }

@@ -1,4 +1,6 @@
+#include "fileinfo.h"
 #include "platform/notificationcenter.h"
+#include "scratchdir.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -26,15 +28,6 @@ NotificationRequest request(const QString &identifier, int weekday, int hour = 8
     r.minute = minute;
     r.weekday = weekday;
     return r;
-}
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
 }
 
 } // namespace
@@ -97,7 +90,7 @@ private slots:
 
     void init()
     {
-        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/nc-XXXXXX")));
+        m_dir = scratchDir(QStringLiteral("nc"));
         QVERIFY(m_dir->isValid());
         m_store = m_dir->filePath(QStringLiteral("tivanel/notifications.sqlite"));
     }

@@ -1,4 +1,6 @@
+#include "fileinfo.h"
 #include "platform/paths.h"
+#include "scratchdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,15 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
-}
 
 // Sets or clears environment variables for one test and restores them afterwards.
 class EnvGuard
@@ -55,7 +48,7 @@ class TestPaths : public QObject
 private slots:
     void init()
     {
-        m_root.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/paths-XXXXXX")));
+        m_root = scratchDir(QStringLiteral("paths"));
         QVERIFY(m_root->isValid());
     }
 

@@ -1,4 +1,6 @@
+#include "fileinfo.h"
 #include "platform/sqlitedb.h"
+#include "scratchdir.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -7,19 +9,6 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-namespace {
-
-mode_t modeOf(const QString &path)
-{
-    struct stat st {
-    };
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    return st.st_mode & 07777;
-}
-
-} // namespace
-
 class TestSqliteDb : public QObject
 {
     Q_OBJECT
@@ -27,7 +16,7 @@ class TestSqliteDb : public QObject
 private slots:
     void init()
     {
-        m_dir.reset(new QTemporaryDir(qEnvironmentVariable("HOME") + QStringLiteral("/db-XXXXXX")));
+        m_dir = scratchDir(QStringLiteral("db"));
         QVERIFY(m_dir->isValid());
     }
 

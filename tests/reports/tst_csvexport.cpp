@@ -1,5 +1,6 @@
 #include "platform/atomicfile.h"
 #include "platform/calendarservice.h"
+#include "readings.h"
 #include "reports/csvexport.h"
 #include "reports/exportfiles.h"
 
@@ -33,10 +34,7 @@ struct Fields {
 
 GlucoseReading reading(double mgdl, const QDateTime &date, const Fields &f = {})
 {
-    GlucoseReading r;
-    r.id = QUuid::createUuid();
-    r.valueMgdl = mgdl;
-    r.date = date;
+    GlucoseReading r = makeReading(mgdl, date);
     r.mealContextRaw = f.meal;
     r.carbs = f.carbs;
     r.insulin = f.insulin;

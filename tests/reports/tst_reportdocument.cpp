@@ -1,5 +1,6 @@
 #include "platform/atomicfile.h"
 #include "platform/calendarservice.h"
+#include "readings.h"
 #include "reports/reportdocument.h"
 
 #include <QDir>
@@ -22,10 +23,7 @@ QDateTime local(int y, int mo, int d, int h, int mi)
 
 GlucoseReading reading(double mgdl, const QDateTime &date, std::optional<QString> meal = std::nullopt)
 {
-    GlucoseReading r;
-    r.id = QUuid::createUuid();
-    r.valueMgdl = mgdl;
-    r.date = date;
+    GlucoseReading r = makeReading(mgdl, date);
     r.mealContextRaw = std::move(meal);
     return r;
 }

@@ -5,6 +5,7 @@
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
+#include "readings.h"
 #include "reports/numbertext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
@@ -26,15 +27,6 @@ const QTimeZone newYork("America/New_York");
 QDateTime local(int y, int mo, int d, int h, int mi, int s = 0)
 {
     return QDateTime(QDate(y, mo, d), QTime(h, mi, s), newYork);
-}
-
-GlucoseReading reading(double mgdl, const QDateTime &date)
-{
-    GlucoseReading r;
-    r.id = QUuid::createUuid();
-    r.valueMgdl = mgdl;
-    r.date = date;
-    return r;
 }
 
 QList<GlucoseReading> newestFirst(QList<GlucoseReading> list)
@@ -134,7 +126,7 @@ private slots:
     {
         QList<GlucoseReading> list;
         for (int i = 0; i < 20; ++i)
-            list.append(reading(100 + i, local(2024, 8, 9, 0, 0).addSecs(i * 3600)));
+            list.append(makeReading(100 + i, local(2024, 8, 9, 0, 0).addSecs(i * 3600)));
         list = newestFirst(list);
         const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mgdL, 70, 180, m_calendar);
         QCOMPARE(s.recent.size(), 14);
@@ -152,25 +144,25 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::addColumn<int>("today");
         const QDateTime yesterday = local(2024, 8, 9, 12, 0);
-        QTest::newRow("2 of 3 in range: 67") << QList<GlucoseReading> { reading(100, yesterday),
-            reading(120, yesterday), reading(200, yesterday) }
+        QTest::newRow("2 of 3 in range: 67") << QList<GlucoseReading> { makeReading(100, yesterday),
+            makeReading(120, yesterday), makeReading(200, yesterday) }
                                              << 67 << 0;
-        QList<GlucoseReading> eight { reading(100, yesterday) };
+        QList<GlucoseReading> eight { makeReading(100, yesterday) };
         for (int i = 0; i < 7; ++i)
-            eight.append(reading(250, yesterday.addSecs(-60 * i)));
+            eight.append(makeReading(250, yesterday.addSecs(-60 * i)));
         QTest::newRow("1 of 8 in range: 13") << eight << 13 << 0;
         QTest::newRow("only readings older than 7 days: 0")
-            << QList<GlucoseReading> { reading(100, local(2024, 8, 3, 9, 59)) } << 0 << 0;
-        QTest::newRow("cutoff included") << QList<GlucoseReading> { reading(100, local(2024, 8, 3, 10, 0)),
-            reading(300, local(2024, 8, 3, 9, 59)) }
+            << QList<GlucoseReading> { makeReading(100, local(2024, 8, 3, 9, 59)) } << 0 << 0;
+        QTest::newRow("cutoff included") << QList<GlucoseReading> { makeReading(100, local(2024, 8, 3, 10, 0)),
+            makeReading(300, local(2024, 8, 3, 9, 59)) }
                                          << 100 << 0;
         QTest::newRow("targets are in range")
-            << QList<GlucoseReading> { reading(70, yesterday), reading(180, yesterday) } << 100 << 0;
+            << QList<GlucoseReading> { makeReading(70, yesterday), makeReading(180, yesterday) } << 100 << 0;
         QTest::newRow("yesterday 23:59 is not today, 00:00 is") << QList<GlucoseReading> {
-            reading(60, local(2024, 8, 9, 23, 59)), reading(100, local(2024, 8, 10, 0, 0))
+            makeReading(60, local(2024, 8, 9, 23, 59)), makeReading(100, local(2024, 8, 10, 0, 0))
         } << 50 << 1;
         QTest::newRow("a future reading counts in the week and not today") << QList<GlucoseReading> {
-            reading(100, local(2024, 8, 11, 9, 0)), reading(100, local(2024, 8, 10, 9, 0))
+            makeReading(100, local(2024, 8, 11, 9, 0)), makeReading(100, local(2024, 8, 10, 9, 0))
         } << 100 << 1;
     }
     void timeInRangeAndToday()
@@ -186,7 +178,7 @@ private slots:
 
     void mmolKeepsMgdlValues()
     {
-        const QList<GlucoseReading> list { reading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0)) };
+        const QList<GlucoseReading> list { makeReading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0)) };
         const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mmolL, 70, 180, m_calendar);
         const QJsonObject json = parse(s.toJson());
         QCOMPARE(json.value("useMmol").toBool(), true);
@@ -214,7 +206,7 @@ private slots:
         QVERIFY(store);
         ReadingsModel model(*store);
         QVERIFY(model.insert(QList<GlucoseReading> {
-            reading(142, local(2024, 8, 10, 8, 0)), reading(60, local(2024, 8, 9, 8, 0)) }));
+            makeReading(142, local(2024, 8, 10, 8, 0)), makeReading(60, local(2024, 8, 9, 8, 0)) }));
         InMemoryKeyValueSuite defaults;
         FakeNotificationCenter notifications;
         AppSettings settings(defaults, notifications);

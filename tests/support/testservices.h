@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/appsettings.h"
+#include "data/readingsmodel.h"
+#include "data/readingstore.h"
+#include "platform/calendarservice.h"
+#include "platform/haptics.h"
+#include "platform/keyvaluesuite.h"
+#include "platform/notificationcenter.h"
+#include "ui/appcontext.h"
+#include "widgetbridge/tivanelsnapshot.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <memory>
+
+class HealthKitManager;
+
+// A real readings store on a scratch file and a test double for every other service an AppContext takes.
+struct TestServices {
+    // The clock stands still at `now`, in the zone `now` is given in.
+    explicit TestServices(const QDateTime &now) : calendar(now, now.timeZone()) {}
+
+    QTemporaryDir dir;
+    std::unique_ptr<ReadingStore> store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
+    ReadingsModel readings{*store};
+    InMemoryKeyValueSuite defaults;
+    InMemoryKeyValueSuite group;
+    FakeNotificationCenter notifications;
+    AppSettings settings{defaults, notifications};
+    FixedCalendar calendar;
+    RecordingHaptics haptics;
+    RecordingWidgetReloader reloader;
+
+    // Health differs from test to test (none, unavailable, recording), so the caller brings its own.
+    [[nodiscard]] AppContext::Services contextServices(HealthKitManager *health = nullptr)
+    {
+        AppContext::Services s;
+        s.settings = &settings;
+        s.readings = &readings;
+        s.health = health;
+        s.calendar = &calendar;
+        s.haptics = &haptics;
+        s.defaults = &defaults;
+        s.groupSuite = &group;
+        s.notifications = &notifications;
+        s.widgetReloader = &reloader;
+        return s;
+    }
+};
