@@ -342,8 +342,11 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    if (!scratch().isValid())
+    if (!scratch().isValid()) {
+        std::fprintf(stderr, "bench_figures: cannot make a scratch folder: %s\n",
+                     qPrintable(scratch().errorString()));
         return 1;
+    }
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
