@@ -7,7 +7,7 @@ Item {
 
     property color strokeColor: Theme.withAlpha(Theme.brandMint, 0.5)
     property real lineWidth: 3
-    property var dashPattern: [2, 8]
+    property list<real> dashPattern: [2, 8]
 
     implicitWidth: 220
     implicitHeight: 60

@@ -50,6 +50,11 @@ Item {
         }
     }
 
+    Component {
+        id: curveComponent
+        DottedCurve { width: 220; height: 60 }
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
@@ -136,6 +141,27 @@ Item {
             compare(pill.children[0].text, data.label)
             compare(pill.children[0].color, Qt.color(data.color))
             fuzzyCompare(pill.color.a, 0.16, 0.01)
+        }
+
+        function test_dottedCurveIsDotted() {
+            const curve = createTemporaryObject(curveComponent, top)
+            waitForRendering(curve)
+            const image = grabImage(curve)
+            const blank = image.pixel(0, 0)
+            // A dashed stroke leaves whole columns empty between its dots; a solid one leaves none.
+            let emptyColumns = 0
+            let inkedColumns = 0
+            for (let x = 10; x < 210; ++x) {
+                let inked = false
+                for (let y = 0; y < 60 && !inked; ++y)
+                    inked = !Qt.colorEqual(image.pixel(x, y), blank)
+                if (inked)
+                    ++inkedColumns
+                else
+                    ++emptyColumns
+            }
+            verify(inkedColumns > 50, "the curve is drawn")
+            verify(emptyColumns > 20, "the curve is dotted, not solid")
         }
 
         function test_cardPadsItsContent() {
