@@ -19,7 +19,8 @@ Item {
     Column {
         id: column
         x: 24
-        y: 24
+        // Centred in a view taller than it asks for (a chart's place, for one).
+        y: Math.max(24, (empty.height - height) / 2)
         width: empty.width - 48
         spacing: 16
 

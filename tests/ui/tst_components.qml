@@ -129,6 +129,14 @@ Item {
             }
         }
 
+        function test_emptyStateCentresInATallerPlace() {
+            const empty = createTemporaryObject(emptyComponent, top, { message: "No readings in this range yet.", height: 300 })
+            const column = empty.children[0]
+            fuzzyCompare(column.y + column.height / 2, 150, 0.5)
+            empty.height = empty.implicitHeight
+            compare(column.y, 24)
+        }
+
         function test_rangePillLabelsAndColours_data() {
             return [
                 { tag: "low", status: "low", label: "Low", color: "#f5a524" },
