@@ -3,7 +3,9 @@ import QtQuick.Layouts
 import Tivanel
 
 // The card container: its content 20 points in, on the card colour with a hairline outline and
-// rounded corners. The content is laid out in a column; give it Layout.fillWidth to stretch.
+// rounded corners, clipped to the card (content inset by the padding never meets the corners, so
+// the rectangular clip is the rounded one). The content is laid out in a column; give it
+// Layout.fillWidth to stretch.
 Rectangle {
     id: card
 
@@ -16,6 +18,7 @@ Rectangle {
     color: Theme.cardFill
     border.width: 1
     border.color: Theme.separatorLine
+    clip: true
 
     ColumnLayout {
         id: column

@@ -54,6 +54,23 @@ Item {
         id: curveComponent
         DottedCurve { width: 220; height: 60 }
     }
+    Component {
+        id: overflowingCardComponent
+        Item {
+            width: 300
+            height: 300
+            TivanelCard {
+                y: 150
+                width: 300
+                Item {
+                    implicitWidth: 260
+                    implicitHeight: 40
+                    // Reaches far above the card, as a chart's target band may.
+                    Rectangle { y: -140; width: 260; height: 180; color: "red" }
+                }
+            }
+        }
+    }
 
     TestCase {
         name: "Components"
@@ -176,6 +193,14 @@ Item {
             const card = createTemporaryObject(cardComponent, top)
             compare(card.radius, 20)
             compare(card.implicitHeight, card.data[card.data.length - 1].implicitHeight + 40)
+        }
+
+        function test_cardClipsWhatReachesPastIt() {
+            const box = createTemporaryObject(overflowingCardComponent, top)
+            waitForRendering(box)
+            const image = grabImage(box)
+            verify(!Qt.colorEqual(image.pixel(150, 100), "red"), "drawn above the card")
+            verify(Qt.colorEqual(image.pixel(150, 180), "red"), "drawn inside the card")
         }
 
         function test_themeFollowsTheAppearanceSetting() {
