@@ -2,6 +2,7 @@
 
 #include "widget/widgetstyle.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -17,6 +18,12 @@ constexpr double headerSpacing = 4;
 constexpr double valueUnitSpacing = 3;
 constexpr double mediumSpacing = 14;
 constexpr double brandDot = 8;
+
+// The view's own texts go through the translator; the status pill's do not.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("TivanelWidgetEntryView", text);
+}
 
 ViewItem textItem(
     const QPointF &topLeft, const QStringList &lines, const QFont &font, const QColor &color, double maxWidth)
@@ -174,7 +181,7 @@ QList<ViewItem> TivanelWidgetEntryView::smallLayout(const QSizeF &size, const QD
                 Palette::secondaryText, width));
     } else {
         items.append(
-            textItem({ 0, y }, { QStringLiteral("Tap to log") }, calloutFont, Palette::secondaryText, width));
+            textItem({ 0, y }, { tr("Tap to log") }, calloutFont, Palette::secondaryText, width));
     }
     return items;
 }
@@ -190,7 +197,7 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
     const ValueRow valueRow(snap, 44);
     const StatusPill pill { snapshotStatus(snap) };
     const bool hasValue = snap.latestMgdl.has_value();
-    const QStringList tapToLog { QStringLiteral("Tap to log your"), QStringLiteral("first reading") };
+    const QStringList tapToLog = tr("Tap to log your\nfirst reading").split(QLatin1Char('\n'));
 
     // Name, spacer, value and pill (or the invitation), spacer, time in range; the two spacers
     // share what the fixed parts leave of the height.
@@ -212,7 +219,7 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
         items.append(textItem({ 0, y }, tapToLog, calloutFont, Palette::secondaryText, columnWidth));
     }
     y = height - lineHeight(captionFont);
-    items.append(textItem({ 0, y }, { QStringLiteral("Time in range %1%").arg(snap.timeInRangePct) },
+    items.append(textItem({ 0, y }, { tr("Time in range %1%").arg(snap.timeInRangePct) },
         captionFont, Palette::secondaryText, columnWidth));
 
     ViewItem chart;

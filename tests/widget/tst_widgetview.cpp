@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QTranslator>
 
 using namespace WidgetExt;
 using Family = TivanelWidgetApi::Family;
@@ -54,6 +55,17 @@ bool allTransparent(const QImage &image)
     }
     return true;
 }
+
+// Marks every text it is asked for, so a test sees which texts were looked up.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        return QStringLiteral("[") + QString::fromUtf8(sourceText) + QStringLiteral("]");
+    }
+    [[nodiscard]] bool isEmpty() const override { return false; }
+};
 
 QImage paintedChart(const MiniChart &chart, const QSizeF &size)
 {
@@ -204,6 +216,25 @@ private slots:
         QFETCH(QStringList, texts);
         const QSizeF size = family == Family::systemMedium ? mediumContent : smallContent;
         QCOMPARE(TivanelWidgetEntryView({ now, snap }, family).texts(size, now), texts);
+    }
+
+    void viewTextsAreTranslatedButNotThePill()
+    {
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        TivanelSnapshot noValue = TivanelSnapshot::empty();
+        noValue.timeInRangePct = 42;
+        const QStringList medium
+            = TivanelWidgetEntryView({ now, noValue }, Family::systemMedium).texts(mediumContent, now);
+        const QStringList small
+            = TivanelWidgetEntryView({ now, reading(250) }, Family::systemSmall).texts(smallContent, now);
+        const QStringList empty
+            = TivanelWidgetEntryView({ now, noValue }, Family::systemSmall).texts(smallContent, now);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(medium,
+            (QStringList { "Tivanel", "[Tap to log your\nfirst reading]", "[Time in range 42%]" }));
+        QCOMPARE(empty, (QStringList { "Tivanel", "[Tap to log]" }));
+        QCOMPARE(small.at(3), QStringLiteral("High"));
     }
 
     void smallStackSitsInTheMiddle()
