@@ -1,6 +1,7 @@
 #include "data/glucose.h"
 
 #include <QCoreApplication>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -137,10 +138,16 @@ double toMgdl(GlucoseUnit unit, double value)
 
 QString formatGlucose(double mgdl, GlucoseUnit unit, bool withUnit)
 {
-    // QString::number never uses the process locale: always a full stop, never grouping, and it
-    // rounds from the exact double as printf's "%.1f" does.
-    QString text = unit == GlucoseUnit::mmolL ? QString::number(mgdl / mgdlPerMmol, 'f', 1)
-                                              : QString::number(std::round(mgdl), 'f', 0);
+    // std::to_chars rounds from the exact double as printf's "%.1f" does (an exact tie such as
+    // 5.25 goes to the even digit, 5.2) but never uses the process locale's separator.
+    // QString::number would round that tie up.
+    char buffer[400];
+    const std::to_chars_result result = unit == GlucoseUnit::mmolL
+        ? std::to_chars(buffer, buffer + sizeof buffer, mgdl / mgdlPerMmol, std::chars_format::fixed, 1)
+        : std::to_chars(buffer, buffer + sizeof buffer, std::round(mgdl), std::chars_format::fixed, 0);
+    if (result.ec != std::errc())
+        return {};
+    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
     if (withUnit)
         text += QLatin1Char(' ') + label(unit);
     return text;
