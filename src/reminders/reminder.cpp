@@ -128,8 +128,14 @@ std::optional<QList<Reminder>> decodeReminders(const QByteArray &json)
 
 QString timeText(const Reminder &reminder, const CalendarService &calendar)
 {
-    const QDateTime when = calendar.todayAt(reminder.hour, reminder.minute).value_or(calendar.now());
-    return calendar.format(when, QStringLiteral("jm"));
+    // Only the clock time is shown, so it is built on a fixed day in UTC and formatted there: a
+    // daylight-saving gap in the user's zone today must not swallow a 2:30 reminder.
+    const QString skeleton = QStringLiteral("jm");
+    const QTime time(reminder.hour, reminder.minute);
+    if (!time.isValid())
+        return calendar.format(calendar.now(), skeleton);
+    const QTimeZone utc = QTimeZone::utc();
+    return SkeletonFormatter(skeleton, calendar.localeName(), utc).format(QDateTime(QDate(2001, 1, 1), time, utc));
 }
 
 QString daysText(const Reminder &reminder, const CalendarService &calendar)

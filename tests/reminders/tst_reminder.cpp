@@ -160,8 +160,10 @@ private slots:
         QTest::newRow("22:30") << "en_US" << 22 << 30 << "10:30" + nnbsp + "PM";
         QTest::newRow("midnight") << "en_US" << 0 << 5 << "12:05" + nnbsp + "AM";
         QTest::newRow("24-hour locale") << "de_DE" << 22 << 30 << "22:30";
-        // 2:30 does not exist on the spring-forward day: the current time stands in.
-        QTest::newRow("daylight-saving gap") << "en_US" << 2 << 30 << "9:41" + nnbsp + "AM";
+        // 2:30 does not exist on today's spring-forward day; the reminder still reads 2:30.
+        QTest::newRow("daylight-saving gap") << "en_US" << 2 << 30 << "2:30" + nnbsp + "AM";
+        // A time no clock shows, from a foreign stored list: the current time stands in.
+        QTest::newRow("hour out of range") << "en_US" << 25 << 0 << "9:41" + nnbsp + "AM";
     }
     void timeTextUsesTheLocalePattern()
     {
