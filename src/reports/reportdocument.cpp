@@ -4,12 +4,11 @@
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
 #include "reports/exportfiles.h"
+#include "ui/fonts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -30,23 +29,13 @@ constexpr qreal top = 40;
 constexpr qreal breakBelow = pageHeight - 80; // a new page once y passes 712
 constexpr qreal footerTop = pageHeight - 50; // 742
 
-// The report's own copy of Inter, registered by file once per process: the core library cannot
-// lean on the UI's font loading, and the metrics must never depend on what fontconfig picks.
+// Inter registered by file, so the metrics never depend on what fontconfig picks.
 QString reportFamily()
 {
     static const QString family = [] {
-        QString name;
-        for (const char *file :
-            { "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf" }) {
-            const QString path = QStringLiteral("/usr/share/fonts/opentype/inter/") + QLatin1String(file);
-            const int id = QFile::exists(path) ? QFontDatabase::addApplicationFont(path) : -1;
-            const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-            if (families.isEmpty())
-                qCWarning(lcReports) << "cannot load" << path;
-            else if (name.isEmpty())
-                name = families.constFirst();
-        }
-        return name.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : name;
+        if (!Fonts::load())
+            qCWarning(lcReports) << "not every typeface could be loaded";
+        return Fonts::defaultFamily();
     }();
     return family;
 }
