@@ -248,32 +248,32 @@ QList<InsightsEngine::DayPart> InsightsEngine::partsWithAverage() const
     return parts;
 }
 
-std::optional<InsightsEngine::DayPart> InsightsEngine::steadiestPart() const
+// The first part whose average's distance from the middle of the target range no later part beats.
+std::optional<InsightsEngine::DayPart> InsightsEngine::partByDistanceFromMiddle(bool nearest) const
 {
     const QList<DayPart> parts = partsWithAverage();
     if (parts.isEmpty())
         return std::nullopt;
     const double mid = (m_targetLow + m_targetHigh) * 0.5;
+    const auto distance = [mid](const DayPart &p) { return std::abs(*p.average - mid); };
     qsizetype best = 0;
     for (qsizetype i = 1; i < parts.size(); ++i) {
-        if (std::abs(*parts[i].average - mid) < std::abs(*parts[best].average - mid))
+        const bool beats = nearest ? distance(parts[i]) < distance(parts[best])
+                                   : distance(parts[best]) < distance(parts[i]);
+        if (beats)
             best = i;
     }
     return parts[best];
 }
 
+std::optional<InsightsEngine::DayPart> InsightsEngine::steadiestPart() const
+{
+    return partByDistanceFromMiddle(true);
+}
+
 std::optional<InsightsEngine::DayPart> InsightsEngine::mostOutOfRangePart() const
 {
-    const QList<DayPart> parts = partsWithAverage();
-    if (parts.isEmpty())
-        return std::nullopt;
-    const double mid = (m_targetLow + m_targetHigh) * 0.5;
-    qsizetype best = 0;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        if (std::abs(*parts[best].average - mid) < std::abs(*parts[i].average - mid))
-            best = i;
-    }
-    return parts[best];
+    return partByDistanceFromMiddle(false);
 }
 
 int InsightsEngine::percent(double fraction)

@@ -100,6 +100,7 @@ public:
 
 private:
     [[nodiscard]] QList<DayPart> partsWithAverage() const;
+    [[nodiscard]] std::optional<DayPart> partByDistanceFromMiddle(bool nearest) const;
 
     QList<GlucoseReading> m_owner;
     std::span<const GlucoseReading> m_readings;
