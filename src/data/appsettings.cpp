@@ -37,81 +37,73 @@ AppSettings::AppSettings(KeyValueSuite &defaults, NotificationCenter &notificati
     m_savedThisSession = 0;
 }
 
+// Every assignment stores the value and writes it through; only a real change is signalled.
+template<typename T, typename Write>
+void AppSettings::assign(T &member, const T &value, Write write, void (AppSettings::*changed)())
+{
+    const bool differs = !(value == member);
+    member = value;
+    write();
+    if (differs)
+        emit (this->*changed)();
+}
+
 void AppSettings::setUnit(GlucoseUnit unit)
 {
-    const bool changed = unit != m_unit;
-    m_unit = unit;
-    m_defaults.setText(unitKey, rawValue(unit));
-    if (changed)
-        emit unitChanged();
+    assign(m_unit, unit, [&] { m_defaults.setText(unitKey, rawValue(unit)); }, &AppSettings::unitChanged);
 }
 
 void AppSettings::setTargetLow(double value)
 {
-    const bool changed = value != m_targetLow;
-    m_targetLow = value;
-    m_defaults.setNumber(targetLowKey, value);
-    if (changed)
-        emit targetLowChanged();
+    assign(m_targetLow, value, [&] { m_defaults.setNumber(targetLowKey, value); }, &AppSettings::targetLowChanged);
 }
 
 void AppSettings::setTargetHigh(double value)
 {
-    const bool changed = value != m_targetHigh;
-    m_targetHigh = value;
-    m_defaults.setNumber(targetHighKey, value);
-    if (changed)
-        emit targetHighChanged();
+    assign(m_targetHigh, value, [&] { m_defaults.setNumber(targetHighKey, value); },
+           &AppSettings::targetHighChanged);
 }
 
 void AppSettings::setDiabetesType(std::optional<DiabetesType> type)
 {
-    const bool changed = type != m_diabetesType;
-    m_diabetesType = type;
-    if (type)
-        m_defaults.setText(diabetesTypeKey, rawValue(*type));
-    else
-        m_defaults.remove(diabetesTypeKey);
-    if (changed)
-        emit diabetesTypeChanged();
+    assign(
+        m_diabetesType, type,
+        [&] {
+            if (type)
+                m_defaults.setText(diabetesTypeKey, rawValue(*type));
+            else
+                m_defaults.remove(diabetesTypeKey);
+        },
+        &AppSettings::diabetesTypeChanged);
 }
 
 void AppSettings::setAppearance(AppearanceMode mode)
 {
-    const bool changed = mode != m_appearance;
-    m_appearance = mode;
-    m_defaults.setText(appearanceKey, rawValue(mode));
-    if (changed)
-        emit appearanceChanged();
+    assign(m_appearance, mode, [&] { m_defaults.setText(appearanceKey, rawValue(mode)); },
+           &AppSettings::appearanceChanged);
 }
 
 void AppSettings::setHasCompletedOnboarding(bool done)
 {
-    const bool changed = done != m_onboarded;
-    m_onboarded = done;
-    m_defaults.setBool(onboardedKey, done);
-    if (changed)
-        emit hasCompletedOnboardingChanged();
+    assign(m_onboarded, done, [&] { m_defaults.setBool(onboardedKey, done); },
+           &AppSettings::hasCompletedOnboardingChanged);
 }
 
 void AppSettings::setHealthSyncEnabled(bool on)
 {
-    const bool changed = on != m_healthSync;
-    m_healthSync = on;
-    m_defaults.setBool(healthSyncKey, on);
-    if (changed)
-        emit healthSyncEnabledChanged();
+    assign(m_healthSync, on, [&] { m_defaults.setBool(healthSyncKey, on); }, &AppSettings::healthSyncEnabledChanged);
 }
 
 void AppSettings::setReminders(const QList<Reminder> &reminders)
 {
-    const bool changed = reminders != m_reminders;
-    m_reminders = reminders;
-    m_defaults.setData(remindersKey, encodeReminders(reminders));
-    // Even an unchanged list is handed over again, so the pending requests always mirror it.
-    rescheduleReminders(m_reminders, m_notifications);
-    if (changed)
-        emit remindersChanged();
+    assign(
+        m_reminders, reminders,
+        [&] {
+            m_defaults.setData(remindersKey, encodeReminders(reminders));
+            // Even an unchanged list is handed over again, so the pending requests always mirror it.
+            rescheduleReminders(reminders, m_notifications);
+        },
+        &AppSettings::remindersChanged);
 }
 
 void AppSettings::setSavedThisSession(int count)

@@ -70,6 +70,9 @@ signals:
     void savedThisSessionChanged();
 
 private:
+    template<typename T, typename Write>
+    void assign(T &member, const T &value, Write write, void (AppSettings::*changed)());
+
     KeyValueSuite &m_defaults;
     NotificationCenter &m_notifications;
     GlucoseUnit m_unit = GlucoseUnit::mgdL;
