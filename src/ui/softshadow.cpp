@@ -15,19 +15,22 @@ void boxBlur(QImage &image, int radius, bool horizontal)
     const int h = image.height();
     const int lines = horizontal ? h : w;
     const int length = horizontal ? w : h;
+    // Address the pixels directly: scanLine() on a non-const image checks for sharing on every call.
+    uchar *const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype lineStep = horizontal ? stride : 1;
+    const qsizetype pixelStep = horizontal ? 1 : stride;
+    const int window = 2 * radius + 1;
     std::vector<uchar> line(static_cast<size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> uchar & {
-            return horizontal ? image.scanLine(l)[i] : image.scanLine(i)[l];
-        };
+        uchar *const first = bits + l * lineStep;
         for (int i = 0; i < length; ++i)
-            line[size_t(i)] = at(i);
+            line[size_t(i)] = first[i * pixelStep];
         int sum = 0;
-        const int window = 2 * radius + 1;
         for (int i = -radius; i <= radius; ++i)
             sum += (i >= 0 && i < length) ? line[size_t(i)] : 0;
         for (int i = 0; i < length; ++i) {
-            at(i) = uchar(sum / window);
+            first[i * pixelStep] = uchar(sum / window);
             const int out = i - radius;
             const int in = i + radius + 1;
             sum -= (out >= 0) ? line[size_t(out)] : 0;
