@@ -154,7 +154,7 @@ public:
         painter->translate(margin, margin);
         const double h = m_chart->height();
         const QList<double> values = m_chart->values();
-        const QList<QPointF> positions = m_chart->plotPositions();
+        const QList<QPointF> positions = ChartGeometry::plotPositions(values, m_chart->width(), h);
 
         if (positions.size() == 1) {
             painter->setPen(Qt::NoPen);
@@ -188,7 +188,7 @@ public:
         pen.setMiterLimit(10);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(pen);
-        painter->drawPath(m_chart->strokedLinePath());
+        painter->drawPath(m_chart->revealed(line));
 
         const double opacity = m_chart->dotOpacity();
         if (opacity <= 0)
@@ -349,8 +349,12 @@ QPainterPath GlucoseLineChart::linePath() const
 
 QPainterPath GlucoseLineChart::strokedLinePath() const
 {
-    const QPainterPath path = linePath();
-    return m_animate ? ChartGeometry::trimmed(path, m_progress) : path;
+    return revealed(linePath());
+}
+
+QPainterPath GlucoseLineChart::revealed(const QPainterPath &line) const
+{
+    return m_animate ? ChartGeometry::trimmed(line, m_progress) : line;
 }
 
 double GlucoseLineChart::dotOpacity() const

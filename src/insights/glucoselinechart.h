@@ -110,6 +110,8 @@ public:
     [[nodiscard]] QRectF targetBandRect() const;
     [[nodiscard]] QPainterPath linePath() const;
     [[nodiscard]] QPainterPath strokedLinePath() const; // trimmed to the reveal
+    // A line already built at the current size, trimmed to the reveal (paints build it once).
+    [[nodiscard]] QPainterPath revealed(const QPainterPath &line) const;
     [[nodiscard]] double dotOpacity() const;
     [[nodiscard]] bool isRevealRunning() const;
     [[nodiscard]] static QEasingCurve revealEasing();
