@@ -187,14 +187,7 @@ std::optional<RangeStatus> QuickLogModel::status() const
 QString QuickLogModel::statusRaw() const
 {
     const auto s = status();
-    if (!s)
-        return {};
-    switch (*s) {
-    case RangeStatus::low: return QStringLiteral("low");
-    case RangeStatus::inRange: return QStringLiteral("inRange");
-    case RangeStatus::high: return QStringLiteral("high");
-    }
-    return {};
+    return s ? statusName(*s) : QString();
 }
 
 QString QuickLogModel::statusText() const

@@ -38,17 +38,6 @@ constexpr TokenValue palette[] = {
     {0xEF4444, 0xEF4444}, // danger
 };
 
-std::optional<RangeStatus> statusFromRaw(const QString &raw)
-{
-    if (raw == QLatin1String("low"))
-        return RangeStatus::low;
-    if (raw == QLatin1String("inRange"))
-        return RangeStatus::inRange;
-    if (raw == QLatin1String("high"))
-        return RangeStatus::high;
-    return std::nullopt;
-}
-
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString portalSettings = QStringLiteral("org.freedesktop.portal.Settings");
@@ -231,13 +220,13 @@ QString Theme::glyph(const QString &symbol) const
 
 QColor Theme::statusColor(const QString &statusRaw) const
 {
-    const std::optional<RangeStatus> status = statusFromRaw(statusRaw);
+    const std::optional<RangeStatus> status = rangeStatusFromName(statusRaw);
     return status ? statusColor(*status) : textTertiary();
 }
 
 QString Theme::statusLabel(const QString &statusRaw) const
 {
-    const std::optional<RangeStatus> status = statusFromRaw(statusRaw);
+    const std::optional<RangeStatus> status = rangeStatusFromName(statusRaw);
     return status ? label(*status) : QString();
 }
 
