@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test run bench screenshots clean
+.PHONY: all setup configure build test run bench screenshots clean format
 
 all: build
 
@@ -33,6 +33,10 @@ screenshots: build
 
 clean:
 	rm -rf $(BUILD)
+
+# Formats every C++ file with the committed .clang-format; `make test` fails on any it would change.
+format: setup
+	@bash scripts/check-format --fix
 
 # The widget's snapshot decoder under libFuzzer (clang): `make fuzz FUZZ_SECONDS=600`.
 .PHONY: fuzz

@@ -343,8 +343,8 @@ int main(int argc, char **argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     if (!scratch().isValid()) {
-        std::fprintf(stderr, "bench_figures: cannot make a scratch folder: %s\n",
-                     qPrintable(scratch().errorString()));
+        std::fprintf(
+            stderr, "bench_figures: cannot make a scratch folder: %s\n", qPrintable(scratch().errorString()));
         return 1;
     }
     RecordingReporter reporter;

@@ -19,9 +19,8 @@
 #include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -35,7 +34,7 @@ constexpr int storedReadings = 100'000;
 
 double threadCpuMs()
 {
-    timespec ts{};
+    timespec ts {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
@@ -51,8 +50,8 @@ QString scratchTemplate()
 // One app profile in a scratch folder, its store filled once, and a window to show the sheet in.
 struct Stage {
     // Under XDG_DATA_HOME when set (make bench points it at a scratch folder).
-    QTemporaryDir dir{scratchTemplate()};
-    FixedAppearance appearance{false};
+    QTemporaryDir dir { scratchTemplate() };
+    FixedAppearance appearance { false };
     std::unique_ptr<AppServices> services;
     std::unique_ptr<QQmlEngine> engine;
     std::unique_ptr<QQmlComponent> component;
@@ -90,7 +89,8 @@ struct Stage {
         registerAppSingletons(services->context(), services->theme());
         engine = std::make_unique<QQmlEngine>();
         addTivanelImportPath(*engine);
-        component = std::make_unique<QQmlComponent>(engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/QuickLogSheet.qml")));
+        component = std::make_unique<QQmlComponent>(
+            engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/QuickLogSheet.qml")));
         if (component->isError())
             std::fprintf(stderr, "bench_quicklog: %s\n", qPrintable(component->errorString()));
 

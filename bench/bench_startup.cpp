@@ -50,7 +50,7 @@ double median(QList<double> values)
 // Runs the program `runs` times (after one untimed run that warms the file cache and makes the
 // profile's files) and returns the median; each run gets the data folder from `dataHome`.
 double medianRun(benchmark::State &state, const QString &program, const QStringList &arguments,
-                 const std::function<QString()> &dataHome = {})
+    const std::function<QString()> &dataHome = {})
 {
     QList<double> times;
     for (int i = 0; i <= runs; ++i) {
@@ -73,12 +73,12 @@ void BM_ColdStartToSplash(benchmark::State &state)
     const auto freshProfile = [&] { return scratch.filePath(QStringLiteral("first-%1").arg(fresh++)); };
     for (auto _ : state) {
         // An installed app: its files exist (the untimed first run makes them).
-        const double app = medianRun(state, QStringLiteral(TIVANEL_APP), {QStringLiteral("--quit-after-first-frame")},
-                                     [&] { return profile; });
+        const double app = medianRun(state, QStringLiteral(TIVANEL_APP),
+            { QStringLiteral("--quit-after-first-frame") }, [&] { return profile; });
         const double window = medianRun(state, QStringLiteral(MINIMAL_WINDOW), {});
         // The very first launch also creates every file, each synced to disk.
-        const double first = medianRun(state, QStringLiteral(TIVANEL_APP),
-                                       {QStringLiteral("--quit-after-first-frame")}, freshProfile);
+        const double first = medianRun(
+            state, QStringLiteral(TIVANEL_APP), { QStringLiteral("--quit-after-first-frame") }, freshProfile);
         if (app < 0 || window < 0 || first < 0)
             return;
         state.SetIterationTime(app / 1000);
@@ -88,14 +88,15 @@ void BM_ColdStartToSplash(benchmark::State &state)
         state.counters["first_launch_ms"] = first;
         std::printf("cold start to the splash's first frame (median of %d): app %.1f ms, minimal Qt Quick "
                     "window %.1f ms, ratio %.2f (target under 2); first launch on an empty profile %.1f ms\n",
-                    runs, app, window, app / window, first);
+            runs, app, window, app / window, first);
     }
 }
 
 // A profile with `count` readings over the last 90 days and onboarding done.
 bool makeProfile(const QString &dataHome, int count)
 {
-    std::unique_ptr<ReadingStore> store = ReadingStore::open(dataHome + QStringLiteral("/tivanel/readings.sqlite"));
+    std::unique_ptr<ReadingStore> store
+        = ReadingStore::open(dataHome + QStringLiteral("/tivanel/readings.sqlite"));
     std::unique_ptr<SqliteKeyValueSuite> defaults
         = SqliteKeyValueSuite::open(dataHome + QStringLiteral("/tivanel/defaults.sqlite"));
     if (!store || !defaults || !defaults->setBool(QStringLiteral("onboarded"), true))
@@ -123,14 +124,15 @@ void BM_MainTabsWith100kReadings(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const double ms = medianRun(state, QStringLiteral(TIVANEL_APP), {QStringLiteral("--first-frame-of=main")},
-                                    [&] { return dataHome; });
+        const double ms = medianRun(state, QStringLiteral(TIVANEL_APP),
+            { QStringLiteral("--first-frame-of=main") }, [&] { return dataHome; });
         if (ms < 0)
             return;
         state.SetIterationTime(ms / 1000);
         state.counters["main_tabs_ms"] = ms;
-        std::printf("100,000 readings, start to the main tabs' first frame (median of %d): %.1f ms (target 500)\n",
-                    runs, ms);
+        std::printf(
+            "100,000 readings, start to the main tabs' first frame (median of %d): %.1f ms (target 500)\n",
+            runs, ms);
     }
 }
 

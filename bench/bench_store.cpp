@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -27,7 +26,8 @@ using Clock = std::chrono::steady_clock;
 QTemporaryDir &scratch()
 {
     static QTemporaryDir dir(
-        (qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME") : QDir::tempPath())
+        (qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME")
+                                                    : QDir::tempPath())
         + QStringLiteral("/bench-store-XXXXXX"));
     return dir;
 }
@@ -78,7 +78,8 @@ QString fixture(int count)
 // A private copy of a fixture for benchmarks that write.
 QString copyOf(int count, const char *name)
 {
-    const QString path = scratch().filePath(QStringLiteral("%1-%2.sqlite").arg(QLatin1String(name)).arg(count));
+    const QString path
+        = scratch().filePath(QStringLiteral("%1-%2.sqlite").arg(QLatin1String(name)).arg(count));
     QFile::remove(path);
     QFile::remove(path + QStringLiteral("-wal"));
     QFile::remove(path + QStringLiteral("-shm"));
@@ -107,8 +108,10 @@ Percentiles percentiles(std::vector<double> samples)
     if (samples.empty())
         return {};
     std::sort(samples.begin(), samples.end());
-    auto at = [&](double q) { return samples[std::min(samples.size() - 1, size_t(q * double(samples.size() - 1) + 0.5))]; };
-    return {at(0.5), at(0.99)};
+    auto at = [&](double q) {
+        return samples[std::min(samples.size() - 1, size_t(q * double(samples.size() - 1) + 0.5))];
+    };
+    return { at(0.5), at(0.99) };
 }
 
 // Median insert times of the two contenders, for the ratio printed at the end.
@@ -189,9 +192,9 @@ void BM_DurableInsertBareSqlite(benchmark::State &state)
     sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(db,
-                       "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, "
-                       "notes, fromHealthKit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
-                       -1, &insert, nullptr);
+        "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, "
+        "notes, fromHealthKit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+        -1, &insert, nullptr);
     std::vector<double> samples;
     int i = 0;
     for (auto _ : state) {
@@ -235,13 +238,14 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     const auto bare = insertResults.find("bare");
-    for (const char *ours : {"model", "store"}) {
+    for (const char *ours : { "model", "store" }) {
         const auto it = insertResults.find(ours);
         if (it == insertResults.end() || bare == insertResults.end() || bare->second.median <= 0)
             continue;
-        std::printf("durable insert, %s / bare sqlite3: median %.3f ms / %.3f ms = %.2f, p99 %.3f ms / %.3f ms = %.2f\n",
-                    ours, it->second.median * 1e3, bare->second.median * 1e3, it->second.median / bare->second.median,
-                    it->second.p99 * 1e3, bare->second.p99 * 1e3, it->second.p99 / bare->second.p99);
+        std::printf("durable insert, %s / bare sqlite3: median %.3f ms / %.3f ms = %.2f, p99 %.3f ms / %.3f "
+                    "ms = %.2f\n",
+            ours, it->second.median * 1e3, bare->second.median * 1e3, it->second.median / bare->second.median,
+            it->second.p99 * 1e3, bare->second.p99 * 1e3, it->second.p99 / bare->second.p99);
     }
     return 0;
 }

@@ -25,17 +25,17 @@ QString StoreFailure::title() const
 
 QString StoreFailure::message() const
 {
-    return QCoreApplication::translate(
-               "StoreFailure",
-               "The readings file %1 could not be opened. It has been left exactly as it was: nothing was "
-               "read from it, changed or deleted. Move it aside or restore a backup, then start Tivanel again.")
+    return QCoreApplication::translate("StoreFailure",
+        "The readings file %1 could not be opened. It has been left exactly as it was: nothing was "
+        "read from it, changed or deleted. Move it aside or restore a backup, then start Tivanel again.")
         .arg(path);
 }
 
 AppServices::Paths AppServices::standardPaths()
 {
-    return {::Paths::readingStorePath(), ::Paths::standardSuitePath(),
-            ::Paths::suitePath(QString::fromLatin1(::Paths::appGroupSuiteName)), ::Paths::notificationStorePath()};
+    return { ::Paths::readingStorePath(), ::Paths::standardSuitePath(),
+        ::Paths::suitePath(QString::fromLatin1(::Paths::appGroupSuiteName)),
+        ::Paths::notificationStorePath() };
 }
 
 AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
@@ -58,7 +58,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
         m_readings = std::make_unique<ReadingsModel>(*m_store);
     } else {
         qCWarning(lcShell) << "reading store refused:" << error;
-        m_failure = {paths.readingStore, error};
+        m_failure = { paths.readingStore, error };
     }
 
     m_groupSuite = SqliteKeyValueSuite::open(paths.groupSuite, &error);

@@ -19,7 +19,7 @@ class WidgetReloader;
 
 // What the user sees when the reading store cannot be opened at start.
 struct StoreFailure {
-    QString path;   // the file that could not be opened
+    QString path; // the file that could not be opened
     QString detail; // why, as the store reported it
 
     [[nodiscard]] QString title() const;

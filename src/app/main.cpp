@@ -20,7 +20,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
-
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(TivanelPlugin)
@@ -37,10 +36,15 @@ public:
     enum class Goal { None, QuitAfterFirstFrame, QuitAfterMainFrame, Screenshot };
 
     WindowWatcher(QQuickWindow *window, Goal goal, QString file, int atMs, QString present, QString latestId)
-        : m_window(window), m_goal(goal), m_file(std::move(file)), m_atMs(atMs), m_present(std::move(present)),
-          m_latestId(std::move(latestId))
+        : m_window(window)
+        , m_goal(goal)
+        , m_file(std::move(file))
+        , m_atMs(atMs)
+        , m_present(std::move(present))
+        , m_latestId(std::move(latestId))
     {
-        connect(window, &QQuickWindow::frameSwapped, this, &WindowWatcher::frameSwapped, Qt::QueuedConnection);
+        connect(
+            window, &QQuickWindow::frameSwapped, this, &WindowWatcher::frameSwapped, Qt::QueuedConnection);
         m_poll.setInterval(50);
         connect(&m_poll, &QTimer::timeout, this, &WindowWatcher::poll);
         // A picture or a timing that never comes (the main tabs not shown, say) ends the run.
@@ -169,11 +173,11 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render the window once start-up and its first animations "
-                                                       "are over, write it to <file> as PNG and quit."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption selfTest(QStringLiteral("self-test"),
-                                      QStringLiteral("Load every QML file of the app and quit."));
+        QStringLiteral("Render the window once start-up and its first animations "
+                       "are over, write it to <file> as PNG and quit."),
+        QStringLiteral("file"));
+    const QCommandLineOption selfTest(
+        QStringLiteral("self-test"), QStringLiteral("Load every QML file of the app and quit."));
     QCommandLineOption screenshotAt(QStringLiteral("screenshot-at"), QString(), QStringLiteral("ms"));
     screenshotAt.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption quitAfterFirstFrame(QStringLiteral("quit-after-first-frame"));
@@ -182,7 +186,7 @@ int main(int argc, char *argv[])
     present.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineOption firstFrameOf(QStringLiteral("first-frame-of"), QString(), QStringLiteral("screen"));
     firstFrameOf.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({screenshot, selfTest, screenshotAt, quitAfterFirstFrame, firstFrameOf, present});
+    parser.addOptions({ screenshot, selfTest, screenshotAt, quitAfterFirstFrame, firstFrameOf, present });
     parser.process(app);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
@@ -205,7 +209,7 @@ int main(int argc, char *argv[])
     if (parser.isSet(selfTest))
         return runSelfTest(engine) ? 0 : 1;
 
-    QVariantMap initial{{QStringLiteral("skipSplash"), mainFirst}};
+    QVariantMap initial { { QStringLiteral("skipSplash"), mainFirst } };
     if (!services.storeOpened()) {
         const StoreFailure &failure = services.failure();
         initial.insert(QStringLiteral("storeErrorTitle"), failure.title());
@@ -215,7 +219,9 @@ int main(int argc, char *argv[])
     }
     engine.setInitialProperties(initial);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/AppWindow.qml")));
-    auto *window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    auto *window = engine.rootObjects().isEmpty()
+        ? nullptr
+        : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window) {
         qCCritical(lcShell) << "the window could not be built";
         return 1;
@@ -231,7 +237,8 @@ int main(int argc, char *argv[])
     const int atMs = parser.isSet(screenshotAt) ? parser.value(screenshotAt).toInt() : -1;
     QString latestId;
     if (services.storeOpened() && services.context()->readings()->count() > 0)
-        latestId = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
+        latestId
+            = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
     WindowWatcher watcher(window, goal, parser.value(screenshot), atMs, parser.value(present), latestId);
 
     // The portal's colour scheme is asked once the first frame is out of the way.

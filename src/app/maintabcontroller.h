@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/appcontext.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <optional>
-
-#include "ui/appcontext.h"
 class RandomSource;
 struct ScreenshotTarget;
 
@@ -23,7 +23,8 @@ class MainTabController : public QObject
     // The id of the reading whose edit sheet is shown; empty when none.
     Q_PROPERTY(QString editingId READ editingId WRITE setEditingId NOTIFY editingIdChanged)
     Q_PROPERTY(bool showReport READ showReport WRITE setShowReport NOTIFY showReportChanged)
-    Q_PROPERTY(bool showRemindersDemo READ showRemindersDemo WRITE setShowRemindersDemo NOTIFY showRemindersDemoChanged)
+    Q_PROPERTY(bool showRemindersDemo READ showRemindersDemo WRITE setShowRemindersDemo NOTIFY
+            showRemindersDemoChanged)
     Q_PROPERTY(bool startupTaskDone READ startupTaskDone NOTIFY startupTaskDoneChanged)
 
 public:

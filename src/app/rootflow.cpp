@@ -5,7 +5,8 @@
 #include "ui/appcontext.h"
 
 RootFlow::RootFlow(QObject *parent)
-    : QObject(parent), m_demoMode(Launch::demoModeEnabled())
+    : QObject(parent)
+    , m_demoMode(Launch::demoModeEnabled())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &RootFlow::finishSplash);
@@ -26,7 +27,8 @@ void RootFlow::setContext(AppContext *context)
         disconnect(m_context->settings(), nullptr, this, nullptr);
     m_context = context;
     if (m_context && m_context->settings())
-        connect(m_context->settings(), &AppSettings::hasCompletedOnboardingChanged, this, &RootFlow::screenChanged);
+        connect(m_context->settings(), &AppSettings::hasCompletedOnboardingChanged, this,
+            &RootFlow::screenChanged);
     emit contextChanged();
     emit screenChanged();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "ui/appcontext.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
-
-#include "ui/appcontext.h"
 
 // The top-level screen switch: the splash for a fixed time at every launch, then the main tabs
 // when onboarding is done or demo mode is on, else onboarding.
@@ -20,7 +20,8 @@ class RootFlow : public QObject
     // The screen that follows the splash, known from the start so it can be prepared underneath.
     Q_PROPERTY(Screen nextScreen READ nextScreen NOTIFY screenChanged)
     Q_PROPERTY(bool demoMode READ demoMode WRITE setDemoMode NOTIFY screenChanged)
-    Q_PROPERTY(int splashMilliseconds READ splashMilliseconds WRITE setSplashMilliseconds NOTIFY splashMillisecondsChanged)
+    Q_PROPERTY(int splashMilliseconds READ splashMilliseconds WRITE setSplashMilliseconds NOTIFY
+            splashMillisecondsChanged)
 
 public:
     enum Screen { Splash, Onboarding, MainTabs };

@@ -6,7 +6,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-
 #include <cstdio>
 #include <memory>
 
@@ -27,8 +26,8 @@ bool onlyRequiredPropertyErrors(const QList<QQmlError> &errors)
 bool runSelfTest(QQmlEngine &engine)
 {
     QStringList files;
-    QDirIterator it(QStringLiteral(":/qt/qml/Tivanel"), {QStringLiteral("*.qml")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(QStringLiteral(":/qt/qml/Tivanel"), { QStringLiteral("*.qml") }, QDir::Files,
+        QDirIterator::Subdirectories);
     while (it.hasNext())
         files.append(it.next());
     files.sort();
@@ -40,7 +39,8 @@ bool runSelfTest(QQmlEngine &engine)
         QQmlComponent component(&engine, url);
         if (component.isError()) {
             ++failed;
-            std::fprintf(stderr, "FAIL %s\n%s\n", qPrintable(url.toString()), qPrintable(component.errorString()));
+            std::fprintf(
+                stderr, "FAIL %s\n%s\n", qPrintable(url.toString()), qPrintable(component.errorString()));
             continue;
         }
         std::unique_ptr<QObject> object(component.beginCreate(engine.rootContext()));
@@ -50,7 +50,8 @@ bool runSelfTest(QQmlEngine &engine)
             component.completeCreate();
         if (!object || (component.isError() && !onlyRequiredPropertyErrors(component.errors()))) {
             ++failed;
-            std::fprintf(stderr, "FAIL %s\n%s\n", qPrintable(url.toString()), qPrintable(component.errorString()));
+            std::fprintf(
+                stderr, "FAIL %s\n%s\n", qPrintable(url.toString()), qPrintable(component.errorString()));
             continue;
         }
         if (auto *window = qobject_cast<QWindow *>(object.get()))

@@ -15,16 +15,16 @@ ScreenshotTarget screenshotTarget(const QString &value)
 {
     using Tab = MainTabController::Tab;
     if (value == QLatin1String("history"))
-        return {Tab::History, false, false};
+        return { Tab::History, false, false };
     if (value == QLatin1String("insights"))
-        return {Tab::Insights, false, false};
+        return { Tab::Insights, false, false };
     if (value == QLatin1String("settings"))
-        return {Tab::Settings, false, false};
+        return { Tab::Settings, false, false };
     if (value == QLatin1String("report"))
-        return {Tab::Insights, true, false};
+        return { Tab::Insights, true, false };
     if (value == QLatin1String("reminders"))
-        return {Tab::Settings, false, true};
-    return {Tab::Home, false, false};
+        return { Tab::Settings, false, true };
+    return { Tab::Home, false, false };
 }
 
 QList<Reminder> demoReminders()
@@ -39,9 +39,8 @@ QList<Reminder> demoReminders()
         r.label = QString::fromUtf8(label);
         return r;
     };
-    return {make("Fasting check", 7, 30, {}),
-            make("After lunch", 13, 0, {2, 3, 4, 5, 6}),
-            make("Bedtime", 22, 30, {})};
+    return { make("Fasting check", 7, 30, {}), make("After lunch", 13, 0, { 2, 3, 4, 5, 6 }),
+        make("Bedtime", 22, 30, {}) };
 }
 
 StartupOutcome runStartupTask(const StartupServices &s)

@@ -44,7 +44,7 @@ struct StartupServices {
 
 struct StartupOutcome {
     bool demoMode = false;
-    int seeded = 0;                        // readings added by demo seeding
+    int seeded = 0; // readings added by demo seeding
     std::optional<ScreenshotTarget> target; // set in demo mode only
 };
 

@@ -38,30 +38,34 @@ AppSettings::AppSettings(KeyValueSuite &defaults, NotificationCenter &notificati
 }
 
 // Every assignment stores the value and writes it through; only a real change is signalled.
-template<typename T, typename Write>
+template <typename T, typename Write>
 void AppSettings::assign(T &member, const T &value, Write write, void (AppSettings::*changed)())
 {
     const bool differs = !(value == member);
     member = value;
     write();
     if (differs)
-        emit (this->*changed)();
+        emit(this->*changed)();
 }
 
 void AppSettings::setUnit(GlucoseUnit unit)
 {
-    assign(m_unit, unit, [&] { m_defaults.setText(unitKey, rawValue(unit)); }, &AppSettings::unitChanged);
+    assign(
+        m_unit, unit, [&] { m_defaults.setText(unitKey, rawValue(unit)); }, &AppSettings::unitChanged);
 }
 
 void AppSettings::setTargetLow(double value)
 {
-    assign(m_targetLow, value, [&] { m_defaults.setNumber(targetLowKey, value); }, &AppSettings::targetLowChanged);
+    assign(
+        m_targetLow, value, [&] { m_defaults.setNumber(targetLowKey, value); },
+        &AppSettings::targetLowChanged);
 }
 
 void AppSettings::setTargetHigh(double value)
 {
-    assign(m_targetHigh, value, [&] { m_defaults.setNumber(targetHighKey, value); },
-           &AppSettings::targetHighChanged);
+    assign(
+        m_targetHigh, value, [&] { m_defaults.setNumber(targetHighKey, value); },
+        &AppSettings::targetHighChanged);
 }
 
 void AppSettings::setDiabetesType(std::optional<DiabetesType> type)
@@ -79,19 +83,23 @@ void AppSettings::setDiabetesType(std::optional<DiabetesType> type)
 
 void AppSettings::setAppearance(AppearanceMode mode)
 {
-    assign(m_appearance, mode, [&] { m_defaults.setText(appearanceKey, rawValue(mode)); },
-           &AppSettings::appearanceChanged);
+    assign(
+        m_appearance, mode, [&] { m_defaults.setText(appearanceKey, rawValue(mode)); },
+        &AppSettings::appearanceChanged);
 }
 
 void AppSettings::setHasCompletedOnboarding(bool done)
 {
-    assign(m_onboarded, done, [&] { m_defaults.setBool(onboardedKey, done); },
-           &AppSettings::hasCompletedOnboardingChanged);
+    assign(
+        m_onboarded, done, [&] { m_defaults.setBool(onboardedKey, done); },
+        &AppSettings::hasCompletedOnboardingChanged);
 }
 
 void AppSettings::setHealthSyncEnabled(bool on)
 {
-    assign(m_healthSync, on, [&] { m_defaults.setBool(healthSyncKey, on); }, &AppSettings::healthSyncEnabledChanged);
+    assign(
+        m_healthSync, on, [&] { m_defaults.setBool(healthSyncKey, on); },
+        &AppSettings::healthSyncEnabledChanged);
 }
 
 void AppSettings::setReminders(const QList<Reminder> &reminders)

@@ -20,11 +20,15 @@ class AppSettings : public QObject
     Q_PROPERTY(QString unitRaw READ unitRaw WRITE setUnitRaw NOTIFY unitChanged)
     Q_PROPERTY(double targetLow READ targetLow WRITE setTargetLow NOTIFY targetLowChanged)
     Q_PROPERTY(double targetHigh READ targetHigh WRITE setTargetHigh NOTIFY targetHighChanged)
-    Q_PROPERTY(QString diabetesTypeRaw READ diabetesTypeRaw WRITE setDiabetesTypeRaw NOTIFY diabetesTypeChanged)
+    Q_PROPERTY(
+        QString diabetesTypeRaw READ diabetesTypeRaw WRITE setDiabetesTypeRaw NOTIFY diabetesTypeChanged)
     Q_PROPERTY(QString appearanceRaw READ appearanceRaw WRITE setAppearanceRaw NOTIFY appearanceChanged)
-    Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY hasCompletedOnboardingChanged)
-    Q_PROPERTY(bool healthSyncEnabled READ healthSyncEnabled WRITE setHealthSyncEnabled NOTIFY healthSyncEnabledChanged)
-    Q_PROPERTY(int savedThisSession READ savedThisSession WRITE setSavedThisSession NOTIFY savedThisSessionChanged)
+    Q_PROPERTY(bool hasCompletedOnboarding READ hasCompletedOnboarding WRITE setHasCompletedOnboarding NOTIFY
+            hasCompletedOnboardingChanged)
+    Q_PROPERTY(bool healthSyncEnabled READ healthSyncEnabled WRITE setHealthSyncEnabled NOTIFY
+            healthSyncEnabledChanged)
+    Q_PROPERTY(
+        int savedThisSession READ savedThisSession WRITE setSavedThisSession NOTIFY savedThisSessionChanged)
 
 public:
     AppSettings(KeyValueSuite &defaults, NotificationCenter &notifications, QObject *parent = nullptr);
@@ -51,7 +55,10 @@ public:
     // Raw-text forms for QML; unknown texts are ignored by the setters.
     [[nodiscard]] QString unitRaw() const { return rawValue(m_unit); }
     void setUnitRaw(const QString &raw);
-    [[nodiscard]] QString diabetesTypeRaw() const { return m_diabetesType ? rawValue(*m_diabetesType) : QString(); }
+    [[nodiscard]] QString diabetesTypeRaw() const
+    {
+        return m_diabetesType ? rawValue(*m_diabetesType) : QString();
+    }
     void setDiabetesTypeRaw(const QString &raw); // "" clears
     [[nodiscard]] QString appearanceRaw() const { return rawValue(m_appearance); }
     void setAppearanceRaw(const QString &raw);
@@ -70,7 +77,7 @@ signals:
     void savedThisSessionChanged();
 
 private:
-    template<typename T, typename Write>
+    template <typename T, typename Write>
     void assign(T &member, const T &value, Write write, void (AppSettings::*changed)());
 
     KeyValueSuite &m_defaults;

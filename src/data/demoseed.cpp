@@ -18,10 +18,10 @@ struct FixedRow {
 
 // Today's readings, placed at fractions of the time elapsed since midnight.
 constexpr FixedRow fixedRows[] = {
-    {0.15, 102, MealContext::fasting},
-    {0.45, 129, MealContext::afterMeal},
-    {0.70, 111, MealContext::beforeMeal},
-    {0.92, 118, MealContext::bedtime},
+    { 0.15, 102, MealContext::fasting },
+    { 0.45, 129, MealContext::afterMeal },
+    { 0.70, 111, MealContext::beforeMeal },
+    { 0.92, 118, MealContext::bedtime },
 };
 
 struct Slot {
@@ -32,9 +32,13 @@ struct Slot {
 
 // One day of readings, each slot present with a probability of 88 %.
 constexpr Slot daySlots[] = {
-    {7, 98, MealContext::fasting},   {9, 132, MealContext::afterMeal},   {12, 105, MealContext::beforeMeal},
-    {14, 148, MealContext::afterMeal}, {18, 110, MealContext::beforeMeal}, {20, 155, MealContext::afterMeal},
-    {23, 116, MealContext::bedtime},
+    { 7, 98, MealContext::fasting },
+    { 9, 132, MealContext::afterMeal },
+    { 12, 105, MealContext::beforeMeal },
+    { 14, 148, MealContext::afterMeal },
+    { 18, 110, MealContext::beforeMeal },
+    { 20, 155, MealContext::afterMeal },
+    { 23, 116, MealContext::bedtime },
 };
 
 constexpr int days = 30;
@@ -66,7 +70,7 @@ int SystemRandomSource::uniformInt(int low, int high)
 }
 
 int seedDemoData(ReadingsModel &readings, const CalendarService &calendar, RandomSource &random,
-                 const QProcessEnvironment &environment)
+    const QProcessEnvironment &environment)
 {
     if (!Launch::demoModeEnabled(environment))
         return 0;
@@ -102,8 +106,8 @@ int seedDemoData(ReadingsModel &readings, const CalendarService &calendar, Rando
             if (random.uniformReal(0, 1) < skipBelow)
                 continue;
             const int minute = random.uniformInt(0, 55);
-            const std::optional<QDateTime> date =
-                calendar.date(localDay.year(), localDay.month(), localDay.day(), slot.hour, minute, 0);
+            const std::optional<QDateTime> date
+                = calendar.date(localDay.year(), localDay.month(), localDay.day(), slot.hour, minute, 0);
             if (!date || !date->isValid() || *date > calendar.now())
                 continue;
             double value = slot.base + random.uniformReal(-18, 22);

@@ -11,7 +11,7 @@ class RandomSource
 public:
     virtual ~RandomSource() = default;
     virtual double uniformReal(double low, double high) = 0; // closed interval
-    virtual int uniformInt(int low, int high) = 0;           // closed interval
+    virtual int uniformInt(int low, int high) = 0; // closed interval
 };
 
 // QRandomGenerator::global(), unseeded.
@@ -25,4 +25,4 @@ public:
 // Fills an empty store with a month of sample readings when SEED_DEMO is exactly "1".
 // Returns the number of readings inserted.
 int seedDemoData(ReadingsModel &readings, const CalendarService &calendar, RandomSource &random,
-                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

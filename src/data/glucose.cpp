@@ -5,10 +5,12 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text) { return QCoreApplication::translate("Glucose", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Glucose", text);
+}
 
-template<typename E, size_t N>
-std::optional<E> parseRaw(const E (&all)[N], const QString &raw)
+template <typename E, size_t N> std::optional<E> parseRaw(const E (&all)[N], const QString &raw)
 {
     for (E e : all) {
         if (rawValue(e) == raw)
@@ -26,12 +28,18 @@ QString rawValue(GlucoseUnit unit)
 QString rawValue(MealContext meal)
 {
     switch (meal) {
-    case MealContext::fasting: return QStringLiteral("fasting");
-    case MealContext::beforeMeal: return QStringLiteral("beforeMeal");
-    case MealContext::afterMeal: return QStringLiteral("afterMeal");
-    case MealContext::bedtime: return QStringLiteral("bedtime");
-    case MealContext::exercise: return QStringLiteral("exercise");
-    case MealContext::other: return QStringLiteral("other");
+    case MealContext::fasting:
+        return QStringLiteral("fasting");
+    case MealContext::beforeMeal:
+        return QStringLiteral("beforeMeal");
+    case MealContext::afterMeal:
+        return QStringLiteral("afterMeal");
+    case MealContext::bedtime:
+        return QStringLiteral("bedtime");
+    case MealContext::exercise:
+        return QStringLiteral("exercise");
+    case MealContext::other:
+        return QStringLiteral("other");
     }
     return {};
 }
@@ -39,11 +47,16 @@ QString rawValue(MealContext meal)
 QString rawValue(DiabetesType type)
 {
     switch (type) {
-    case DiabetesType::type1: return QStringLiteral("type1");
-    case DiabetesType::type2: return QStringLiteral("type2");
-    case DiabetesType::prediabetes: return QStringLiteral("prediabetes");
-    case DiabetesType::gestational: return QStringLiteral("gestational");
-    case DiabetesType::tracking: return QStringLiteral("tracking");
+    case DiabetesType::type1:
+        return QStringLiteral("type1");
+    case DiabetesType::type2:
+        return QStringLiteral("type2");
+    case DiabetesType::prediabetes:
+        return QStringLiteral("prediabetes");
+    case DiabetesType::gestational:
+        return QStringLiteral("gestational");
+    case DiabetesType::tracking:
+        return QStringLiteral("tracking");
     }
     return {};
 }
@@ -51,31 +64,49 @@ QString rawValue(DiabetesType type)
 QString rawValue(AppearanceMode mode)
 {
     switch (mode) {
-    case AppearanceMode::system: return QStringLiteral("system");
-    case AppearanceMode::dark: return QStringLiteral("dark");
-    case AppearanceMode::light: return QStringLiteral("light");
+    case AppearanceMode::system:
+        return QStringLiteral("system");
+    case AppearanceMode::dark:
+        return QStringLiteral("dark");
+    case AppearanceMode::light:
+        return QStringLiteral("light");
     }
     return {};
 }
 
-std::optional<GlucoseUnit> glucoseUnitFromRaw(const QString &raw) { return parseRaw(allGlucoseUnits, raw); }
-std::optional<MealContext> mealContextFromRaw(const QString &raw) { return parseRaw(allMealContexts, raw); }
-std::optional<DiabetesType> diabetesTypeFromRaw(const QString &raw) { return parseRaw(allDiabetesTypes, raw); }
-std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw) { return parseRaw(allAppearanceModes, raw); }
+std::optional<GlucoseUnit> glucoseUnitFromRaw(const QString &raw)
+{
+    return parseRaw(allGlucoseUnits, raw);
+}
+std::optional<MealContext> mealContextFromRaw(const QString &raw)
+{
+    return parseRaw(allMealContexts, raw);
+}
+std::optional<DiabetesType> diabetesTypeFromRaw(const QString &raw)
+{
+    return parseRaw(allDiabetesTypes, raw);
+}
+std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw)
+{
+    return parseRaw(allAppearanceModes, raw);
+}
 
 QString statusName(RangeStatus status)
 {
     switch (status) {
-    case RangeStatus::low: return QStringLiteral("low");
-    case RangeStatus::inRange: return QStringLiteral("inRange");
-    case RangeStatus::high: return QStringLiteral("high");
+    case RangeStatus::low:
+        return QStringLiteral("low");
+    case RangeStatus::inRange:
+        return QStringLiteral("inRange");
+    case RangeStatus::high:
+        return QStringLiteral("high");
     }
     return {};
 }
 
 std::optional<RangeStatus> rangeStatusFromName(const QString &name)
 {
-    for (RangeStatus status : {RangeStatus::low, RangeStatus::inRange, RangeStatus::high}) {
+    for (RangeStatus status : { RangeStatus::low, RangeStatus::inRange, RangeStatus::high }) {
         if (statusName(status) == name)
             return status;
     }
@@ -90,12 +121,18 @@ QString label(GlucoseUnit unit)
 QString label(MealContext meal)
 {
     switch (meal) {
-    case MealContext::fasting: return tr("Fasting");
-    case MealContext::beforeMeal: return tr("Before meal");
-    case MealContext::afterMeal: return tr("After meal");
-    case MealContext::bedtime: return tr("Bedtime");
-    case MealContext::exercise: return tr("Exercise");
-    case MealContext::other: return tr("Other");
+    case MealContext::fasting:
+        return tr("Fasting");
+    case MealContext::beforeMeal:
+        return tr("Before meal");
+    case MealContext::afterMeal:
+        return tr("After meal");
+    case MealContext::bedtime:
+        return tr("Bedtime");
+    case MealContext::exercise:
+        return tr("Exercise");
+    case MealContext::other:
+        return tr("Other");
     }
     return {};
 }
@@ -103,9 +140,12 @@ QString label(MealContext meal)
 QString label(RangeStatus status)
 {
     switch (status) {
-    case RangeStatus::low: return tr("Low");
-    case RangeStatus::inRange: return tr("In range");
-    case RangeStatus::high: return tr("High");
+    case RangeStatus::low:
+        return tr("Low");
+    case RangeStatus::inRange:
+        return tr("In range");
+    case RangeStatus::high:
+        return tr("High");
     }
     return {};
 }
@@ -113,11 +153,16 @@ QString label(RangeStatus status)
 QString label(DiabetesType type)
 {
     switch (type) {
-    case DiabetesType::type1: return tr("Type 1");
-    case DiabetesType::type2: return tr("Type 2");
-    case DiabetesType::prediabetes: return tr("Prediabetes");
-    case DiabetesType::gestational: return tr("Gestational");
-    case DiabetesType::tracking: return tr("Just tracking");
+    case DiabetesType::type1:
+        return tr("Type 1");
+    case DiabetesType::type2:
+        return tr("Type 2");
+    case DiabetesType::prediabetes:
+        return tr("Prediabetes");
+    case DiabetesType::gestational:
+        return tr("Gestational");
+    case DiabetesType::tracking:
+        return tr("Just tracking");
     }
     return {};
 }
@@ -125,9 +170,12 @@ QString label(DiabetesType type)
 QString label(AppearanceMode mode)
 {
     switch (mode) {
-    case AppearanceMode::system: return tr("System");
-    case AppearanceMode::dark: return tr("Dark");
-    case AppearanceMode::light: return tr("Light");
+    case AppearanceMode::system:
+        return tr("System");
+    case AppearanceMode::dark:
+        return tr("Dark");
+    case AppearanceMode::light:
+        return tr("Light");
     }
     return {};
 }
@@ -135,12 +183,18 @@ QString label(AppearanceMode mode)
 QString icon(MealContext meal)
 {
     switch (meal) {
-    case MealContext::fasting: return QStringLiteral("sunrise");
-    case MealContext::beforeMeal: return QStringLiteral("fork.knife");
-    case MealContext::afterMeal: return QStringLiteral("fork.knife.circle");
-    case MealContext::bedtime: return QStringLiteral("moon.stars");
-    case MealContext::exercise: return QStringLiteral("figure.run");
-    case MealContext::other: return QStringLiteral("tag");
+    case MealContext::fasting:
+        return QStringLiteral("sunrise");
+    case MealContext::beforeMeal:
+        return QStringLiteral("fork.knife");
+    case MealContext::afterMeal:
+        return QStringLiteral("fork.knife.circle");
+    case MealContext::bedtime:
+        return QStringLiteral("moon.stars");
+    case MealContext::exercise:
+        return QStringLiteral("figure.run");
+    case MealContext::other:
+        return QStringLiteral("tag");
     }
     return {};
 }

@@ -14,15 +14,13 @@ enum class RangeStatus { low, inRange, high };
 enum class DiabetesType { type1, type2, prediabetes, gestational, tracking };
 enum class AppearanceMode { system, dark, light };
 
-inline constexpr GlucoseUnit allGlucoseUnits[] = {GlucoseUnit::mgdL, GlucoseUnit::mmolL};
-inline constexpr MealContext allMealContexts[] = {MealContext::fasting, MealContext::beforeMeal,
-                                                  MealContext::afterMeal, MealContext::bedtime,
-                                                  MealContext::exercise, MealContext::other};
-inline constexpr DiabetesType allDiabetesTypes[] = {DiabetesType::type1, DiabetesType::type2,
-                                                    DiabetesType::prediabetes, DiabetesType::gestational,
-                                                    DiabetesType::tracking};
-inline constexpr AppearanceMode allAppearanceModes[] = {AppearanceMode::system, AppearanceMode::dark,
-                                                        AppearanceMode::light};
+inline constexpr GlucoseUnit allGlucoseUnits[] = { GlucoseUnit::mgdL, GlucoseUnit::mmolL };
+inline constexpr MealContext allMealContexts[] = { MealContext::fasting, MealContext::beforeMeal,
+    MealContext::afterMeal, MealContext::bedtime, MealContext::exercise, MealContext::other };
+inline constexpr DiabetesType allDiabetesTypes[] = { DiabetesType::type1, DiabetesType::type2,
+    DiabetesType::prediabetes, DiabetesType::gestational, DiabetesType::tracking };
+inline constexpr AppearanceMode allAppearanceModes[]
+    = { AppearanceMode::system, AppearanceMode::dark, AppearanceMode::light };
 
 // Raw values (persisted) and exact, case-sensitive parsing.
 QString rawValue(GlucoseUnit unit);

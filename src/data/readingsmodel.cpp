@@ -82,21 +82,21 @@ QVariant ReadingsModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> ReadingsModel::roleNames() const
 {
     return {
-        {IdRole, "id"},
-        {ValueMgdlRole, "valueMgdl"},
-        {DateRole, "date"},
-        {MealContextRawRole, "mealContextRaw"},
-        {CarbsRole, "carbs"},
-        {InsulinRole, "insulin"},
-        {MedicationRole, "medication"},
-        {NotesRole, "notes"},
+        { IdRole, "id" },
+        { ValueMgdlRole, "valueMgdl" },
+        { DateRole, "date" },
+        { MealContextRawRole, "mealContextRaw" },
+        { CarbsRole, "carbs" },
+        { InsulinRole, "insulin" },
+        { MedicationRole, "medication" },
+        { NotesRole, "notes" },
     };
 }
 
 std::optional<GlucoseReading> ReadingsModel::reading(const QUuid &id) const
 {
-    const auto it = std::find_if(m_readings.cbegin(), m_readings.cend(),
-                                 [&](const GlucoseReading &r) { return r.id == id; });
+    const auto it = std::find_if(
+        m_readings.cbegin(), m_readings.cend(), [&](const GlucoseReading &r) { return r.id == id; });
     if (it == m_readings.cend())
         return std::nullopt;
     return *it;
@@ -104,12 +104,12 @@ std::optional<GlucoseReading> ReadingsModel::reading(const QUuid &id) const
 
 qsizetype ReadingsModel::insertPosition(const QDateTime &date, qint64 rowId) const
 {
-    const Key key{date.toMSecsSinceEpoch(), rowId};
+    const Key key { date.toMSecsSinceEpoch(), rowId };
     qsizetype low = 0;
     qsizetype high = m_readings.size();
     while (low < high) {
         const qsizetype mid = low + (high - low) / 2;
-        if (sortsBefore({m_readings.at(mid).date.toMSecsSinceEpoch(), m_rowIds.at(mid)}, key))
+        if (sortsBefore({ m_readings.at(mid).date.toMSecsSinceEpoch(), m_rowIds.at(mid) }, key))
             low = mid + 1;
         else
             high = mid;
@@ -154,12 +154,13 @@ bool ReadingsModel::insert(const QList<GlucoseReading> &readings)
         QList<Row> rows;
         rows.reserve(m_readings.size() + readings.size());
         for (qsizetype i = 0; i < m_readings.size(); ++i)
-            rows.append({{m_readings.at(i).date.toMSecsSinceEpoch(), m_rowIds.at(i)}, m_readings.at(i)});
+            rows.append({ { m_readings.at(i).date.toMSecsSinceEpoch(), m_rowIds.at(i) }, m_readings.at(i) });
         for (qsizetype i = 0; i < readings.size(); ++i) {
             GlucoseReading r = ReadingStore::normalized(readings.at(i));
-            rows.append({{r.date.toMSecsSinceEpoch(), rowIds.at(i)}, std::move(r)});
+            rows.append({ { r.date.toMSecsSinceEpoch(), rowIds.at(i) }, std::move(r) });
         }
-        std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return sortsBefore(a.key, b.key); });
+        std::sort(
+            rows.begin(), rows.end(), [](const Row &a, const Row &b) { return sortsBefore(a.key, b.key); });
         beginResetModel();
         m_readings.clear();
         m_rowIds.clear();
@@ -178,8 +179,10 @@ bool ReadingsModel::insert(const QList<GlucoseReading> &readings)
 void ReadingsModel::updateRow(qsizetype row, const GlucoseReading &reading)
 {
     // Where the row belongs once its date changes, counted without the row itself.
-    const Key key{reading.date.toMSecsSinceEpoch(), m_rowIds.at(row)};
-    auto keyAt = [&](qsizetype i) { return Key{m_readings.at(i).date.toMSecsSinceEpoch(), m_rowIds.at(i)}; };
+    const Key key { reading.date.toMSecsSinceEpoch(), m_rowIds.at(row) };
+    auto keyAt = [&](qsizetype i) {
+        return Key { m_readings.at(i).date.toMSecsSinceEpoch(), m_rowIds.at(i) };
+    };
     auto firstNotBefore = [&](qsizetype low, qsizetype high) {
         while (low < high) {
             const qsizetype mid = low + (high - low) / 2;
@@ -215,9 +218,8 @@ bool ReadingsModel::update(const GlucoseReading &reading)
     const GlucoseReading stored = ReadingStore::normalized(reading);
     // Ids are not unique on disk, so every row with this id took the new values.
     for (;;) {
-        const auto it = std::find_if(m_readings.cbegin(), m_readings.cend(), [&](const GlucoseReading &r) {
-            return r.id == stored.id && !(r == stored);
-        });
+        const auto it = std::find_if(m_readings.cbegin(), m_readings.cend(),
+            [&](const GlucoseReading &r) { return r.id == stored.id && !(r == stored); });
         if (it == m_readings.cend())
             break;
         updateRow(it - m_readings.cbegin(), stored);

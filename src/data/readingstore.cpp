@@ -10,15 +10,15 @@ Q_LOGGING_CATEGORY(lcData, "tivanel.data", QtWarningMsg)
 namespace {
 
 // Column order shared by every statement that reads or writes a whole reading.
-constexpr const char *selectAllSql =
-    "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit, rowid "
-    "FROM readings ORDER BY date DESC, rowid DESC";
-constexpr const char *insertSql =
-    "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit) "
-    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
-constexpr const char *updateSql =
-    "UPDATE readings SET valueMgdl = ?2, date = ?3, mealContextRaw = ?4, carbs = ?5, insulin = ?6, "
-    "medication = ?7, notes = ?8, fromHealthKit = ?9 WHERE id = ?1";
+constexpr const char *selectAllSql
+    = "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit, rowid "
+      "FROM readings ORDER BY date DESC, rowid DESC";
+constexpr const char *insertSql = "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, "
+                                  "insulin, medication, notes, fromHealthKit) "
+                                  "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+constexpr const char *updateSql
+    = "UPDATE readings SET valueMgdl = ?2, date = ?3, mealContextRaw = ?4, carbs = ?5, insulin = ?6, "
+      "medication = ?7, notes = ?8, fromHealthKit = ?9 WHERE id = ?1";
 constexpr const char *deleteSql = "DELETE FROM readings WHERE id = ?1";
 constexpr const char *deleteAllSql = "DELETE FROM readings";
 constexpr const char *countSql = "SELECT count(*) FROM readings";
@@ -66,11 +66,11 @@ std::optional<double> finiteOrNull(const std::optional<double> &value)
 // Meal texts repeat on almost every row: share one QString per known raw value.
 std::optional<QString> sharedMealText(const char *text, int size)
 {
-    static const QString known[] = {rawValue(MealContext::fasting), rawValue(MealContext::beforeMeal),
-                                    rawValue(MealContext::afterMeal), rawValue(MealContext::bedtime),
-                                    rawValue(MealContext::exercise), rawValue(MealContext::other)};
-    static const QByteArray knownUtf8[] = {known[0].toUtf8(), known[1].toUtf8(), known[2].toUtf8(),
-                                           known[3].toUtf8(), known[4].toUtf8(), known[5].toUtf8()};
+    static const QString known[] = { rawValue(MealContext::fasting), rawValue(MealContext::beforeMeal),
+        rawValue(MealContext::afterMeal), rawValue(MealContext::bedtime), rawValue(MealContext::exercise),
+        rawValue(MealContext::other) };
+    static const QByteArray knownUtf8[] = { known[0].toUtf8(), known[1].toUtf8(), known[2].toUtf8(),
+        known[3].toUtf8(), known[4].toUtf8(), known[5].toUtf8() };
     for (size_t i = 0; i < std::size(known); ++i) {
         if (knownUtf8[i].size() == size && std::memcmp(knownUtf8[i].constData(), text, size_t(size)) == 0)
             return known[i];
@@ -112,9 +112,9 @@ struct ReadingStore::Impl {
     }
     bool failDb(const char *what)
     {
-        return fail(QStringLiteral("%1: %2: %3")
-                        .arg(db.path(), QString::fromLatin1(what),
-                             QString::fromUtf8(sqlite3_errmsg(db.handle()))));
+        return fail(
+            QStringLiteral("%1: %2: %3")
+                .arg(db.path(), QString::fromLatin1(what), QString::fromUtf8(sqlite3_errmsg(db.handle()))));
     }
 
     bool validate(const GlucoseReading &reading)
@@ -185,8 +185,7 @@ bool ReadingStore::Impl::migrate(int from)
 
 ReadingStore::ReadingStore()
     : d(std::make_unique<Impl>())
-{
-}
+{ }
 
 ReadingStore::~ReadingStore() = default;
 
@@ -220,16 +219,17 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
                           .arg(schemaVersion));
     }
     if (userVersion < 0)
-        return refuse(QStringLiteral("%1: not a Tivanel readings database; the file was left untouched").arg(path));
+        return refuse(
+            QStringLiteral("%1: not a Tivanel readings database; the file was left untouched").arg(path));
     if (userVersion == 0) {
         SqliteStatement tables = d.db.prepare("SELECT count(*) FROM sqlite_master");
         if (tables.step() != SqliteStatement::Step::Row)
             return refuse(d.db.lastError());
         if (tables.columnInt64(0) != 0) {
-            return refuse(
-                QStringLiteral("%1: not a Tivanel readings database (it holds other tables); the file was left "
-                               "untouched")
-                    .arg(path));
+            return refuse(QStringLiteral(
+                "%1: not a Tivanel readings database (it holds other tables); the file was left "
+                "untouched")
+                              .arg(path));
         }
     }
 
@@ -239,8 +239,9 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
             "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit "
             "FROM readings LIMIT 0");
         if (!probe.isValid()) {
-            return refuse(QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")
-                              .arg(path, d.db.lastError()));
+            return refuse(
+                QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")
+                    .arg(path, d.db.lastError()));
         }
     }
 
@@ -261,9 +262,10 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     d.remove = d.db.prepare(deleteSql);
     d.removeAll = d.db.prepare(deleteAllSql);
     d.count = d.db.prepare(countSql);
-    for (const SqliteStatement *stmt : {&d.insert, &d.update, &d.remove, &d.removeAll, &d.count}) {
+    for (const SqliteStatement *stmt : { &d.insert, &d.update, &d.remove, &d.removeAll, &d.count }) {
         if (!stmt->isValid())
-            return refuse(QStringLiteral("%1: not a Tivanel readings database (%2)").arg(path, d.db.lastError()));
+            return refuse(
+                QStringLiteral("%1: not a Tivanel readings database (%2)").arg(path, d.db.lastError()));
     }
     return store;
 }
@@ -372,8 +374,8 @@ std::optional<QList<GlucoseReading>> ReadingStore::fetchAll(QList<qint64> *rowId
         reading.valueMgdl = sqlite3_column_double(stmt, 1);
         reading.date = dateFromSeconds(sqlite3_column_double(stmt, 2));
         if (sqlite3_column_type(stmt, 3) != SQLITE_NULL) {
-            reading.mealContextRaw = sharedMealText(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)),
-                                                    sqlite3_column_bytes(stmt, 3));
+            reading.mealContextRaw = sharedMealText(
+                reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)), sqlite3_column_bytes(stmt, 3));
         }
         reading.carbs = optionalDouble(stmt, 4);
         reading.insulin = optionalDouble(stmt, 5);

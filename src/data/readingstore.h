@@ -30,7 +30,7 @@ public:
     bool insert(const GlucoseReading &reading, qint64 *rowId = nullptr);
     bool insert(const QList<GlucoseReading> &readings, QList<qint64> *rowIds = nullptr); // one transaction
     bool update(const GlucoseReading &reading); // every row with that id; false when there is none
-    bool remove(const QUuid &id);               // every row with that id; false when there is none
+    bool remove(const QUuid &id); // every row with that id; false when there is none
     bool removeAll();
 
     // All readings, newest first (by date, then the later insert first); nullopt when the read

@@ -143,7 +143,8 @@ public:
     static constexpr double margin = 6;
 
     explicit GlucoseChartPlot(GlucoseLineChart *chart)
-        : QQuickPaintedItem(chart), m_chart(chart)
+        : QQuickPaintedItem(chart)
+        , m_chart(chart)
     {
         setAntialiasing(true);
     }
@@ -221,7 +222,7 @@ GlucoseLineChart::GlucoseLineChart(QQuickItem *parent)
     m_reveal->setEasingCurve(revealEasing());
     m_reveal->setEndValue(1.0);
     connect(m_reveal, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant &value) { setProgress(value.toDouble()); });
+        [this](const QVariant &value) { setProgress(value.toDouble()); });
 }
 
 GlucoseLineChart::~GlucoseLineChart() = default;
@@ -370,9 +371,12 @@ bool GlucoseLineChart::isRevealRunning() const
 QColor GlucoseLineChart::dotColor(double value) const
 {
     switch (classify(value, m_targetLow, m_targetHigh)) {
-    case RangeStatus::low: return lowColor;
-    case RangeStatus::high: return highColor;
-    case RangeStatus::inRange: break;
+    case RangeStatus::low:
+        return lowColor;
+    case RangeStatus::high:
+        return highColor;
+    case RangeStatus::inRange:
+        break;
     }
     return inRangeColor;
 }
@@ -394,7 +398,7 @@ void GlucoseLineChart::geometryChange(const QRectF &newGeometry, const QRectF &o
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     m_plot->setSize(QSizeF(newGeometry.width() + 2 * GlucoseChartPlot::margin,
-                           newGeometry.height() + 2 * GlucoseChartPlot::margin));
+        newGeometry.height() + 2 * GlucoseChartPlot::margin));
     redraw();
 }
 
@@ -406,7 +410,7 @@ void GlucoseLineChart::startRevealIfShown()
     if (!window()->isVisible()) {
         // Not on screen until its window is: try again when it shows.
         connect(window(), &QWindow::visibleChanged, this, &GlucoseLineChart::startRevealIfShown,
-                Qt::UniqueConnection);
+            Qt::UniqueConnection);
         return;
     }
     m_revealStarted = true;

@@ -37,7 +37,7 @@ namespace ChartGeometry {
 
 struct Domain {
     double bottom = 0; // value drawn on the bottom edge
-    double top = 0;    // value drawn on the top edge
+    double top = 0; // value drawn on the top edge
     double span = 1;
 };
 
@@ -47,8 +47,8 @@ struct Domain {
 // Evenly spaced across the width, one per value; a single value sits in the centre.
 [[nodiscard]] QList<QPointF> plotPositions(const QList<double> &values, double width, double height);
 // Full width, between the two targets, never clamped to the chart.
-[[nodiscard]] QRectF targetBand(const Domain &domain, double targetLow, double targetHigh, double width,
-                                double height);
+[[nodiscard]] QRectF targetBand(
+    const Domain &domain, double targetLow, double targetHigh, double width, double height);
 // Quadratic segments through each midpoint; the controls sit on the segment ends, so it runs straight.
 [[nodiscard]] QPainterPath linePath(const QList<QPointF> &positions);
 [[nodiscard]] QPainterPath areaPath(const QList<QPointF> &positions, double height);

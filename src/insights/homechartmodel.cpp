@@ -11,8 +11,7 @@
 
 HomeChartModel::HomeChartModel(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 void HomeChartModel::setContext(AppContext *context)
 {
@@ -50,16 +49,19 @@ void HomeChartModel::setRange(int range)
 
 QStringList HomeChartModel::rangeLabels() const
 {
-    return {QCoreApplication::translate("HomeView", "Day"), QCoreApplication::translate("HomeView", "Week"),
-            QCoreApplication::translate("HomeView", "Month")};
+    return { QCoreApplication::translate("HomeView", "Day"), QCoreApplication::translate("HomeView", "Week"),
+        QCoreApplication::translate("HomeView", "Month") };
 }
 
 int HomeChartModel::daysBack(Range range)
 {
     switch (range) {
-    case Day: return 1;
-    case Week: return 7;
-    case Month: return 30;
+    case Day:
+        return 1;
+    case Week:
+        return 7;
+    case Month:
+        return 30;
     }
     return 1;
 }
@@ -84,11 +86,12 @@ void HomeChartModel::refresh()
         const QList<GlucoseReading> &newestFirst = m_context->readings()->readings();
         // Newest first, so the window is a prefix; walk it backwards for oldest first.
         const auto end = std::find_if(newestFirst.cbegin(), newestFirst.cend(),
-                                      [&](const GlucoseReading &r) { return r.date < cutoff; });
+            [&](const GlucoseReading &r) { return r.date < cutoff; });
         points.reserve(end - newestFirst.cbegin());
         for (auto it = end; it != newestFirst.cbegin();) {
             --it;
-            points.append(QVariant::fromValue(GlucoseChartPoint{QUuid::createUuid(), it->date, it->valueMgdl}));
+            points.append(
+                QVariant::fromValue(GlucoseChartPoint { QUuid::createUuid(), it->date, it->valueMgdl }));
         }
     }
     const bool wasEmpty = m_points.isEmpty();

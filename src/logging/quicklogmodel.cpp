@@ -22,7 +22,10 @@ Q_LOGGING_CATEGORY(lcQuickLog, "tivanel.logging", QtWarningMsg)
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QuickLogSheet", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("QuickLogSheet", text);
+}
 
 struct UnitConstants {
     double preset;
@@ -34,8 +37,8 @@ struct UnitConstants {
 UnitConstants constantsFor(GlucoseUnit unit)
 {
     if (unit == GlucoseUnit::mmolL)
-        return {6.1, 0.6, 33.3, 0.1};
-    return {110, 10, 600, 1};
+        return { 6.1, 0.6, 33.3, 0.1 };
+    return { 110, 10, 600, 1 };
 }
 
 // strtod_l with a "C" locale made once: the process locale never changes how numbers read.
@@ -83,8 +86,7 @@ QString numberText(double value)
 
 QuickLogModel::QuickLogModel(QObject *parent)
     : QObject(parent)
-{
-}
+{ }
 
 QuickLogModel::~QuickLogModel() = default;
 
@@ -156,9 +158,18 @@ QString QuickLogModel::title() const
     return isEditing() ? tr("Edit reading") : tr("New reading");
 }
 
-double QuickLogModel::minimum() const { return constantsFor(m_unit).lower; }
-double QuickLogModel::maximum() const { return constantsFor(m_unit).upper; }
-double QuickLogModel::step() const { return constantsFor(m_unit).step; }
+double QuickLogModel::minimum() const
+{
+    return constantsFor(m_unit).lower;
+}
+double QuickLogModel::maximum() const
+{
+    return constantsFor(m_unit).upper;
+}
+double QuickLogModel::step() const
+{
+    return constantsFor(m_unit).step;
+}
 
 void QuickLogModel::setValue(double value)
 {
@@ -223,7 +234,8 @@ QString QuickLogModel::dateText() const
     if (!m_context || !m_date.isValid())
         return {};
     if (!m_dateFormat)
-        m_dateFormat = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("yMMMd")));
+        m_dateFormat
+            = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("yMMMd")));
     return m_dateFormat->format(m_date);
 }
 
@@ -232,22 +244,39 @@ QString QuickLogModel::timeText() const
     if (!m_context || !m_date.isValid())
         return {};
     if (!m_timeFormat)
-        m_timeFormat = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("jm")));
+        m_timeFormat
+            = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("jm")));
     return m_timeFormat->format(m_date);
 }
 
-int QuickLogModel::year() const { return m_context ? m_context->calendar().toLocal(m_date).date().year() : 0; }
-int QuickLogModel::month() const { return m_context ? m_context->calendar().toLocal(m_date).date().month() : 0; }
-int QuickLogModel::day() const { return m_context ? m_context->calendar().toLocal(m_date).date().day() : 0; }
-int QuickLogModel::hour() const { return m_context ? m_context->calendar().toLocal(m_date).time().hour() : 0; }
-int QuickLogModel::minute() const { return m_context ? m_context->calendar().toLocal(m_date).time().minute() : 0; }
+int QuickLogModel::year() const
+{
+    return m_context ? m_context->calendar().toLocal(m_date).date().year() : 0;
+}
+int QuickLogModel::month() const
+{
+    return m_context ? m_context->calendar().toLocal(m_date).date().month() : 0;
+}
+int QuickLogModel::day() const
+{
+    return m_context ? m_context->calendar().toLocal(m_date).date().day() : 0;
+}
+int QuickLogModel::hour() const
+{
+    return m_context ? m_context->calendar().toLocal(m_date).time().hour() : 0;
+}
+int QuickLogModel::minute() const
+{
+    return m_context ? m_context->calendar().toLocal(m_date).time().minute() : 0;
+}
 
 bool QuickLogModel::uses24HourClock() const
 {
     if (!m_context)
         return false;
     if (!m_uses24Hour)
-        m_uses24Hour = !m_context->calendar().formatter(QStringLiteral("j")).pattern().contains(QLatin1Char('a'));
+        m_uses24Hour
+            = !m_context->calendar().formatter(QStringLiteral("j")).pattern().contains(QLatin1Char('a'));
     return *m_uses24Hour;
 }
 
@@ -256,8 +285,8 @@ void QuickLogModel::setDay(int year, int month, int day)
     if (!m_context)
         return;
     const QDateTime local = m_context->calendar().toLocal(m_date);
-    if (const auto d = m_context->calendar().date(year, month, day, local.time().hour(), local.time().minute(),
-                                                  local.time().second()))
+    if (const auto d = m_context->calendar().date(
+            year, month, day, local.time().hour(), local.time().minute(), local.time().second()))
         setDate(*d);
 }
 
@@ -282,10 +311,10 @@ QVariantList QuickLogModel::mealOptions() const
 {
     QVariantList list;
     for (MealContext meal : allMealContexts) {
-        list.append(QVariantMap{
-            {QStringLiteral("raw"), rawValue(meal)},
-            {QStringLiteral("title"), label(meal)},
-            {QStringLiteral("icon"), icon(meal)},
+        list.append(QVariantMap {
+            { QStringLiteral("raw"), rawValue(meal) },
+            { QStringLiteral("title"), label(meal) },
+            { QStringLiteral("icon"), icon(meal) },
         });
     }
     return list;
@@ -392,8 +421,8 @@ bool QuickLogModel::save()
     const double mgdl = toMgdl(m_unit, m_value);
     const RangeStatus rangeStatus = classify(mgdl, settings.targetLow(), settings.targetHigh());
 
-    m_context->haptics().play(rangeStatus == RangeStatus::inRange ? Haptics::Feedback::Success
-                                                                  : Haptics::Feedback::Warning);
+    m_context->haptics().play(
+        rangeStatus == RangeStatus::inRange ? Haptics::Feedback::Success : Haptics::Feedback::Warning);
     setSaveError(QString());
 
     if (m_editing) {
@@ -448,5 +477,5 @@ void QuickLogModel::cancel()
 void QuickLogModel::refreshSnapshot()
 {
     refreshWidgetSnapshot(*m_context->readings(), *m_context->settings(), m_context->calendar(),
-                          m_context->groupSuite(), m_context->widgetReloader());
+        m_context->groupSuite(), m_context->widgetReloader());
 }

@@ -138,15 +138,15 @@ public:
     // Tapping the selected chip clears the meal; any other selects it.
     Q_INVOKABLE void toggleMeal(const QString &raw);
     Q_INVOKABLE void toggleOptional() { setShowOptional(!m_showOptional); }
-    Q_INVOKABLE void setDay(int year, int month, int day);  // keeps the clock time
-    Q_INVOKABLE void setClock(int hour, int minute);        // keeps the day
+    Q_INVOKABLE void setDay(int year, int month, int day); // keeps the clock time
+    Q_INVOKABLE void setClock(int hour, int minute); // keeps the day
     Q_INVOKABLE bool isFutureDay(int year, int month, int day) const;
     // Each returns true when the sheet closes.
     Q_INVOKABLE bool save();
     Q_INVOKABLE bool deleteReading();
     Q_INVOKABLE void cancel();
 
-    void classBegin() override {}
+    void classBegin() override { }
     void componentComplete() override;
 
 signals:

@@ -98,13 +98,13 @@ QByteArray encodeReminders(const QList<Reminder> &reminders)
         QJsonArray weekdays;
         for (int day : days)
             weekdays.append(day);
-        list.append(QJsonObject{
-            {QStringLiteral("id"), reminderIdText(reminder.id)},
-            {QStringLiteral("hour"), reminder.hour},
-            {QStringLiteral("minute"), reminder.minute},
-            {QStringLiteral("weekdays"), weekdays},
-            {QStringLiteral("isEnabled"), reminder.isEnabled},
-            {QStringLiteral("label"), reminder.label},
+        list.append(QJsonObject {
+            { QStringLiteral("id"), reminderIdText(reminder.id) },
+            { QStringLiteral("hour"), reminder.hour },
+            { QStringLiteral("minute"), reminder.minute },
+            { QStringLiteral("weekdays"), weekdays },
+            { QStringLiteral("isEnabled"), reminder.isEnabled },
+            { QStringLiteral("label"), reminder.label },
         });
     }
     return QJsonDocument(list).toJson(QJsonDocument::Compact);
@@ -135,7 +135,8 @@ QString timeText(const Reminder &reminder, const CalendarService &calendar)
     if (!time.isValid())
         return calendar.format(calendar.now(), skeleton);
     const QTimeZone utc = QTimeZone::utc();
-    return SkeletonFormatter(skeleton, calendar.localeName(), utc).format(QDateTime(QDate(2001, 1, 1), time, utc));
+    return SkeletonFormatter(skeleton, calendar.localeName(), utc)
+        .format(QDateTime(QDate(2001, 1, 1), time, utc));
 }
 
 QString daysText(const Reminder &reminder, const CalendarService &calendar)

@@ -20,7 +20,7 @@ void rescheduleReminders(const QList<Reminder> &reminders, NotificationCenter &c
             continue;
         QList<int> days;
         if (reminder.weekdays.isEmpty()) {
-            days = {1, 2, 3, 4, 5, 6, 7};
+            days = { 1, 2, 3, 4, 5, 6, 7 };
         } else {
             for (int day : reminder.weekdays) {
                 // A weekday that names no day can never fire; stored lists come from outside.

@@ -35,14 +35,16 @@ public:
         HealthKitManager *health = nullptr;
         CalendarService *calendar = nullptr;
         Haptics *haptics = nullptr;
-        KeyValueSuite *defaults = nullptr;      // the standard suite
-        KeyValueSuite *groupSuite = nullptr;    // the app-group suite; null when it could not be opened
+        KeyValueSuite *defaults = nullptr; // the standard suite
+        KeyValueSuite *groupSuite = nullptr; // the app-group suite; null when it could not be opened
         NotificationCenter *notifications = nullptr;
         WidgetReloader *widgetReloader = nullptr;
     };
 
     explicit AppContext(const Services &services, QObject *parent = nullptr)
-        : QObject(parent), m_services(services) {}
+        : QObject(parent)
+        , m_services(services)
+    { }
 
     [[nodiscard]] AppSettings *settings() const { return m_services.settings; }
     [[nodiscard]] ReadingsModel *readings() const { return m_services.readings; }

@@ -38,16 +38,14 @@ CubicSegment CurveStroke::signatureCurve(const QSizeF &frame)
 {
     const qreal w = frame.width();
     const qreal h = frame.height();
-    return {{0, h / 2 + 0.15 * h}, {0.3 * w, h}, {0.55 * w, 0}, {w, h / 2 - 0.2 * h}};
+    return { { 0, h / 2 + 0.15 * h }, { 0.3 * w, h }, { 0.55 * w, 0 }, { w, h / 2 - 0.2 * h } };
 }
 
 CubicSegment CurveStroke::dottedCurve(const QRectF &r)
 {
     // The control points' x are fractions of the width from the shape's own x = 0.
-    return {{r.left(), r.center().y()},
-            {0.33 * r.width(), r.top()},
-            {0.66 * r.width(), r.bottom()},
-            {r.right(), r.center().y()}};
+    return { { r.left(), r.center().y() }, { 0.33 * r.width(), r.top() }, { 0.66 * r.width(), r.bottom() },
+        { r.right(), r.center().y() } };
 }
 
 void CurveStroke::paint(QPainter *painter)

@@ -19,7 +19,7 @@ QSizeF measure(const QList<QSizeF> &sizes, qreal spacing, std::optional<qreal> p
         rowHeight = std::max(rowHeight, size.height());
         x += size.width() + spacing;
     }
-    return {proposedWidth ? *proposedWidth : x, y + rowHeight};
+    return { proposedWidth ? *proposedWidth : x, y + rowHeight };
 }
 
 QList<QPointF> place(const QList<QSizeF> &sizes, qreal spacing, const QRectF &bounds)
@@ -35,7 +35,7 @@ QList<QPointF> place(const QList<QSizeF> &sizes, qreal spacing, const QRectF &bo
             y += rowHeight + spacing;
             rowHeight = 0;
         }
-        positions.append({x, y});
+        positions.append({ x, y });
         rowHeight = std::max(rowHeight, size.height());
         x += size.width() + spacing;
     }
@@ -46,8 +46,7 @@ QList<QPointF> place(const QList<QSizeF> &sizes, qreal spacing, const QRectF &bo
 
 FlowLayout::FlowLayout(QQuickItem *parent)
     : QQuickItem(parent)
-{
-}
+{ }
 
 void FlowLayout::setSpacing(qreal spacing)
 {
@@ -108,7 +107,7 @@ void FlowLayout::updatePolish()
     QList<QSizeF> sizes;
     sizes.reserve(items.size());
     for (QQuickItem *item : items)
-        sizes.append({item->implicitWidth(), item->implicitHeight()});
+        sizes.append({ item->implicitWidth(), item->implicitHeight() });
 
     const QList<QPointF> positions = FlowAlgorithm::place(sizes, m_spacing, QRectF(0, 0, width(), height()));
     for (qsizetype i = 0; i < items.size(); ++i) {
@@ -117,6 +116,7 @@ void FlowLayout::updatePolish()
     }
 
     setImplicitWidth(FlowAlgorithm::measure(sizes, m_spacing, std::nullopt).width());
-    const std::optional<qreal> proposed = widthValid() || width() > 0 ? std::optional<qreal>(width()) : std::nullopt;
+    const std::optional<qreal> proposed
+        = widthValid() || width() > 0 ? std::optional<qreal>(width()) : std::nullopt;
     setImplicitHeight(FlowAlgorithm::measure(sizes, m_spacing, proposed).height());
 }

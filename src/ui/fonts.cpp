@@ -24,9 +24,10 @@ Families &families()
 }
 
 // Only the weights the type styles use: regular, medium, semibold and bold.
-const char *const interFiles[] = {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf"};
+const char *const interFiles[]
+    = { "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf" };
 // Quicksand's medium cut names a family of its own, so it cannot serve as a weight of "Quicksand".
-const char *const quicksandFiles[] = {"Quicksand-Regular.ttf"};
+const char *const quicksandFiles[] = { "Quicksand-Regular.ttf" };
 const char quicksandBold[] = "Quicksand-Bold.ttf";
 const QString quicksandDir = QStringLiteral("/usr/share/fonts/truetype/quicksand/");
 
@@ -66,12 +67,14 @@ bool load()
     for (const char *file : interFiles) {
         const bool regular = qstrcmp(file, "Inter-Regular.otf") == 0;
         ok &= addFont(QStringLiteral("/usr/share/fonts/opentype/inter/") + QLatin1String(file),
-                      regular ? &f.defaultFamily : nullptr);
+            regular ? &f.defaultFamily : nullptr);
     }
     for (const char *file : quicksandFiles)
         ok &= addFont(quicksandDir + QLatin1String(file), nullptr);
-    ok &= addFont(QStringLiteral("/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),
-                  &f.symbols);
+    ok &= addFont(
+        QStringLiteral(
+            "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),
+        &f.symbols);
     f.complete = ok;
     return ok;
 }

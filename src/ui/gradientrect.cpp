@@ -19,7 +19,7 @@ void GradientRect::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
     painter->setBrush(gradient);
-    const qreal radius = std::min({m_radius, r.width() / 2, r.height() / 2});
+    const qreal radius = std::min({ m_radius, r.width() / 2, r.height() / 2 });
     painter->drawRoundedRect(r, radius, radius);
 }
 

@@ -16,7 +16,7 @@ QList<QRectF> RangeBar::segments(qreal width, double low, double inRange, double
 {
     QList<QRectF> result;
     qreal x = 0;
-    for (double fraction : {low, inRange, high}) {
+    for (double fraction : { low, inRange, high }) {
         const qreal w = std::max(0.0, width * fraction);
         result.append(QRectF(x, 0, w, barHeight));
         x += w + gap;
@@ -33,7 +33,7 @@ void RangeBar::paint(QPainter *painter)
     painter->setClipPath(capsule);
     painter->setPen(Qt::NoPen);
     const QList<QRectF> rects = segments(bounds.width(), m_low, m_inRange, m_high);
-    const RangeStatus order[] = {RangeStatus::low, RangeStatus::inRange, RangeStatus::high};
+    const RangeStatus order[] = { RangeStatus::low, RangeStatus::inRange, RangeStatus::high };
     for (int i = 0; i < 3; ++i) {
         if (rects[i].width() <= 0)
             continue;

@@ -68,7 +68,7 @@ void SoftShadow::paint(QPainter *painter)
             p.setPen(Qt::NoPen);
             p.setBrush(Qt::black);
             const QRectF shape = boundingRect().adjusted(extent(), extent(), -extent(), -extent());
-            const qreal r = std::min({m_radius, shape.width() / 2, shape.height() / 2});
+            const qreal r = std::min({ m_radius, shape.width() / 2, shape.height() / 2 });
             p.drawRoundedRect(shape, r, r);
         }
         // Three box passes approximate a Gaussian with sigma = blur / 2.

@@ -11,40 +11,40 @@ struct Entry {
 
 // Every symbol the app draws. Code points are those of the Debian font's stylesheet.
 constexpr Entry entries[] = {
-    {"house.fill", 0xF2DC},                // home
-    {"list.bullet", 0xF279},               // format-list-bulleted
-    {"chart.line.uptrend.xyaxis", 0xF12A}, // chart-line
-    {"gearshape.fill", 0xF493},            // settings
-    {"plus", 0xF415},                      // plus
-    {"minus", 0xF374},                     // minus
-    {"plus.circle.fill", 0xF417},          // plus-circle
-    {"chevron.right", 0xF142},             // chevron-right
-    {"chevron.up", 0xF143},                // chevron-up
-    {"chevron.down", 0xF140},              // chevron-down
-    {"flame.fill", 0xF238},                // fire
-    {"magnifyingglass", 0xF349},           // magnify
-    {"trash", 0xF1C0},                     // delete
-    {"doc.text", 0xF219},                  // file-document
-    {"doc.plaintext", 0xF21A},             // file-document-box
-    {"bell.badge", 0xF09E},                // bell-ring
-    {"sunrise", 0xF59C},                   // weather-sunset-up
-    {"fork.knife", 0xF4A6},                // silverware-variant
-    {"fork.knife.circle", 0xF5F2},         // food-fork-drink
-    {"moon.stars", 0xF594},                // weather-night
-    {"figure.run", 0xF46E},                // run
-    {"tag", 0xF4F9},                       // tag
-    {"drop", 0xF58C},                      // water
-    {"target", 0xF4FE},                    // target
-    {"cross.case", 0xF2E0},                // hospital
-    {"circle.lefthalf.filled", 0xF50E},    // theme-light-dark
-    {"square.and.arrow.up", 0xF207},       // export
-    {"envelope", 0xF1EE},                  // email
-    {"star", 0xF4CE},                      // star
-    {"hand.raised", 0xF209},               // eye-off
-    {"exclamationmark.shield", 0xF028},    // alert-circle
-    {"lock.shield", 0xF483},               // security
-    {"heart.text.square", 0xF2D2},         // heart-box
-    {"chart.xyaxis.line", 0xF127},         // chart-areaspline
+    { "house.fill", 0xF2DC }, // home
+    { "list.bullet", 0xF279 }, // format-list-bulleted
+    { "chart.line.uptrend.xyaxis", 0xF12A }, // chart-line
+    { "gearshape.fill", 0xF493 }, // settings
+    { "plus", 0xF415 }, // plus
+    { "minus", 0xF374 }, // minus
+    { "plus.circle.fill", 0xF417 }, // plus-circle
+    { "chevron.right", 0xF142 }, // chevron-right
+    { "chevron.up", 0xF143 }, // chevron-up
+    { "chevron.down", 0xF140 }, // chevron-down
+    { "flame.fill", 0xF238 }, // fire
+    { "magnifyingglass", 0xF349 }, // magnify
+    { "trash", 0xF1C0 }, // delete
+    { "doc.text", 0xF219 }, // file-document
+    { "doc.plaintext", 0xF21A }, // file-document-box
+    { "bell.badge", 0xF09E }, // bell-ring
+    { "sunrise", 0xF59C }, // weather-sunset-up
+    { "fork.knife", 0xF4A6 }, // silverware-variant
+    { "fork.knife.circle", 0xF5F2 }, // food-fork-drink
+    { "moon.stars", 0xF594 }, // weather-night
+    { "figure.run", 0xF46E }, // run
+    { "tag", 0xF4F9 }, // tag
+    { "drop", 0xF58C }, // water
+    { "target", 0xF4FE }, // target
+    { "cross.case", 0xF2E0 }, // hospital
+    { "circle.lefthalf.filled", 0xF50E }, // theme-light-dark
+    { "square.and.arrow.up", 0xF207 }, // export
+    { "envelope", 0xF1EE }, // email
+    { "star", 0xF4CE }, // star
+    { "hand.raised", 0xF209 }, // eye-off
+    { "exclamationmark.shield", 0xF028 }, // alert-circle
+    { "lock.shield", 0xF483 }, // security
+    { "heart.text.square", 0xF2D2 }, // heart-box
+    { "chart.xyaxis.line", 0xF127 }, // chart-areaspline
 };
 
 const QHash<QString, char32_t> &table()

@@ -22,20 +22,20 @@ struct TokenValue {
 
 // Indexed by Theme::Token.
 constexpr TokenValue palette[] = {
-    {0xF5F7FB, 0x0A0E17}, // appBackground
-    {0xFFFFFF, 0x131A28}, // cardFill
-    {0xFFFFFF, 0x1B2334}, // cardRaisedFill
-    {0xE4E9F2, 0x232C40}, // separatorLine
-    {0x0B1220, 0xF4F7FB}, // textPrimary
-    {0x5A6478, 0x9AA4B8}, // textSecondary
-    {0x97A0B2, 0x616B80}, // textTertiary
-    {0x34E0C4, 0x34E0C4}, // brandTeal
-    {0x6C8CF5, 0x6C8CF5}, // brandBlue
-    {0x45D9C0, 0x45D9C0}, // brandMint
-    {0xF5A524, 0xF5A524}, // statusLow
-    {0x34D399, 0x34D399}, // statusInRange
-    {0xFB7185, 0xFB7185}, // statusHigh
-    {0xEF4444, 0xEF4444}, // danger
+    { 0xF5F7FB, 0x0A0E17 }, // appBackground
+    { 0xFFFFFF, 0x131A28 }, // cardFill
+    { 0xFFFFFF, 0x1B2334 }, // cardRaisedFill
+    { 0xE4E9F2, 0x232C40 }, // separatorLine
+    { 0x0B1220, 0xF4F7FB }, // textPrimary
+    { 0x5A6478, 0x9AA4B8 }, // textSecondary
+    { 0x97A0B2, 0x616B80 }, // textTertiary
+    { 0x34E0C4, 0x34E0C4 }, // brandTeal
+    { 0x6C8CF5, 0x6C8CF5 }, // brandBlue
+    { 0x45D9C0, 0x45D9C0 }, // brandMint
+    { 0xF5A524, 0xF5A524 }, // statusLow
+    { 0x34D399, 0x34D399 }, // statusInRange
+    { 0xFB7185, 0xFB7185 }, // statusHigh
+    { 0xEF4444, 0xEF4444 }, // danger
 };
 
 const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -84,9 +84,9 @@ void DesktopAppearance::watchPortal()
     if (!bus.isConnected())
         return;
     bus.connect(portalService, portalPath, portalSettings, QStringLiteral("SettingChanged"), this,
-                SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage read = QDBusMessage::createMethodCall(portalService, portalPath, portalSettings,
-                                                       QStringLiteral("Read"));
+        SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    QDBusMessage read
+        = QDBusMessage::createMethodCall(portalService, portalPath, portalSettings, QStringLiteral("Read"));
     read << appearanceGroup << schemeKey;
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(read, 2000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
@@ -97,7 +97,8 @@ void DesktopAppearance::watchPortal()
     });
 }
 
-void DesktopAppearance::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+void DesktopAppearance::portalSettingChanged(
+    const QString &group, const QString &key, const QDBusVariant &value)
 {
     if (group == appearanceGroup && key == schemeKey)
         setPortalScheme(schemeFromVariant(value.variant()));
@@ -114,7 +115,8 @@ void DesktopAppearance::setPortalScheme(std::optional<uint> scheme)
 
 bool DesktopAppearance::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && prefersDark() != m_lastAnswer) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange
+        && prefersDark() != m_lastAnswer) {
         m_lastAnswer = prefersDark();
         emit changed();
     }
@@ -122,14 +124,16 @@ bool DesktopAppearance::eventFilter(QObject *watched, QEvent *event)
 }
 
 Theme::Theme(AppSettings *settings, SystemAppearance *system, QObject *parent)
-    : QObject(parent), m_settings(settings), m_system(system)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_system(system)
 {
     if (m_settings)
         connect(m_settings, &AppSettings::appearanceChanged, this, &Theme::update);
     if (m_system)
         connect(m_system, &SystemAppearance::changed, this, &Theme::update);
-    m_dark = resolveDark(m_settings ? m_settings->appearance() : AppearanceMode::system,
-                         m_system && m_system->prefersDark());
+    m_dark = resolveDark(
+        m_settings ? m_settings->appearance() : AppearanceMode::system, m_system && m_system->prefersDark());
 }
 
 QColor Theme::color(Token token, bool dark)
@@ -166,8 +170,8 @@ bool Theme::resolveDark(AppearanceMode mode, bool systemPrefersDark)
 
 void Theme::update()
 {
-    const bool dark = resolveDark(m_settings ? m_settings->appearance() : AppearanceMode::system,
-                                  m_system && m_system->prefersDark());
+    const bool dark = resolveDark(
+        m_settings ? m_settings->appearance() : AppearanceMode::system, m_system && m_system->prefersDark());
     if (dark == m_dark)
         return;
     m_dark = dark;

@@ -54,7 +54,9 @@ class FixedAppearance final : public SystemAppearance
 
 public:
     explicit FixedAppearance(bool dark = false, QObject *parent = nullptr)
-        : SystemAppearance(parent), m_dark(dark) {}
+        : SystemAppearance(parent)
+        , m_dark(dark)
+    { }
     [[nodiscard]] bool prefersDark() const override { return m_dark; }
     void setPrefersDark(bool dark)
     {
@@ -110,8 +112,20 @@ class Theme : public QObject
 
 public:
     enum class Token {
-        appBackground, cardFill, cardRaisedFill, separatorLine, textPrimary, textSecondary, textTertiary,
-        brandTeal, brandBlue, brandMint, statusLow, statusInRange, statusHigh, danger,
+        appBackground,
+        cardFill,
+        cardRaisedFill,
+        separatorLine,
+        textPrimary,
+        textSecondary,
+        textTertiary,
+        brandTeal,
+        brandBlue,
+        brandMint,
+        statusLow,
+        statusInRange,
+        statusHigh,
+        danger,
     };
 
     // settings may be null (light or dark then follows the desktop alone).

@@ -180,8 +180,7 @@ QList<ViewItem> TivanelWidgetEntryView::smallLayout(const QSizeF &size, const QD
             items.append(textItem({ 0, y }, { relativeElapsedText(*snap.latestDate, now) }, captionFont,
                 Palette::secondaryText, width));
     } else {
-        items.append(
-            textItem({ 0, y }, { tr("Tap to log") }, calloutFont, Palette::secondaryText, width));
+        items.append(textItem({ 0, y }, { tr("Tap to log") }, calloutFont, Palette::secondaryText, width));
     }
     return items;
 }
@@ -219,8 +218,8 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
         items.append(textItem({ 0, y }, tapToLog, calloutFont, Palette::secondaryText, columnWidth));
     }
     y = height - lineHeight(captionFont);
-    items.append(textItem({ 0, y }, { tr("Time in range %1%").arg(snap.timeInRangePct) },
-        captionFont, Palette::secondaryText, columnWidth));
+    items.append(textItem({ 0, y }, { tr("Time in range %1%").arg(snap.timeInRangePct) }, captionFont,
+        Palette::secondaryText, columnWidth));
 
     ViewItem chart;
     chart.kind = ViewItem::Kind::chart;

@@ -29,7 +29,7 @@ public slots:
     void cleanupTestCase() { m_services.reset(); }
 
 private:
-    FixedAppearance m_desktop{false};
+    FixedAppearance m_desktop { false };
     std::unique_ptr<AppServices> m_services;
 };
 

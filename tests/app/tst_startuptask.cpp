@@ -48,13 +48,15 @@ Reminder reminder(const QString &label, int hour)
 
 // Everything the task touches, faked or on scratch files.
 struct Fixture : TestServices {
-    Fixture() : TestServices(QDateTime(QDate(2024, 5, 14), QTime(9, 30), QTimeZone("America/New_York"))) {}
+    Fixture()
+        : TestServices(QDateTime(QDate(2024, 5, 14), QTime(9, 30), QTimeZone("America/New_York")))
+    { }
 
     MiddleRandom random;
 
     StartupServices services(const QProcessEnvironment &env)
     {
-        return {readings, settings, calendar, random, &group, reloader, notifications, env};
+        return { readings, settings, calendar, random, &group, reloader, notifications, env };
     }
 
     [[nodiscard]] QJsonObject snapshot() const
@@ -107,16 +109,17 @@ void TestStartupTask::screenshotTable()
     QFETCH(int, tab);
     QFETCH(bool, report);
     QFETCH(bool, reminders);
-    QCOMPARE(screenshotTarget(value), (ScreenshotTarget{tab, report, reminders}));
+    QCOMPARE(screenshotTarget(value), (ScreenshotTarget { tab, report, reminders }));
 }
 
 void TestStartupTask::withoutDemoModeRefreshesOnly_data()
 {
     QTest::addColumn<QProcessEnvironment>("env");
     QTest::newRow("no variables") << QProcessEnvironment();
-    QTest::newRow("SEED_DEMO=true") << environment({{"SEED_DEMO", "true"}, {"SCREENSHOT_TAB", "report"}});
-    QTest::newRow("SEED_DEMO=0") << environment({{"SEED_DEMO", "0"}});
-    QTest::newRow("SEED_DEMO=1 with a space") << environment({{"SEED_DEMO", "1 "}});
+    QTest::newRow("SEED_DEMO=true") << environment(
+        { { "SEED_DEMO", "true" }, { "SCREENSHOT_TAB", "report" } });
+    QTest::newRow("SEED_DEMO=0") << environment({ { "SEED_DEMO", "0" } });
+    QTest::newRow("SEED_DEMO=1 with a space") << environment({ { "SEED_DEMO", "1 " } });
 }
 
 void TestStartupTask::withoutDemoModeRefreshesOnly()
@@ -124,7 +127,7 @@ void TestStartupTask::withoutDemoModeRefreshesOnly()
     QFETCH(QProcessEnvironment, env);
     Fixture f;
     QVERIFY(f.store);
-    f.settings.setReminders({reminder(QStringLiteral("Morning"), 7)});
+    f.settings.setReminders({ reminder(QStringLiteral("Morning"), 7) });
     f.notifications.removeAllPendingRequests();
 
     const StartupOutcome outcome = runStartupTask(f.services(env));
@@ -155,7 +158,7 @@ void TestStartupTask::demoModeSeedsAndOpensTheScreen()
     QFETCH(int, tab);
     QFETCH(bool, report);
     Fixture f;
-    QProcessEnvironment env = environment({{"SEED_DEMO", "1"}});
+    QProcessEnvironment env = environment({ { "SEED_DEMO", "1" } });
     if (!screen.isNull())
         env.insert(QStringLiteral("SCREENSHOT_TAB"), screen);
 
@@ -167,19 +170,20 @@ void TestStartupTask::demoModeSeedsAndOpensTheScreen()
     QCOMPARE(outcome.target->tab, tab);
     QCOMPARE(outcome.target->showReport, report);
     // Seeding happens before the snapshot, so the widget sees the newest demo reading.
-    QCOMPARE(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), f.readings.readings().first().valueMgdl);
+    QCOMPARE(
+        f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), f.readings.readings().first().valueMgdl);
     QCOMPARE(f.reloader.reloads, 1);
 }
 
 void TestStartupTask::remindersScreenKeepsExistingReminders()
 {
     Fixture f;
-    const QList<Reminder> mine{reminder(QStringLiteral("Mine"), 6)};
+    const QList<Reminder> mine { reminder(QStringLiteral("Mine"), 6) };
     f.settings.setReminders(mine);
 
-    const StartupOutcome outcome
-        = runStartupTask(f.services(environment({{"SEED_DEMO", "1"}, {"SCREENSHOT_TAB", "reminders"}})));
-    QCOMPARE(outcome.target, (ScreenshotTarget{MainTabController::Settings, false, true}));
+    const StartupOutcome outcome = runStartupTask(
+        f.services(environment({ { "SEED_DEMO", "1" }, { "SCREENSHOT_TAB", "reminders" } })));
+    QCOMPARE(outcome.target, (ScreenshotTarget { MainTabController::Settings, false, true }));
     QCOMPARE(f.settings.reminders(), mine);
     QCOMPARE(f.notifications.pendingRequests().size(), 7);
 }
@@ -187,8 +191,8 @@ void TestStartupTask::remindersScreenKeepsExistingReminders()
 void TestStartupTask::remindersScreenStoresDemoRemindersWhenEmpty()
 {
     Fixture f;
-    const StartupOutcome outcome
-        = runStartupTask(f.services(environment({{"SEED_DEMO", "1"}, {"SCREENSHOT_TAB", "reminders"}})));
+    const StartupOutcome outcome = runStartupTask(
+        f.services(environment({ { "SEED_DEMO", "1" }, { "SCREENSHOT_TAB", "reminders" } })));
     QVERIFY(outcome.target && outcome.target->showReminders);
 
     const QList<Reminder> stored = f.settings.reminders();
@@ -200,7 +204,7 @@ void TestStartupTask::remindersScreenStoresDemoRemindersWhenEmpty()
     QCOMPARE(stored[1].label, QStringLiteral("After lunch"));
     QCOMPARE(stored[1].hour, 13);
     QCOMPARE(stored[1].minute, 0);
-    QCOMPARE(stored[1].weekdays, (QSet<int>{2, 3, 4, 5, 6}));
+    QCOMPARE(stored[1].weekdays, (QSet<int> { 2, 3, 4, 5, 6 }));
     QCOMPARE(stored[2].label, QStringLiteral("Bedtime"));
     QCOMPARE(stored[2].hour, 22);
     QCOMPARE(stored[2].minute, 30);
@@ -221,7 +225,7 @@ void TestStartupTask::demoSeedingLeavesAFilledStoreAlone()
     mine.date = f.calendar.now().addSecs(-3600);
     QVERIFY(f.readings.insert(mine));
 
-    const StartupOutcome outcome = runStartupTask(f.services(environment({{"SEED_DEMO", "1"}})));
+    const StartupOutcome outcome = runStartupTask(f.services(environment({ { "SEED_DEMO", "1" } })));
     QCOMPARE(outcome.seeded, 0);
     QCOMPARE(f.readings.count(), 1);
     QCOMPARE(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), 123.0);
@@ -271,7 +275,8 @@ void TestStartupTask::tabTaps()
     // The selected tab again: the tick plays and nothing else changes.
     controller.selectTab(MainTabController::History);
     QCOMPARE(tabChanged.count(), 1);
-    QCOMPARE(f.haptics.played, (QList<Haptics::Feedback>{Haptics::Feedback::Selection, Haptics::Feedback::Selection}));
+    QCOMPARE(f.haptics.played,
+        (QList<Haptics::Feedback> { Haptics::Feedback::Selection, Haptics::Feedback::Selection }));
 
     // A raw value of 4 or more gives no tab.
     QVERIFY(!MainTabController::tabFromRaw(4));

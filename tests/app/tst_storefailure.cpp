@@ -28,9 +28,10 @@ QByteArray fileDigest(const QString &path)
 
 AppServices::Paths pathsIn(const QString &dir)
 {
-    return {dir + QStringLiteral("/tivanel/readings.sqlite"), dir + QStringLiteral("/tivanel/defaults.sqlite"),
-            dir + QStringLiteral("/group.com.vorn.tivanel/defaults.sqlite"),
-            dir + QStringLiteral("/tivanel/notifications.sqlite")};
+    return { dir + QStringLiteral("/tivanel/readings.sqlite"),
+        dir + QStringLiteral("/tivanel/defaults.sqlite"),
+        dir + QStringLiteral("/group.com.vorn.tivanel/defaults.sqlite"),
+        dir + QStringLiteral("/tivanel/notifications.sqlite") };
 }
 
 // A readings file the store refuses: not SQLite at all.
@@ -91,10 +92,9 @@ void TestStoreFailure::windowShowsTheMessageInsteadOfTheApp()
     QQmlApplicationEngine engine;
     addTivanelImportPath(engine);
     const StoreFailure &failure = services.failure();
-    engine.setInitialProperties({{"storeErrorTitle", failure.title()},
-                                 {"storeErrorMessage", failure.message()},
-                                 {"storeErrorPath", failure.path},
-                                 {"storeErrorDetail", failure.detail}});
+    engine.setInitialProperties(
+        { { "storeErrorTitle", failure.title() }, { "storeErrorMessage", failure.message() },
+            { "storeErrorPath", failure.path }, { "storeErrorDetail", failure.detail } });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/AppWindow.qml")));
     QCOMPARE(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
@@ -122,7 +122,7 @@ void TestStoreFailure::appStartsOnABrokenStoreWithoutTouchingIt()
     env.insert(QStringLiteral("SEED_DEMO"), QStringLiteral("1")); // demo seeding must not run either
     app.setProcessEnvironment(env);
     const QString shot = dir.filePath(QStringLiteral("error.png"));
-    app.start(QStringLiteral(TIVANEL_BINARY), {QStringLiteral("--screenshot"), shot});
+    app.start(QStringLiteral(TIVANEL_BINARY), { QStringLiteral("--screenshot"), shot });
     QVERIFY(app.waitForFinished(60000));
     QCOMPARE(app.exitCode(), 0);
     QVERIFY(QFile::exists(shot));

@@ -9,8 +9,9 @@
 inline std::optional<QString> sqliteCli(const QString &path, const QString &sql)
 {
     QProcess process;
-    process.start(QStringLiteral("sqlite3"), {QStringLiteral("-batch"), path, sql});
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    process.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch"), path, sql });
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }

@@ -30,12 +30,11 @@ struct Spies {
         , healthSync(&s, &AppSettings::healthSyncEnabledChanged)
         , reminders(&s, &AppSettings::remindersChanged)
         , saved(&s, &AppSettings::savedThisSessionChanged)
-    {
-    }
+    { }
     [[nodiscard]] QList<qsizetype> counts() const
     {
-        return {unit.size(),       targetLow.size(),  targetHigh.size(), diabetesType.size(), appearance.size(),
-                onboarded.size(),  healthSync.size(), reminders.size(),  saved.size()};
+        return { unit.size(), targetLow.size(), targetHigh.size(), diabetesType.size(), appearance.size(),
+            onboarded.size(), healthSync.size(), reminders.size(), saved.size() };
     }
     QSignalSpy unit, targetLow, targetHigh, diabetesType, appearance, onboarded, healthSync, reminders, saved;
 };
@@ -47,7 +46,7 @@ class TestAppSettings : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir{qEnvironmentVariable("HOME") + QStringLiteral("/settings-XXXXXX")};
+    QTemporaryDir m_dir { qEnvironmentVariable("HOME") + QStringLiteral("/settings-XXXXXX") };
 
 private slots:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
@@ -82,22 +81,28 @@ private slots:
         QTest::newRow("unit label text") << "unit" << QVariant("mmol/L") << "unitRaw" << QVariant("mgdL");
         QTest::newRow("unit as number") << "unit" << QVariant(1.0) << "unitRaw" << QVariant("mgdL");
         QTest::newRow("targetLow number") << "targetLow" << QVariant(80.0) << "targetLow" << QVariant(80.0);
-        QTest::newRow("targetLow digits in text") << "targetLow" << QVariant("80") << "targetLow" << QVariant(70.0);
-        QTest::newRow("targetHigh boolean") << "targetHigh" << QVariant(true) << "targetHigh" << QVariant(180.0);
-        QTest::newRow("targetHigh kept exactly") << "targetHigh" << QVariant(203.7) << "targetHigh" << QVariant(203.7);
-        QTest::newRow("diabetes type") << "diabetesType" << QVariant("gestational") << "diabetesTypeRaw"
-                                       << QVariant("gestational");
-        QTest::newRow("diabetes label text") << "diabetesType" << QVariant("Type 1") << "diabetesTypeRaw"
-                                             << QVariant("");
-        QTest::newRow("appearance dark") << "appearance" << QVariant("dark") << "appearanceRaw" << QVariant("dark");
-        QTest::newRow("appearance capitalised") << "appearance" << QVariant("Light") << "appearanceRaw"
-                                                << QVariant("system");
-        QTest::newRow("onboarded") << "onboarded" << QVariant(true) << "hasCompletedOnboarding" << QVariant(true);
-        QTest::newRow("onboarded as text") << "onboarded" << QVariant("true") << "hasCompletedOnboarding"
-                                           << QVariant(false);
-        QTest::newRow("health sync") << "healthSync" << QVariant(true) << "healthSyncEnabled" << QVariant(true);
-        QTest::newRow("health sync as number") << "healthSync" << QVariant(1.0) << "healthSyncEnabled"
-                                               << QVariant(false);
+        QTest::newRow("targetLow digits in text")
+            << "targetLow" << QVariant("80") << "targetLow" << QVariant(70.0);
+        QTest::newRow("targetHigh boolean")
+            << "targetHigh" << QVariant(true) << "targetHigh" << QVariant(180.0);
+        QTest::newRow("targetHigh kept exactly")
+            << "targetHigh" << QVariant(203.7) << "targetHigh" << QVariant(203.7);
+        QTest::newRow("diabetes type")
+            << "diabetesType" << QVariant("gestational") << "diabetesTypeRaw" << QVariant("gestational");
+        QTest::newRow("diabetes label text")
+            << "diabetesType" << QVariant("Type 1") << "diabetesTypeRaw" << QVariant("");
+        QTest::newRow("appearance dark")
+            << "appearance" << QVariant("dark") << "appearanceRaw" << QVariant("dark");
+        QTest::newRow("appearance capitalised")
+            << "appearance" << QVariant("Light") << "appearanceRaw" << QVariant("system");
+        QTest::newRow("onboarded") << "onboarded" << QVariant(true) << "hasCompletedOnboarding"
+                                   << QVariant(true);
+        QTest::newRow("onboarded as text")
+            << "onboarded" << QVariant("true") << "hasCompletedOnboarding" << QVariant(false);
+        QTest::newRow("health sync") << "healthSync" << QVariant(true) << "healthSyncEnabled"
+                                     << QVariant(true);
+        QTest::newRow("health sync as number")
+            << "healthSync" << QVariant(1.0) << "healthSyncEnabled" << QVariant(false);
     }
     void storedValuesLoad()
     {
@@ -107,10 +112,17 @@ private slots:
         QFETCH(QVariant, expected);
         InMemoryKeyValueSuite suite;
         switch (stored.typeId()) {
-        case QMetaType::QString: suite.setText(key, stored.toString()); break;
-        case QMetaType::Double: suite.setNumber(key, stored.toDouble()); break;
-        case QMetaType::Bool: suite.setBool(key, stored.toBool()); break;
-        default: QFAIL("unexpected kind");
+        case QMetaType::QString:
+            suite.setText(key, stored.toString());
+            break;
+        case QMetaType::Double:
+            suite.setNumber(key, stored.toDouble());
+            break;
+        case QMetaType::Bool:
+            suite.setBool(key, stored.toBool());
+            break;
+        default:
+            QFAIL("unexpected kind");
         }
         FakeNotificationCenter center;
         AppSettings settings(suite, center);
@@ -132,9 +144,9 @@ private slots:
         settings.setAppearance(AppearanceMode::dark);
         settings.setHasCompletedOnboarding(true);
         settings.setHealthSyncEnabled(true);
-        settings.setReminders({reminderAt(8, 0)});
+        settings.setReminders({ reminderAt(8, 0) });
         settings.setSavedThisSession(1);
-        QCOMPARE(spies.counts(), (QList<qsizetype>{1, 1, 1, 1, 1, 1, 1, 1, 1}));
+        QCOMPARE(spies.counts(), (QList<qsizetype> { 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
         QCOMPARE(suite.value("unit"), QVariant("mmolL"));
         QCOMPARE(suite.value("targetLow"), QVariant(65.0));
         QCOMPARE(suite.value("targetHigh"), QVariant(190.5));
@@ -147,8 +159,8 @@ private slots:
 
         // Someone else changed every key; assigning the same values again rewrites them all
         // but notifies nobody.
-        for (const char *key : {"unit", "targetLow", "targetHigh", "diabetesType", "appearance", "onboarded",
-                                "healthSync", "reminders"})
+        for (const char *key : { "unit", "targetLow", "targetHigh", "diabetesType", "appearance", "onboarded",
+                 "healthSync", "reminders" })
             suite.setText(key, "stale");
         settings.setUnit(GlucoseUnit::mmolL);
         settings.setTargetLow(65);
@@ -159,7 +171,7 @@ private slots:
         settings.setHealthSyncEnabled(true);
         settings.setReminders(settings.reminders());
         settings.setSavedThisSession(1);
-        QCOMPARE(spies.counts(), (QList<qsizetype>{1, 1, 1, 1, 1, 1, 1, 1, 1}));
+        QCOMPARE(spies.counts(), (QList<qsizetype> { 1, 1, 1, 1, 1, 1, 1, 1, 1 }));
         QCOMPARE(suite.value("unit"), QVariant("mmolL"));
         QCOMPARE(suite.value("targetLow"), QVariant(65.0));
         QCOMPARE(suite.value("targetHigh"), QVariant(190.5));
@@ -209,8 +221,8 @@ private slots:
         FakeNotificationCenter center;
         AppSettings settings(suite, center);
         QSignalSpy changed(&settings, &AppSettings::remindersChanged);
-        Reminder weekdays = reminderAt(13, 0, {2, 3, 4, 5, 6});
-        settings.setReminders({weekdays, reminderAt(21, 0, {}, false)});
+        Reminder weekdays = reminderAt(13, 0, { 2, 3, 4, 5, 6 });
+        settings.setReminders({ weekdays, reminderAt(21, 0, {}, false) });
         QCOMPARE(center.pendingRequests().size(), 5);
         QCOMPARE(center.removeAllCalls, 1);
 
@@ -223,11 +235,11 @@ private slots:
 
         // Sets compare as sets; a different label is a change.
         Reminder reordered = weekdays;
-        reordered.weekdays = {6, 5, 4, 3, 2};
-        settings.setReminders({reordered, settings.reminders().at(1)});
+        reordered.weekdays = { 6, 5, 4, 3, 2 };
+        settings.setReminders({ reordered, settings.reminders().at(1) });
         QCOMPARE(changed.size(), 1);
         reordered.label = QStringLiteral("Glucose check ");
-        settings.setReminders({reordered, settings.reminders().at(1)});
+        settings.setReminders({ reordered, settings.reminders().at(1) });
         QCOMPARE(changed.size(), 2);
 
         settings.setReminders({});
@@ -262,7 +274,7 @@ private slots:
         }
         QCOMPARE(suite.value("reminders"), stored);
         AppSettings settings(suite, center);
-        settings.setReminders({reminderAt(7, 30)});
+        settings.setReminders({ reminderAt(7, 30) });
         QCOMPARE(decodeReminders(suite.value("reminders").toByteArray())->size(), 1);
     }
 
@@ -270,7 +282,7 @@ private slots:
     {
         const QString path = m_dir.filePath("tivanel/defaults.sqlite");
         FakeNotificationCenter center;
-        const QList<Reminder> reminders = {reminderAt(8, 0), reminderAt(22, 30, {1, 7}, false)};
+        const QList<Reminder> reminders = { reminderAt(8, 0), reminderAt(22, 30, { 1, 7 }, false) };
         {
             auto suite = SqliteKeyValueSuite::open(path);
             QVERIFY(suite);

@@ -7,7 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
-
 #include <cmath>
 
 namespace {
@@ -27,7 +26,7 @@ QProcessEnvironment environment(std::initializer_list<std::pair<const char *, co
     return env;
 }
 
-const QProcessEnvironment demoOn = environment({{"SEED_DEMO", "1"}});
+const QProcessEnvironment demoOn = environment({ { "SEED_DEMO", "1" } });
 
 // Answers every draw from a script (or a default) and records each call, so a test sees
 // exactly which draws happen in which order.
@@ -53,7 +52,8 @@ public:
     QStringList calls;
 };
 
-QList<GlucoseReading> readingsOn(const ReadingsModel &model, const CalendarService &calendar, const QDate &day)
+QList<GlucoseReading> readingsOn(
+    const ReadingsModel &model, const CalendarService &calendar, const QDate &day)
 {
     QList<GlucoseReading> result;
     for (const GlucoseReading &r : model.readings()) {
@@ -70,7 +70,7 @@ class TestDemoSeed : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir{qEnvironmentVariable("HOME") + QStringLiteral("/seed-XXXXXX")};
+    QTemporaryDir m_dir { qEnvironmentVariable("HOME") + QStringLiteral("/seed-XXXXXX") };
     int m_serial = 0;
     std::unique_ptr<ReadingStore> m_store;
     std::unique_ptr<ReadingsModel> m_model;
@@ -92,11 +92,11 @@ private slots:
         QTest::addColumn<bool>("demo");
         QTest::addColumn<QString>("tab");
         QTest::newRow("nothing set") << QProcessEnvironment() << false << "home";
-        QTest::newRow("demo") << environment({{"SEED_DEMO", "1"}, {"SCREENSHOT_TAB", "insights"}}) << true
-                              << "insights";
-        QTest::newRow("the word true") << environment({{"SEED_DEMO", "true"}}) << false << "home";
-        QTest::newRow("one with a space") << environment({{"SEED_DEMO", "1 "}}) << false << "home";
-        QTest::newRow("empty tab") << environment({{"SCREENSHOT_TAB", ""}}) << false << "";
+        QTest::newRow("demo") << environment({ { "SEED_DEMO", "1" }, { "SCREENSHOT_TAB", "insights" } })
+                              << true << "insights";
+        QTest::newRow("the word true") << environment({ { "SEED_DEMO", "true" } }) << false << "home";
+        QTest::newRow("one with a space") << environment({ { "SEED_DEMO", "1 " } }) << false << "home";
+        QTest::newRow("empty tab") << environment({ { "SCREENSHOT_TAB", "" } }) << false << "";
     }
     void launchSwitches()
     {
@@ -112,8 +112,8 @@ private slots:
         QTest::addColumn<QProcessEnvironment>("env");
         QTest::addColumn<bool>("storeHasReading");
         QTest::newRow("SEED_DEMO unset") << QProcessEnvironment() << false;
-        QTest::newRow("SEED_DEMO=true") << environment({{"SEED_DEMO", "true"}}) << false;
-        QTest::newRow("SEED_DEMO=0") << environment({{"SEED_DEMO", "0"}}) << false;
+        QTest::newRow("SEED_DEMO=true") << environment({ { "SEED_DEMO", "true" } }) << false;
+        QTest::newRow("SEED_DEMO=0") << environment({ { "SEED_DEMO", "0" } }) << false;
         QTest::newRow("one reading stored") << demoOn << true;
     }
     void seedsNothingUnlessAskedForAnEmptyStore()
@@ -139,12 +139,12 @@ private slots:
         QTest::addColumn<QTime>("now");
         QTest::addColumn<QList<QTime>>("times");
         QTest::newRow("10:00") << QTime(10, 0)
-                               << QList<QTime>{QTime(1, 30), QTime(4, 30), QTime(7, 0), QTime(9, 12)};
+                               << QList<QTime> { QTime(1, 30), QTime(4, 30), QTime(7, 0), QTime(9, 12) };
         // Span 4: offsets 1, 1, 2 and 3 minutes; 00:03 is after now and is skipped.
-        QTest::newRow("00:02") << QTime(0, 2) << QList<QTime>{QTime(0, 1), QTime(0, 1), QTime(0, 2)};
-        QTest::newRow("just after midnight") << QTime(0, 0, 30) << QList<QTime>{};
+        QTest::newRow("00:02") << QTime(0, 2) << QList<QTime> { QTime(0, 1), QTime(0, 1), QTime(0, 2) };
+        QTest::newRow("just after midnight") << QTime(0, 0, 30) << QList<QTime> {};
         QTest::newRow("08:00") << QTime(8, 0)
-                               << QList<QTime>{QTime(1, 12), QTime(3, 36), QTime(5, 36), QTime(7, 21)};
+                               << QList<QTime> { QTime(1, 12), QTime(3, 36), QTime(5, 36), QTime(7, 21) };
     }
     void fixedReadingsFollowTheTimeOfDay()
     {
@@ -157,8 +157,8 @@ private slots:
 
         const QList<GlucoseReading> today = readingsOn(*m_model, calendar, QDate(2024, 3, 13));
         QCOMPARE(today.size(), times.size());
-        const double values[] = {102, 129, 111, 118};
-        const char *meals[] = {"fasting", "afterMeal", "beforeMeal", "bedtime"};
+        const double values[] = { 102, 129, 111, 118 };
+        const char *meals[] = { "fasting", "afterMeal", "beforeMeal", "bedtime" };
         for (qsizetype i = 0; i < today.size(); ++i) {
             const GlucoseReading &r = today.at(i);
             QCOMPARE(calendar.toLocal(r.date).time(), times.at(i));
@@ -182,7 +182,7 @@ private slots:
         const QList<GlucoseReading> today = readingsOn(*m_model, calendar, QDate(2024, 3, 13));
         QCOMPARE(today.size(), 5);
         QCOMPARE(calendar.toLocal(today.at(4).date).time(), QTime(7, 21)); // the last fixed row
-        QCOMPARE(calendar.toLocal(today.at(3).date).time(), QTime(7, 0));  // the 7:00 slot
+        QCOMPARE(calendar.toLocal(today.at(3).date).time(), QTime(7, 0)); // the 7:00 slot
         // Thirty days: today back to the 13th of February, slots at the slot hours.
         QCOMPARE(readingsOn(*m_model, calendar, QDate(2024, 2, 13)).size(), 7);
         QCOMPARE(readingsOn(*m_model, calendar, QDate(2024, 2, 12)).size(), 0);
@@ -196,18 +196,18 @@ private slots:
         // Today: the 7:00 slot is kept (minute 10, value +0.5), the 9:00 slot skipped by its draw,
         // the later slots pass their skip draw and minute but lie in the future.
         // Yesterday's 7:00 is kept; its 9:00 after-meal slot draws carbs and insulin.
-        random.reals = {0.5, 0.5, /* 9:00 */ 0.11, /* 12:00 */ 0.12, /* 14:00 */ 0.9, /* 18:00 */ 0.9,
-                        /* 20:00 */ 0.9, /* 23:00 */ 1.0,
-                        /* yesterday 7:00 */ 0.9, -18, /* 9:00 */ 0.9, 21.5};
-        random.ints = {10, /* 12:00 */ 55, /* 14:00 */ 0, /* 18:00 */ 0, /* 20:00 */ 0, /* 23:00 */ 0,
-                       /* yesterday 7:00 */ 5, /* 9:00 */ 55, 65, 6};
+        random.reals = { 0.5, 0.5, /* 9:00 */ 0.11, /* 12:00 */ 0.12, /* 14:00 */ 0.9, /* 18:00 */ 0.9,
+            /* 20:00 */ 0.9, /* 23:00 */ 1.0,
+            /* yesterday 7:00 */ 0.9, -18, /* 9:00 */ 0.9, 21.5 };
+        random.ints = { 10, /* 12:00 */ 55, /* 14:00 */ 0, /* 18:00 */ 0, /* 20:00 */ 0, /* 23:00 */ 0,
+            /* yesterday 7:00 */ 5, /* 9:00 */ 55, 65, 6 };
         seedDemoData(*m_model, calendar, random, demoOn);
         const QStringList expected = {
-            "real 0 1", "int 0 55", "real -18 22",   // today 7:00, kept
-            "real 0 1",                              // 9:00, skipped by its draw
-            "real 0 1", "int 0 55",                  // 12:00: in the future, no value drawn
+            "real 0 1", "int 0 55", "real -18 22", // today 7:00, kept
+            "real 0 1", // 9:00, skipped by its draw
+            "real 0 1", "int 0 55", // 12:00: in the future, no value drawn
             "real 0 1", "int 0 55", "real 0 1", "int 0 55", "real 0 1", "int 0 55", "real 0 1", "int 0 55",
-            "real 0 1", "int 0 55", "real -18 22",   // yesterday 7:00
+            "real 0 1", "int 0 55", "real -18 22", // yesterday 7:00
             "real 0 1", "int 0 55", "real -18 22", "int 25 65", "int 2 6", // yesterday 9:00 after meal
         };
         QCOMPARE(random.calls.mid(0, expected.size()), expected);
@@ -244,19 +244,20 @@ private slots:
             QVERIFY(r.valueMgdl >= 58 && r.valueMgdl <= 240);
             QCOMPARE(r.valueMgdl, std::round(r.valueMgdl));
             // Fixed rows: 03:35, 10:47, 16:47 and 22:03; no slot shares their hours.
-            const QList<int> fixedHours = {3, 10, 16, 22};
+            const QList<int> fixedHours = { 3, 10, 16, 22 };
             const bool isFixed = local.date() == today && fixedHours.contains(local.time().hour());
-            const QList<QTime> fixedTimes = {QTime(3, 35), QTime(10, 47), QTime(16, 47), QTime(22, 3)};
+            const QList<QTime> fixedTimes = { QTime(3, 35), QTime(10, 47), QTime(16, 47), QTime(22, 3) };
             if (isFixed)
                 QVERIFY(fixedTimes.contains(local.time()));
-            const QList<int> slotHours = {7, 9, 12, 14, 18, 20, 23};
+            const QList<int> slotHours = { 7, 9, 12, 14, 18, 20, 23 };
             if (!isFixed) {
                 QVERIFY(slotHours.contains(local.time().hour()));
                 QVERIFY(local.time().minute() <= 55);
             }
             if (r.mealContext() == MealContext::afterMeal && !isFixed) {
                 QVERIFY(r.carbs && *r.carbs >= 25 && *r.carbs <= 65 && *r.carbs == std::round(*r.carbs));
-                QVERIFY(r.insulin && *r.insulin >= 2 && *r.insulin <= 6 && *r.insulin == std::round(*r.insulin));
+                QVERIFY(
+                    r.insulin && *r.insulin >= 2 && *r.insulin <= 6 && *r.insulin == std::round(*r.insulin));
             } else if (!isFixed) {
                 QCOMPARE(r.carbs, std::nullopt);
                 QCOMPARE(r.insulin, std::nullopt);

@@ -15,18 +15,29 @@ private slots:
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("withUnit");
         const int mmol = int(GlucoseUnit::mmolL), mgdl = int(GlucoseUnit::mgdL);
-        QTest::newRow("70 in mmol") << 70.0 << mmol << "3.9" << "3.9 mmol/L";
-        QTest::newRow("180 keeps trailing zero") << 180.0 << mmol << "10.0" << "10.0 mmol/L";
-        QTest::newRow("100 in mmol") << 100.0 << mmol << "5.5" << "5.5 mmol/L";
-        QTest::newRow("110 in mmol") << 110.0 << mmol << "6.1" << "6.1 mmol/L";
-        QTest::newRow("54 in mmol") << 54.0 << mmol << "3.0" << "3.0 mmol/L";
+        QTest::newRow("70 in mmol") << 70.0 << mmol << "3.9"
+                                    << "3.9 mmol/L";
+        QTest::newRow("180 keeps trailing zero") << 180.0 << mmol << "10.0"
+                                                 << "10.0 mmol/L";
+        QTest::newRow("100 in mmol") << 100.0 << mmol << "5.5"
+                                     << "5.5 mmol/L";
+        QTest::newRow("110 in mmol") << 110.0 << mmol << "6.1"
+                                     << "6.1 mmol/L";
+        QTest::newRow("54 in mmol") << 54.0 << mmol << "3.0"
+                                    << "3.0 mmol/L";
         // 5.25 and 5.75 mmol/L come back from mg/dL as exact binary ties: "%.1f" takes the even digit.
-        QTest::newRow("tie 5.25 to even") << toMgdl(GlucoseUnit::mmolL, 5.25) << mmol << "5.2" << "5.2 mmol/L";
-        QTest::newRow("tie 5.75 to even") << toMgdl(GlucoseUnit::mmolL, 5.75) << mmol << "5.8" << "5.8 mmol/L";
-        QTest::newRow("half rounds away from zero") << 99.5 << mgdl << "100" << "100 mg/dL";
-        QTest::newRow("below half rounds down") << 99.49 << mgdl << "99" << "99 mg/dL";
-        QTest::newRow("102.4") << 102.4 << mgdl << "102" << "102 mg/dL";
-        QTest::newRow("no grouping") << 12345.0 << mgdl << "12345" << "12345 mg/dL";
+        QTest::newRow("tie 5.25 to even") << toMgdl(GlucoseUnit::mmolL, 5.25) << mmol << "5.2"
+                                          << "5.2 mmol/L";
+        QTest::newRow("tie 5.75 to even") << toMgdl(GlucoseUnit::mmolL, 5.75) << mmol << "5.8"
+                                          << "5.8 mmol/L";
+        QTest::newRow("half rounds away from zero") << 99.5 << mgdl << "100"
+                                                    << "100 mg/dL";
+        QTest::newRow("below half rounds down") << 99.49 << mgdl << "99"
+                                                << "99 mg/dL";
+        QTest::newRow("102.4") << 102.4 << mgdl << "102"
+                               << "102 mg/dL";
+        QTest::newRow("no grouping") << 12345.0 << mgdl << "12345"
+                                     << "12345 mg/dL";
     }
     void formatting()
     {
@@ -86,7 +97,7 @@ private slots:
         QCOMPARE(appearanceModeFromRaw(QStringLiteral("dark")), AppearanceMode::dark);
         QCOMPARE(label(DiabetesType::tracking), QStringLiteral("Just tracking"));
         QCOMPARE(icon(MealContext::afterMeal), QStringLiteral("fork.knife.circle"));
-        for (RangeStatus status : {RangeStatus::low, RangeStatus::inRange, RangeStatus::high})
+        for (RangeStatus status : { RangeStatus::low, RangeStatus::inRange, RangeStatus::high })
             QCOMPARE(rangeStatusFromName(statusName(status)), status);
         QCOMPARE(statusName(RangeStatus::inRange), QStringLiteral("inRange"));
         QCOMPARE(rangeStatusFromName(QStringLiteral("In range")), std::nullopt);

@@ -24,7 +24,7 @@ class TestReadingsModel : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir{qEnvironmentVariable("HOME") + QStringLiteral("/model-XXXXXX")};
+    QTemporaryDir m_dir { qEnvironmentVariable("HOME") + QStringLiteral("/model-XXXXXX") };
     int m_serial = 0;
     QString m_path;
     std::unique_ptr<ReadingStore> m_store;
@@ -45,8 +45,8 @@ private:
         m_store = ReadingStore::open(m_path);
         QVERIFY(m_store);
         m_model = std::make_unique<ReadingsModel>(*m_store);
-        m_tester = std::make_unique<QAbstractItemModelTester>(m_model.get(),
-                                                              QAbstractItemModelTester::FailureReportingMode::QtTest);
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
 private slots:
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(m_model->insert(reading));
         const QModelIndex first = m_model->index(0);
         QCOMPARE(m_model->data(first, ReadingsModel::IdRole).toString(),
-                 reading.id.toString(QUuid::WithoutBraces).toUpper());
+            reading.id.toString(QUuid::WithoutBraces).toUpper());
         QCOMPARE(m_model->data(first, ReadingsModel::DateRole).toDateTime(), reading.date);
         QCOMPARE(m_model->data(first, ReadingsModel::MealContextRawRole).toString(), "afterMeal");
         QCOMPARE(m_model->data(first, ReadingsModel::CarbsRole).toDouble(), 60.0);
@@ -114,9 +114,8 @@ private slots:
     {
         QFETCH(QDateTime, date);
         QFETCH(int, row);
-        QVERIFY(m_model->insert(QList<GlucoseReading>{makeReading(100, ny(2024, 3, 5, 0, 0)),
-                                                      makeReading(100, ny(2024, 3, 3, 0, 0)),
-                                                      makeReading(100, ny(2024, 3, 1, 0, 0))}));
+        QVERIFY(m_model->insert(QList<GlucoseReading> { makeReading(100, ny(2024, 3, 5, 0, 0)),
+            makeReading(100, ny(2024, 3, 3, 0, 0)), makeReading(100, ny(2024, 3, 1, 0, 0)) }));
         QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsInserted);
         QSignalSpy reset(m_model.get(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(m_model.get(), &ReadingsModel::readingsChanged);
@@ -149,7 +148,7 @@ private slots:
         QFETCH(QDateTime, newDate);
         QFETCH(int, toRow);
         // Rows: 5th, 4th, 3rd, 1st of March, each inserted after the previous.
-        for (int day : {1, 3, 4, 5})
+        for (int day : { 1, 3, 4, 5 })
             QVERIFY(m_model->insert(makeReading(100, ny(2024, 3, day, 0, 0))));
         GlucoseReading edited = m_model->readings().at(fromRow);
         edited.date = newDate;
@@ -186,7 +185,7 @@ private slots:
     {
         const GlucoseReading a = makeReading(100, ny(2024, 3, 1, 0, 0));
         const GlucoseReading b = makeReading(110, ny(2024, 3, 2, 0, 0));
-        QVERIFY(m_model->insert(QList<GlucoseReading>{a, b, a}));
+        QVERIFY(m_model->insert(QList<GlucoseReading> { a, b, a }));
         QSignalSpy changed(m_model.get(), &ReadingsModel::readingsChanged);
         QVERIFY(m_model->remove(a.id)); // both copies
         QCOMPARE(m_model->count(), 1);
@@ -217,16 +216,17 @@ private slots:
     {
         const GlucoseReading kept = makeReading(100, ny(2024, 3, 1, 0, 0));
         QVERIFY(m_model->insert(kept));
-        QVERIFY(sqliteCli(m_path, "CREATE TRIGGER refuse_insert BEFORE INSERT ON readings "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-                                  "CREATE TRIGGER refuse_update BEFORE UPDATE ON readings "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
-                                  "CREATE TRIGGER refuse_delete BEFORE DELETE ON readings "
-                                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        QVERIFY(sqliteCli(m_path,
+            "CREATE TRIGGER refuse_insert BEFORE INSERT ON readings "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+            "CREATE TRIGGER refuse_update BEFORE UPDATE ON readings "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"
+            "CREATE TRIGGER refuse_delete BEFORE DELETE ON readings "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         QSignalSpy changed(m_model.get(), &ReadingsModel::readingsChanged);
         QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsAboutToBeInserted);
         QVERIFY(!m_model->insert(makeReading(120, ny(2024, 3, 2, 0, 0))));
-        QVERIFY(!m_model->insert(QList<GlucoseReading>{makeReading(130, ny(2024, 3, 3, 0, 0))}));
+        QVERIFY(!m_model->insert(QList<GlucoseReading> { makeReading(130, ny(2024, 3, 3, 0, 0)) }));
         GlucoseReading edited = kept;
         edited.date = ny(2024, 3, 9, 0, 0);
         QVERIFY(!m_model->update(edited));
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(!m_model->removeAll());
         QCOMPARE(changed.size(), 0);
         QCOMPARE(inserted.size(), 0);
-        QCOMPARE(m_model->readings(), QList<GlucoseReading>{kept});
+        QCOMPARE(m_model->readings(), QList<GlucoseReading> { kept });
         QVERIFY(matchesStore());
 
         // Invalid readings are refused before the store is touched.

@@ -8,7 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
-
 #include <cmath>
 #include <csignal>
 #include <limits>
@@ -36,7 +35,7 @@ class TestReadingStore : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir{qEnvironmentVariable("HOME") + QStringLiteral("/store-XXXXXX")};
+    QTemporaryDir m_dir { qEnvironmentVariable("HOME") + QStringLiteral("/store-XXXXXX") };
     int m_serial = 0;
 
     QString freshPath() { return m_dir.filePath(QStringLiteral("readings-%1.sqlite").arg(++m_serial)); }
@@ -52,13 +51,18 @@ private slots:
         QCOMPARE(store->path(), path);
         QCOMPARE(sqliteCli(path, "PRAGMA user_version"), QString::number(ReadingStore::schemaVersion));
         QCOMPARE(sqliteCli(path, "PRAGMA journal_mode"), "wal");
-        QCOMPARE(sqliteCli(path, "SELECT name || ' ' || type || ' ' || \"notnull\" FROM pragma_table_info('readings')"),
-                 "id TEXT 1\nvalueMgdl REAL 1\ndate REAL 1\nmealContextRaw TEXT 0\ncarbs REAL 0\n"
-                 "insulin REAL 0\nmedication TEXT 0\nnotes TEXT 0\nfromHealthKit INTEGER 1");
-        QCOMPARE(sqliteCli(path, "SELECT group_concat(name) FROM pragma_index_info('readings_date')"), "date");
-        QCOMPARE(sqliteCli(path, "SELECT \"unique\" FROM pragma_index_list('readings') WHERE name = 'readings_id'"), "0");
+        QCOMPARE(sqliteCli(path,
+                     "SELECT name || ' ' || type || ' ' || \"notnull\" FROM pragma_table_info('readings')"),
+            "id TEXT 1\nvalueMgdl REAL 1\ndate REAL 1\nmealContextRaw TEXT 0\ncarbs REAL 0\n"
+            "insulin REAL 0\nmedication TEXT 0\nnotes TEXT 0\nfromHealthKit INTEGER 1");
+        QCOMPARE(
+            sqliteCli(path, "SELECT group_concat(name) FROM pragma_index_info('readings_date')"), "date");
+        QCOMPARE(sqliteCli(
+                     path, "SELECT \"unique\" FROM pragma_index_list('readings') WHERE name = 'readings_id'"),
+            "0");
 
-        struct stat st {};
+        struct stat st {
+        };
         QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
         QCOMPARE(st.st_mode & 0777, mode_t(0600));
         QCOMPARE(::stat(QFile::encodeName(m_dir.filePath("fresh")).constData(), &st), 0);
@@ -81,16 +85,18 @@ private slots:
         QVERIFY(store->insert(reading));
 
         // Another process sees the row while our connection is still open: it was committed.
-        QCOMPARE(sqliteCli(path, "SELECT id, valueMgdl, printf('%.3f', date), mealContextRaw, carbs, insulin, "
-                                 "medication, notes, fromHealthKit FROM readings"),
-                 "1B4E28BA-2FA1-11D2-883F-0016D3CCA427|109.91102|1710338400.123|afterMeal|42.5|4.0|metformin|"
-                 "pizza 'n' \"cola\"; DROP TABLE readings;|1");
+        QCOMPARE(sqliteCli(path,
+                     "SELECT id, valueMgdl, printf('%.3f', date), mealContextRaw, carbs, insulin, "
+                     "medication, notes, fromHealthKit FROM readings"),
+            "1B4E28BA-2FA1-11D2-883F-0016D3CCA427|109.91102|1710338400.123|afterMeal|42.5|4.0|metformin|"
+            "pizza 'n' \"cola\"; DROP TABLE readings;|1");
 
         GlucoseReading bare = makeReading(80, ny(2024, 3, 12, 7, 5));
         QVERIFY(store->insert(bare));
-        QCOMPARE(sqliteCli(path, "SELECT count(*) FROM readings WHERE mealContextRaw IS NULL AND carbs IS NULL AND "
-                                 "insulin IS NULL AND medication IS NULL AND notes IS NULL AND fromHealthKit = 0"),
-                 "1");
+        QCOMPARE(sqliteCli(path,
+                     "SELECT count(*) FROM readings WHERE mealContextRaw IS NULL AND carbs IS NULL AND "
+                     "insulin IS NULL AND medication IS NULL AND notes IS NULL AND fromHealthKit = 0"),
+            "1");
 
         store.reset();
         auto reopened = ReadingStore::open(path);
@@ -131,14 +137,16 @@ private slots:
         reading.carbs = extra;
         reading.insulin = extra;
         QCOMPARE(store->insert(reading), accepted);
-        QCOMPARE(store->insert(QList<GlucoseReading>{makeReading(90, ny(2024, 1, 1, 1, 1)), reading}), accepted);
+        QCOMPARE(store->insert(QList<GlucoseReading> { makeReading(90, ny(2024, 1, 1, 1, 1)), reading }),
+            accepted);
         if (!accepted) {
             QVERIFY(!store->lastError().isEmpty());
             QCOMPARE(sqliteCli(path, "SELECT count(*) FROM readings"), "0");
             QVERIFY(!store->update(reading));
             return;
         }
-        QCOMPARE(sqliteCli(path, "SELECT count(*) FROM readings WHERE carbs IS NULL AND insulin IS NULL"), "3");
+        QCOMPARE(
+            sqliteCli(path, "SELECT count(*) FROM readings WHERE carbs IS NULL AND insulin IS NULL"), "3");
         // Updates clean numbers the same way.
         reading.carbs = 10;
         QVERIFY(store->update(reading));
@@ -167,11 +175,11 @@ private slots:
         const GlucoseReading c = makeReading(120, ny(2024, 3, 1, 8, 0));
         const GlucoseReading d = makeReading(130, ny(2024, 2, 28, 23, 59));
         QVERIFY(store->insert(a));
-        QVERIFY(store->insert(QList<GlucoseReading>{b, c, d}));
+        QVERIFY(store->insert(QList<GlucoseReading> { b, c, d }));
         QList<qint64> rowIds;
         const auto all = store->fetchAll(&rowIds);
         QVERIFY(all);
-        QCOMPARE(idsOf(*all), (QList<QUuid>{b.id, c.id, a.id, d.id}));
+        QCOMPARE(idsOf(*all), (QList<QUuid> { b.id, c.id, a.id, d.id }));
         QCOMPARE(rowIds.size(), 4);
         QVERIFY(rowIds.at(1) > rowIds.at(2));
     }
@@ -183,12 +191,13 @@ private slots:
         QVERIFY(store);
         GlucoseReading twin = makeReading(100, ny(2024, 3, 1, 8, 0));
         const GlucoseReading other = makeReading(150, ny(2024, 3, 1, 9, 0));
-        QVERIFY(store->insert(QList<GlucoseReading>{twin, twin, other}));
+        QVERIFY(store->insert(QList<GlucoseReading> { twin, twin, other }));
 
         twin.valueMgdl = 140;
         twin.notes = QStringLiteral("edited");
         QVERIFY(store->update(twin));
-        QCOMPARE(sqliteCli(path, "SELECT count(*) FROM readings WHERE valueMgdl = 140 AND notes = 'edited'"), "2");
+        QCOMPARE(
+            sqliteCli(path, "SELECT count(*) FROM readings WHERE valueMgdl = 140 AND notes = 'edited'"), "2");
 
         const GlucoseReading stranger = makeReading(90, ny(2024, 3, 1, 9, 0));
         QVERIFY(!store->update(stranger));
@@ -196,7 +205,7 @@ private slots:
         QVERIFY(store->lastError().contains(path));
 
         QVERIFY(store->remove(twin.id));
-        QCOMPARE(idsOf(*store->fetchAll()), QList<QUuid>{other.id});
+        QCOMPARE(idsOf(*store->fetchAll()), QList<QUuid> { other.id });
         QVERIFY(store->removeAll());
         QVERIFY(store->removeAll());
         QCOMPARE(store->count(), 0);
@@ -207,20 +216,21 @@ private slots:
         QTest::addColumn<QByteArray>("setup"); // SQL for the sqlite3 shell, or text for a plain file
         QTest::addColumn<bool>("isDatabase");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("not a database") << QByteArray("date,value\n2024-03-01,100\n").repeated(200) << false
-                                        << "not a database";
-        QTest::newRow("newer schema") << QByteArray("CREATE TABLE readings (id TEXT, later TEXT); "
-                                                    "INSERT INTO readings VALUES ('x', 'y'); PRAGMA user_version = 99;")
-                                      << true << "newer version";
+        QTest::newRow("not a database")
+            << QByteArray("date,value\n2024-03-01,100\n").repeated(200) << false << "not a database";
+        QTest::newRow("newer schema")
+            << QByteArray("CREATE TABLE readings (id TEXT, later TEXT); "
+                          "INSERT INTO readings VALUES ('x', 'y'); PRAGMA user_version = 99;")
+            << true << "newer version";
         QTest::newRow("other program's tables")
             << QByteArray("CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('keep me');") << true
             << "not a Tivanel readings database";
         QTest::newRow("current version without our table")
             << QByteArray("CREATE TABLE notes (body TEXT); PRAGMA user_version = 1;") << true
             << "not a Tivanel readings database";
-        QTest::newRow("newer schema in WAL mode")
-            << QByteArray("PRAGMA journal_mode = WAL; CREATE TABLE readings (id TEXT); PRAGMA user_version = 7;")
-            << true << "newer version";
+        QTest::newRow("newer schema in WAL mode") << QByteArray(
+            "PRAGMA journal_mode = WAL; CREATE TABLE readings (id TEXT); PRAGMA user_version = 7;")
+                                                  << true << "newer version";
     }
     void foreignFilesAreRefusedAndLeftUntouched()
     {
@@ -267,24 +277,25 @@ private slots:
         const GlucoseReading kept = makeReading(100, ny(2024, 1, 1, 0, 0));
         QVERIFY(store->insert(kept));
         // A trigger refuses every write, whoever runs it (also root, for whom file modes do not count).
-        QVERIFY(sqliteCli(path, "CREATE TRIGGER no_insert BEFORE INSERT ON readings WHEN NEW.valueMgdl = 999 "
-                                "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
-                                "CREATE TRIGGER no_update BEFORE UPDATE ON readings "
-                                "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
-                                "CREATE TRIGGER no_delete BEFORE DELETE ON readings "
-                                "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"));
+        QVERIFY(sqliteCli(path,
+            "CREATE TRIGGER no_insert BEFORE INSERT ON readings WHEN NEW.valueMgdl = 999 "
+            "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
+            "CREATE TRIGGER no_update BEFORE UPDATE ON readings "
+            "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"
+            "CREATE TRIGGER no_delete BEFORE DELETE ON readings "
+            "BEGIN SELECT RAISE(ABORT, 'refused by test'); END;"));
         QVERIFY(!store->insert(makeReading(999, ny(2024, 1, 2, 0, 0))));
         QVERIFY2(store->lastError().contains("refused by test"), qPrintable(store->lastError()));
         QVERIFY(store->lastError().contains(path));
         // A batch is all or nothing.
-        QVERIFY(!store->insert(QList<GlucoseReading>{makeReading(120, ny(2024, 1, 3, 0, 0)),
-                                                     makeReading(999, ny(2024, 1, 4, 0, 0))}));
+        QVERIFY(!store->insert(QList<GlucoseReading> {
+            makeReading(120, ny(2024, 1, 3, 0, 0)), makeReading(999, ny(2024, 1, 4, 0, 0)) }));
         GlucoseReading edited = kept;
         edited.valueMgdl = 130;
         QVERIFY(!store->update(edited));
         QVERIFY(!store->remove(kept.id));
         QVERIFY(!store->removeAll());
-        QCOMPARE(*store->fetchAll(), QList<GlucoseReading>{kept});
+        QCOMPARE(*store->fetchAll(), QList<GlucoseReading> { kept });
         // The store still works once the obstacle is gone.
         QVERIFY(sqliteCli(path, "DROP TRIGGER no_insert; DROP TRIGGER no_update; DROP TRIGGER no_delete;"));
         QVERIFY(store->update(edited));
@@ -297,7 +308,7 @@ private slots:
         const QString path = freshPath();
         QProcess writer;
         writer.setProgram(QStringLiteral(READING_WRITER));
-        writer.setArguments({path});
+        writer.setArguments({ path });
         writer.setProcessChannelMode(QProcess::SeparateChannels);
         writer.start();
         QVERIFY(writer.waitForStarted());

@@ -16,7 +16,7 @@ QList<GlucoseLineChart::Point> pointsOf(std::initializer_list<double> values)
 {
     QList<GlucoseLineChart::Point> points;
     for (double v : values)
-        points.append({QUuid::createUuid(), QDateTime(), v});
+        points.append({ QUuid::createUuid(), QDateTime(), v });
     return points;
 }
 
@@ -27,8 +27,8 @@ QList<QPointF> nodes(const QPainterPath &path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         const bool curveEnd = e.type == QPainterPath::CurveToDataElement
-                              && (i + 1 == path.elementCount()
-                                  || path.elementAt(i + 1).type != QPainterPath::CurveToDataElement);
+            && (i + 1 == path.elementCount()
+                || path.elementAt(i + 1).type != QPainterPath::CurveToDataElement);
         if (e.type == QPainterPath::MoveToElement || e.type == QPainterPath::LineToElement || curveEnd)
             out.append(QPointF(e.x, e.y));
     }
@@ -52,17 +52,16 @@ private slots:
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QList<QPointF>>("expected");
-        QTest::newRow("two points") << QList<double>{100, 150} << QSizeF(300, 170)
-                                    << QList<QPointF>{{0, 132.2222}, {300, 37.7778}};
-        QTest::newRow("all equal: flat across the middle")
-            << QList<double>{120, 120, 120} << QSizeF(300, 170)
-            << QList<QPointF>{{0, 85}, {150, 85}, {300, 85}};
-        QTest::newRow("one point in the centre") << QList<double>{250} << QSizeF(300, 170)
-                                                 << QList<QPointF>{{150, 85}};
+        QTest::newRow("two points") << QList<double> { 100, 150 } << QSizeF(300, 170)
+                                    << QList<QPointF> { { 0, 132.2222 }, { 300, 37.7778 } };
+        QTest::newRow("all equal: flat across the middle") << QList<double> { 120, 120,
+            120 } << QSizeF(300, 170) << QList<QPointF> { { 0, 85 }, { 150, 85 }, { 300, 85 } };
+        QTest::newRow("one point in the centre")
+            << QList<double> { 250 } << QSizeF(300, 170) << QList<QPointF> { { 150, 85 } };
         QTest::newRow("evenly spaced whatever the values")
-            << QList<double>{80, 200, 140, 100} << QSizeF(330, 100)
-            << QList<QPointF>{{0, 87.5}, {110, 12.5}, {220, 50}, {330, 75}};
-        QTest::newRow("none") << QList<double>{} << QSizeF(300, 170) << QList<QPointF>{};
+            << QList<double> { 80, 200, 140, 100 } << QSizeF(330, 100)
+            << QList<QPointF> { { 0, 87.5 }, { 110, 12.5 }, { 220, 50 }, { 330, 75 } };
+        QTest::newRow("none") << QList<double> {} << QSizeF(300, 170) << QList<QPointF> {};
     }
     void plotPositions()
     {
@@ -72,17 +71,17 @@ private slots:
         const QList<QPointF> got = ChartGeometry::plotPositions(values, size.width(), size.height());
         QCOMPARE(got.size(), expected.size());
         for (qsizetype i = 0; i < got.size(); ++i)
-            QVERIFY2(fuzzyEqual(got[i], expected[i]), qPrintable(QStringLiteral("point %1: (%2, %3)")
-                                                                     .arg(i).arg(got[i].x()).arg(got[i].y())));
+            QVERIFY2(fuzzyEqual(got[i], expected[i]),
+                qPrintable(QStringLiteral("point %1: (%2, %3)").arg(i).arg(got[i].x()).arg(got[i].y())));
     }
 
     void domainPadsValuesNotTargets()
     {
-        const auto d = ChartGeometry::domain({100, 150}, 70, 180);
+        const auto d = ChartGeometry::domain({ 100, 150 }, 70, 180);
         QCOMPARE(d.bottom, 80.0);
         QCOMPARE(d.top, 170.0);
         QCOMPARE(d.span, 90.0);
-        const auto equal = ChartGeometry::domain({120, 120, 120}, 70, 180);
+        const auto equal = ChartGeometry::domain({ 120, 120, 120 }, 70, 180);
         QCOMPARE(equal.span, 40.0);
         const auto empty = ChartGeometry::domain({}, 70, 180);
         QCOMPARE(empty.bottom, 50.0);
@@ -91,7 +90,7 @@ private slots:
 
     void lineRunsStraightThroughMidpoints()
     {
-        const QList<QPointF> positions = ChartGeometry::plotPositions({100, 150}, 300, 170);
+        const QList<QPointF> positions = ChartGeometry::plotPositions({ 100, 150 }, 300, 170);
         const QPainterPath path = ChartGeometry::linePath(positions);
         const QList<QPointF> n = nodes(path);
         QCOMPARE(n.size(), 3);
@@ -102,7 +101,8 @@ private slots:
         const QLineF straight(positions[0], positions[1]);
         for (double t = 0; t <= 1.0; t += 0.05) {
             const QPointF p = path.pointAtPercent(t);
-            const double expectedY = straight.p1().y() + (p.x() / 300) * (straight.p2().y() - straight.p1().y());
+            const double expectedY
+                = straight.p1().y() + (p.x() / 300) * (straight.p2().y() - straight.p1().y());
             QVERIFY2(std::abs(p.y() - expectedY) < 0.01, qPrintable(QString::number(t)));
         }
         QVERIFY(std::abs(ChartGeometry::length(path) - straight.length()) < 0.01);
@@ -110,7 +110,7 @@ private slots:
 
     void areaClosesAlongTheBottom()
     {
-        const QList<QPointF> positions = ChartGeometry::plotPositions({100, 150, 120}, 200, 100);
+        const QList<QPointF> positions = ChartGeometry::plotPositions({ 100, 150, 120 }, 200, 100);
         const QPainterPath area = ChartGeometry::areaPath(positions, 100);
         const QList<QPointF> n = nodes(area);
         // line nodes (3 positions + 2 midpoints), then down to the bottom and back to the start
@@ -125,11 +125,12 @@ private slots:
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<QRectF>("band");
         // Values 100 to 110, targets 70 and 180, 170 high: yLow 204, yHigh -170.
-        QTest::newRow("past both edges") << QList<double>{100, 105, 110} << QRectF(0, -170, 300, 374);
+        QTest::newRow("past both edges") << QList<double> { 100, 105, 110 } << QRectF(0, -170, 300, 374);
         // No points: the domain comes from the targets (50 to 200).
-        QTest::newRow("no points") << QList<double>{} << QRectF(0, 170.0 * 20 / 150, 300, 170.0 * 110 / 150);
+        QTest::newRow("no points") << QList<double> {} << QRectF(0, 170.0 * 20 / 150, 300, 170.0 * 110 / 150);
         // Values far above the range: the band lies below the chart.
-        QTest::newRow("below the chart") << QList<double>{300, 320} << QRectF(0, 170 * (1 + 100.0 / 60), 300, 170 * 110.0 / 60);
+        QTest::newRow("below the chart")
+            << QList<double> { 300, 320 } << QRectF(0, 170 * (1 + 100.0 / 60), 300, 170 * 110.0 / 60);
     }
     void bandIsNotClamped()
     {
@@ -138,13 +139,13 @@ private slots:
         const auto d = ChartGeometry::domain(values, 70, 180);
         const QRectF got = ChartGeometry::targetBand(d, 70, 180, 300, 170);
         QVERIFY2(std::abs(got.top() - band.top()) < 0.01 && std::abs(got.height() - band.height()) < 0.01
-                     && got.left() == 0 && got.width() == 300,
-                 qPrintable(QStringLiteral("%1 %2").arg(got.top()).arg(got.height())));
+                && got.left() == 0 && got.width() == 300,
+            qPrintable(QStringLiteral("%1 %2").arg(got.top()).arg(got.height())));
     }
 
     void bandOfInvertedTargetsIsEmpty()
     {
-        const auto d = ChartGeometry::domain({100}, 180, 70);
+        const auto d = ChartGeometry::domain({ 100 }, 180, 70);
         QCOMPARE(ChartGeometry::targetBand(d, 180, 70, 300, 170).height(), 0.0);
     }
 
@@ -169,7 +170,7 @@ private slots:
     {
         GlucoseLineChart chart;
         chart.setSize(QSizeF(300, 170));
-        chart.setPoints(pointsOf({100, 150, 90, 130, 120}));
+        chart.setPoints(pointsOf({ 100, 150, 90, 130, 120 }));
         chart.setAnimate(true);
         const double whole = ChartGeometry::length(chart.linePath());
         QCOMPARE(chart.progress(), 0.0);
@@ -191,7 +192,7 @@ private slots:
     {
         GlucoseLineChart chart;
         chart.setSize(QSizeF(300, 170));
-        chart.setPoints(pointsOf({100, 150, 90}));
+        chart.setPoints(pointsOf({ 100, 150, 90 }));
         QCOMPARE(chart.progress(), 0.0);
         QCOMPARE(chart.strokedLinePath(), chart.linePath());
         QCOMPARE(chart.dotOpacity(), 1.0);
@@ -216,14 +217,14 @@ private slots:
         chart.setPosition(QPointF(10, 10));
         chart.setSize(QSizeF(300, 170));
         chart.setAnimate(true);
-        chart.setPoints(pointsOf({100, 150, 90, 130, 120}));
+        chart.setPoints(pointsOf({ 100, 150, 90, 130, 120 }));
         QVERIFY(!chart.isRevealRunning());
         window.show();
         QVERIFY(chart.isRevealRunning());
         QTRY_COMPARE(chart.progress(), 1.0);
         QVERIFY(!chart.isRevealRunning());
 
-        chart.setPoints(pointsOf({110, 140}));
+        chart.setPoints(pointsOf({ 110, 140 }));
         chart.setVisible(false);
         chart.setVisible(true);
         QVERIFY(!chart.isRevealRunning());
@@ -236,7 +237,7 @@ private slots:
         window.resize(320, 190);
         GlucoseLineChart chart(window.contentItem());
         chart.setSize(QSizeF(300, 170));
-        chart.setPoints(pointsOf({100, 150}));
+        chart.setPoints(pointsOf({ 100, 150 }));
         window.show();
         QVERIFY(!chart.isRevealRunning());
         QCOMPARE(chart.progress(), 0.0);
@@ -251,7 +252,7 @@ private slots:
         chart.setPosition(QPointF(10, 10));
         chart.setSize(QSizeF(300, 170));
         chart.setRingColor(Qt::white);
-        chart.setPoints(pointsOf({60, 100, 200}));
+        chart.setPoints(pointsOf({ 60, 100, 200 }));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grabWindow();
@@ -260,7 +261,7 @@ private slots:
         auto at = [&](QPointF local) { return image.pixelColor((local + QPointF(10, 10)).toPoint()); };
         auto near = [](QColor a, QColor b) {
             return std::abs(a.red() - b.red()) < 12 && std::abs(a.green() - b.green()) < 12
-                   && std::abs(a.blue() - b.blue()) < 12;
+                && std::abs(a.blue() - b.blue()) < 12;
         };
         // Dots: low on the left edge, in range in the middle, high on the right edge, not cut off.
         QVERIFY(near(at(p[0]), GlucoseLineChart::lowColor));
@@ -285,13 +286,14 @@ private slots:
         GlucoseLineChart chart(window.contentItem());
         chart.setSize(QSizeF(300, 170));
         chart.setAnimate(true);
-        chart.setPoints(pointsOf({250}));
+        chart.setPoints(pointsOf({ 250 }));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QImage image = window.grabWindow();
         auto isHigh = [&](int x, int y) {
             const QColor c = image.pixelColor(x, y);
-            return std::abs(c.red() - 0xFB) < 12 && std::abs(c.green() - 0x71) < 12 && std::abs(c.blue() - 0x85) < 12;
+            return std::abs(c.red() - 0xFB) < 12 && std::abs(c.green() - 0x71) < 12
+                && std::abs(c.blue() - 0x85) < 12;
         };
         // Fully drawn at once (no reveal for one point), 9 across, no ring.
         QVERIFY(isHigh(150, 85));
@@ -307,7 +309,7 @@ private slots:
         component.setData("import Tivanel\n"
                           "GlucoseLineChart { width: 300; height: 170;"
                           " points: [{ value: 100, date: new Date(2024, 0, 1) }, { value: 150 }] }",
-                          QUrl());
+            QUrl());
         std::unique_ptr<QObject> object(component.create());
         QVERIFY2(object, qPrintable(component.errorString()));
         auto *chart = qobject_cast<GlucoseLineChart *>(object.get());

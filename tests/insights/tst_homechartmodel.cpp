@@ -23,10 +23,12 @@ const QTimeZone newYork("America/New_York");
 
 struct Fixture : TestServices {
     // 10 March 2024 is the day New York moves its clocks forward.
-    Fixture() : TestServices(QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork)) {}
+    Fixture()
+        : TestServices(QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork))
+    { }
 
     UnavailableHealthStore healthStore;
-    HealthKitManager health{healthStore};
+    HealthKitManager health { healthStore };
     std::unique_ptr<AppContext> context = std::make_unique<AppContext>(contextServices(&health));
 
     QUuid add(const QDateTime &date, double value)
@@ -57,21 +59,21 @@ private slots:
         QTest::addColumn<int>("range");
         QTest::addColumn<QList<double>>("values");
         // Readings (value: when) around now = 10 March 15:00, oldest first below.
-        QTest::newRow("day reaches the same clock time yesterday") << int(HomeChartModel::Day)
-                                                                    << QList<double>{101, 102, 103};
-        QTest::newRow("week") << int(HomeChartModel::Week) << QList<double>{71, 72, 101, 102, 103};
-        QTest::newRow("month") << int(HomeChartModel::Month) << QList<double>{301, 71, 72, 101, 102, 103};
+        QTest::newRow("day reaches the same clock time yesterday")
+            << int(HomeChartModel::Day) << QList<double> { 101, 102, 103 };
+        QTest::newRow("week") << int(HomeChartModel::Week) << QList<double> { 71, 72, 101, 102, 103 };
+        QTest::newRow("month") << int(HomeChartModel::Month) << QList<double> { 301, 71, 72, 101, 102, 103 };
     }
     void windowByRange()
     {
         QFETCH(int, range);
         Fixture f;
         const QDateTime now = f.calendar.now();
-        f.add(QDateTime(QDate(2024, 2, 1), QTime(12, 0), newYork), 999);   // beyond a month
-        f.add(QDateTime(QDate(2024, 2, 10), QTime(15, 0), newYork), 301);  // exactly 30 days back
-        f.add(QDateTime(QDate(2024, 3, 3), QTime(15, 0), newYork), 71);    // exactly 7 days back
-        f.add(QDateTime(QDate(2024, 3, 9), QTime(14, 59), newYork), 72);   // a minute before the day cutoff
-        f.add(QDateTime(QDate(2024, 3, 9), QTime(15, 0), newYork), 101);   // exactly at the day cutoff
+        f.add(QDateTime(QDate(2024, 2, 1), QTime(12, 0), newYork), 999); // beyond a month
+        f.add(QDateTime(QDate(2024, 2, 10), QTime(15, 0), newYork), 301); // exactly 30 days back
+        f.add(QDateTime(QDate(2024, 3, 3), QTime(15, 0), newYork), 71); // exactly 7 days back
+        f.add(QDateTime(QDate(2024, 3, 9), QTime(14, 59), newYork), 72); // a minute before the day cutoff
+        f.add(QDateTime(QDate(2024, 3, 9), QTime(15, 0), newYork), 101); // exactly at the day cutoff
         f.add(QDateTime(QDate(2024, 3, 10), QTime(1, 30), newYork), 102);
         f.add(now, 103);
         HomeChartModel model;
@@ -81,7 +83,8 @@ private slots:
         // Oldest first, dates carried along.
         const QVariantList points = model.points();
         for (qsizetype i = 1; i < points.size(); ++i)
-            QVERIFY(points[i - 1].value<GlucoseChartPoint>().date < points[i].value<GlucoseChartPoint>().date);
+            QVERIFY(
+                points[i - 1].value<GlucoseChartPoint>().date < points[i].value<GlucoseChartPoint>().date);
     }
 
     void followsTheReadingsAndTargets()
@@ -95,15 +98,15 @@ private slots:
         QSignalSpy targets(&model, &HomeChartModel::targetsChanged);
 
         const QUuid first = f.add(f.calendar.now().addSecs(-60), 120);
-        QCOMPARE(valuesOf(model), QList<double>{120});
+        QCOMPARE(valuesOf(model), QList<double> { 120 });
         QCOMPARE(empty.count(), 1);
         f.add(f.calendar.now(), 130);
-        QCOMPARE(valuesOf(model), (QList<double>{120, 130}));
+        QCOMPARE(valuesOf(model), (QList<double> { 120, 130 }));
         QCOMPARE(empty.count(), 1); // still not empty: no second signal
         QCOMPARE(points.count(), 2);
 
         f.readings.remove(first);
-        QCOMPARE(valuesOf(model), QList<double>{130});
+        QCOMPARE(valuesOf(model), QList<double> { 130 });
 
         f.settings.setTargetHigh(160);
         QCOMPARE(targets.count(), 1);
@@ -121,10 +124,10 @@ private slots:
         QSignalSpy range(&model, &HomeChartModel::rangeChanged);
         model.setRange(HomeChartModel::Week);
         QCOMPARE(range.count(), 1);
-        QCOMPARE(valuesOf(model), QList<double>{90});
+        QCOMPARE(valuesOf(model), QList<double> { 90 });
         model.setRange(7); // out of range: the last case
         QCOMPARE(model.range(), int(HomeChartModel::Month));
-        QCOMPARE(model.rangeLabels(), (QStringList{"Day", "Week", "Month"}));
+        QCOMPARE(model.rangeLabels(), (QStringList { "Day", "Week", "Month" }));
     }
 };
 

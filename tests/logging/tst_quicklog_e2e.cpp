@@ -37,9 +37,9 @@ public:
             return out;
         SqliteStatement st = db.prepare("SELECT id, valueMgdl, date FROM readings ORDER BY date DESC");
         while (st.isValid() && st.step() == SqliteStatement::Step::Row) {
-            out.append(QVariantMap{{QStringLiteral("id"), st.columnText(0)},
-                                   {QStringLiteral("valueMgdl"), st.columnDouble(1)},
-                                   {QStringLiteral("date"), st.columnDouble(2)}});
+            out.append(QVariantMap { { QStringLiteral("id"), st.columnText(0) },
+                { QStringLiteral("valueMgdl"), st.columnDouble(1) },
+                { QStringLiteral("date"), st.columnDouble(2) } });
         }
         return out;
     }
@@ -82,7 +82,7 @@ public slots:
     void cleanupTestCase() { }
 
 private:
-    FixedAppearance m_appearance{false};
+    FixedAppearance m_appearance { false };
     std::unique_ptr<AppServices> m_services;
     DiskProbe m_probe;
 };

@@ -27,7 +27,7 @@ namespace {
 // Real store and readings model over a scratch file; every other service a test double.
 struct Fixture : TestServices {
     RecordingHealthStore healthStore;
-    HealthKitManager health{healthStore};
+    HealthKitManager health { healthStore };
     std::unique_ptr<AppContext> context;
 
     explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL)
@@ -80,8 +80,10 @@ struct Fixture : TestServices {
         SqliteDatabase db;
         QVERIFY(db.open(store->path(), SqliteDatabase::Mode::ReadWrite));
         if (broken) {
-            QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
-                            "CREATE TRIGGER no_update BEFORE UPDATE ON readings BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+            QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, "
+                            "'disk full'); END;"
+                            "CREATE TRIGGER no_update BEFORE UPDATE ON readings BEGIN SELECT RAISE(ABORT, "
+                            "'disk full'); END;"));
         } else {
             QVERIFY(db.exec("DROP TRIGGER no_insert; DROP TRIGGER no_update;"));
         }
@@ -104,13 +106,15 @@ private slots:
         QTest::addColumn<double>("minimum");
         QTest::addColumn<double>("maximum");
         QTest::addColumn<double>("step");
-        QTest::newRow("mg/dL") << int(GlucoseUnit::mgdL) << 110.0 << "110" << "mg/dL" << 10.0 << 600.0 << 1.0;
-        QTest::newRow("mmol/L") << int(GlucoseUnit::mmolL) << 6.1 << "6.1" << "mmol/L" << 0.6 << 33.3 << 0.1;
+        QTest::newRow("mg/dL") << int(GlucoseUnit::mgdL) << 110.0 << "110"
+                               << "mg/dL" << 10.0 << 600.0 << 1.0;
+        QTest::newRow("mmol/L") << int(GlucoseUnit::mmolL) << 6.1 << "6.1"
+                                << "mmol/L" << 0.6 << 33.3 << 0.1;
     }
     void newReadingPreset()
     {
         QFETCH(int, unit);
-        Fixture f{GlucoseUnit(unit)};
+        Fixture f { GlucoseUnit(unit) };
         auto m = f.sheet();
         QVERIFY(m->loaded());
         QVERIFY(!m->isEditing());
@@ -132,7 +136,7 @@ private slots:
 
     void presetMmolSavesUnrounded()
     {
-        Fixture f{GlucoseUnit::mmolL};
+        Fixture f { GlucoseUnit::mmolL };
         auto m = f.sheet();
         QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
         QVERIFY(m->save());
@@ -147,7 +151,7 @@ private slots:
 
     void editingHoldsTheValueUnrounded()
     {
-        Fixture f{GlucoseUnit::mmolL};
+        Fixture f { GlucoseUnit::mmolL };
         const GlucoseReading stored = f.add(126, [](GlucoseReading &r) { r.fromHealthKit = true; });
         auto m = f.sheet(stored.id.toString());
         QVERIFY(m->isEditing());
@@ -168,7 +172,8 @@ private slots:
         QTest::addColumn<bool>("warning");
         QTest::addColumn<QString>("text");
         QTest::newRow("650 mg/dL") << int(GlucoseUnit::mgdL) << 650.0 << true << "650";
-        QTest::newRow("33.3 mmol/L seen in mg/dL") << int(GlucoseUnit::mgdL) << 33.3 * 18.0182 << true << "600";
+        QTest::newRow("33.3 mmol/L seen in mg/dL")
+            << int(GlucoseUnit::mgdL) << 33.3 * 18.0182 << true << "600";
         QTest::newRow("exactly 600") << int(GlucoseUnit::mgdL) << 600.0 << false << "600";
         QTest::newRow("exactly 10") << int(GlucoseUnit::mgdL) << 10.0 << false << "10";
         QTest::newRow("5 mg/dL") << int(GlucoseUnit::mgdL) << 5.0 << true << "5";
@@ -179,7 +184,7 @@ private slots:
     {
         QFETCH(int, unit);
         QFETCH(double, storedMgdl);
-        Fixture f{GlucoseUnit(unit)};
+        Fixture f { GlucoseUnit(unit) };
         const GlucoseReading stored = f.add(storedMgdl);
         auto m = f.sheet(stored.id.toString());
         QTEST(m->showUnusualWarning(), "warning");
@@ -196,7 +201,7 @@ private slots:
         QCOMPARE(m->value(), 600.0);
         QVERIFY(!m->showUnusualWarning());
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::Selection});
+        QCOMPARE(f.haptics.played, QList<Feedback> { Feedback::Selection });
     }
 
     void stepButtonsClamp_data()
@@ -222,12 +227,12 @@ private slots:
         QFETCH(int, unit);
         QFETCH(double, start);
         QFETCH(bool, plus);
-        Fixture f{GlucoseUnit(unit)};
+        Fixture f { GlucoseUnit(unit) };
         auto m = f.sheet();
         m->setValue(start);
         plus ? m->stepUp() : m->stepDown();
         QTEST(m->value(), "result");
-        QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::Selection});
+        QCOMPARE(f.haptics.played, QList<Feedback> { Feedback::Selection });
     }
 
     void sliderSnapsToTheGrid_data()
@@ -244,7 +249,7 @@ private slots:
     {
         QFETCH(int, unit);
         QFETCH(double, slider);
-        Fixture f{GlucoseUnit(unit)};
+        Fixture f { GlucoseUnit(unit) };
         auto m = f.sheet();
         m->setSliderValue(slider);
         QTEST(m->value(), "value");
@@ -404,14 +409,29 @@ private slots:
         QTest::addColumn<std::optional<QString>>("storedNotes");
         const std::optional<double> none;
         const std::optional<QString> noText;
-        QTest::newRow("numbers") << "42" << "3.5" << "" << "" << std::optional<double>(42)
-                                 << std::optional<double>(3.5) << noText << noText;
-        QTest::newRow("comma and space") << "4,5" << " 12" << "" << "" << none << none << noText << noText;
-        QTest::newRow("not finite") << "inf" << "1e999" << "" << "" << none << none << noText << noText;
-        QTest::newRow("nan") << "nan" << "-nan" << "" << "" << none << none << noText << noText;
-        QTest::newRow("spaces kept as text") << "" << "" << "   " << " x " << none << none
-                                             << std::optional<QString>(QStringLiteral("   "))
-                                             << std::optional<QString>(QStringLiteral(" x "));
+        QTest::newRow("numbers") << "42"
+                                 << "3.5"
+                                 << ""
+                                 << "" << std::optional<double>(42) << std::optional<double>(3.5) << noText
+                                 << noText;
+        QTest::newRow("comma and space") << "4,5"
+                                         << " 12"
+                                         << ""
+                                         << "" << none << none << noText << noText;
+        QTest::newRow("not finite") << "inf"
+                                    << "1e999"
+                                    << ""
+                                    << "" << none << none << noText << noText;
+        QTest::newRow("nan") << "nan"
+                             << "-nan"
+                             << ""
+                             << "" << none << none << noText << noText;
+        QTest::newRow("spaces kept as text")
+            << ""
+            << ""
+            << "   "
+            << " x " << none << none << std::optional<QString>(QStringLiteral("   "))
+            << std::optional<QString>(QStringLiteral(" x "));
     }
     void textFieldsAtSave()
     {
@@ -444,9 +464,13 @@ private slots:
             titles << o.toMap().value(QStringLiteral("title")).toString();
             icons << o.toMap().value(QStringLiteral("icon")).toString();
         }
-        QCOMPARE(raws, (QStringList{"fasting", "beforeMeal", "afterMeal", "bedtime", "exercise", "other"}));
-        QCOMPARE(titles, (QStringList{"Fasting", "Before meal", "After meal", "Bedtime", "Exercise", "Other"}));
-        QCOMPARE(icons, (QStringList{"sunrise", "fork.knife", "fork.knife.circle", "moon.stars", "figure.run", "tag"}));
+        QCOMPARE(
+            raws, (QStringList { "fasting", "beforeMeal", "afterMeal", "bedtime", "exercise", "other" }));
+        QCOMPARE(
+            titles, (QStringList { "Fasting", "Before meal", "After meal", "Bedtime", "Exercise", "Other" }));
+        QCOMPARE(icons,
+            (QStringList {
+                "sunrise", "fork.knife", "fork.knife.circle", "moon.stars", "figure.run", "tag" }));
 
         m->toggleMeal(QStringLiteral("bedtime"));
         QCOMPARE(m->meal(), QStringLiteral("bedtime"));
@@ -482,10 +506,10 @@ private slots:
     {
         QTest::addColumn<QList<double>>("values");
         QTest::addColumn<bool>("requested");
-        QTest::newRow("third in range") << QList<double>{120, 120, 120} << true;
-        QTest::newRow("third high") << QList<double>{120, 120, 250} << false;
-        QTest::newRow("fourth in range") << QList<double>{120, 120, 250, 120} << false;
-        QTest::newRow("two") << QList<double>{120, 120} << false;
+        QTest::newRow("third in range") << QList<double> { 120, 120, 120 } << true;
+        QTest::newRow("third high") << QList<double> { 120, 120, 250 } << false;
+        QTest::newRow("fourth in range") << QList<double> { 120, 120, 250, 120 } << false;
+        QTest::newRow("two") << QList<double> { 120, 120 } << false;
     }
     void reviewOnTheThirdInRangeSave()
     {
@@ -516,7 +540,7 @@ private slots:
 
     void healthWriteStartedNotAwaited()
     {
-        Fixture f{GlucoseUnit::mmolL};
+        Fixture f { GlucoseUnit::mmolL };
         f.settings.setHealthSyncEnabled(true);
         f.healthStore.deferred = true; // the store answers later, as a real one does
         auto m = f.sheet();
@@ -544,7 +568,7 @@ private slots:
 
     void snapshotFollowsSaveAndDelete()
     {
-        Fixture f{GlucoseUnit::mmolL};
+        Fixture f { GlucoseUnit::mmolL };
         auto m = f.sheet();
         QVERIFY(m->save());
         QCOMPARE(f.reloader.reloads, 1);
@@ -565,7 +589,7 @@ private slots:
         f.haptics.played.clear();
         QVERIFY(del->deleteReading());
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(f.haptics.played, QList<Feedback>{Feedback::RigidImpact});
+        QCOMPARE(f.haptics.played, QList<Feedback> { Feedback::RigidImpact });
         QCOMPARE(f.readings.count(), 0);
         QVERIFY(!f.onDisk(id));
         QCOMPARE(f.reloader.reloads, 3);

@@ -61,10 +61,10 @@ class TestQuickLogScreens : public QObject
 
 private:
     // A Tuesday afternoon, so that the pictures never change.
-    TestServices m_services{QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork)};
+    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork) };
     UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health{m_healthStore};
-    FixedAppearance m_appearance{false};
+    HealthKitManager m_health { m_healthStore };
+    FixedAppearance m_appearance { false };
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<Theme> m_theme;
     std::unique_ptr<QQmlEngine> m_engine;
@@ -135,7 +135,7 @@ private slots:
 
         // A day of readings for the chart, and one unusual reading with every detail.
         const QDateTime now = m_services.calendar.now();
-        const double values[] = {96, 142, 118, 184, 131, 109, 63, 102, 155, 124};
+        const double values[] = { 96, 142, 118, 184, 131, 109, 63, 102, 155, 124 };
         QList<GlucoseReading> day;
         for (int i = 0; i < 10; ++i)
             day.append(makeReading(values[i], now.addSecs(-qint64(22 - 2 * i) * 3600 - 900)));
@@ -156,7 +156,8 @@ private slots:
         m_engine = std::make_unique<QQmlEngine>();
         addTivanelImportPath(*m_engine);
         QQmlComponent component(m_engine.get());
-        component.setData("import QtQuick\nimport Tivanel\nMainTabView { width: 390; height: 844; shown: true }", QUrl());
+        component.setData(
+            "import QtQuick\nimport Tivanel\nMainTabView { width: 390; height: 844; shown: true }", QUrl());
         m_main = qobject_cast<QQuickItem *>(component.create());
         QVERIFY2(m_main, qPrintable(component.errorString()));
         m_window = std::make_unique<QQuickWindow>();
@@ -250,16 +251,18 @@ private slots:
         QMetaObject::invokeMethod(controller(), "edit", Q_ARG(QString, m_unusualId.toString()));
         QQuickItem *sheet = waitForSheet("editSheet");
         QVERIFY(sheet);
-        QCOMPARE(findItem(sheet, QStringLiteral("sheetTitle"))->property("text").toString(), QStringLiteral("Edit reading"));
+        QCOMPARE(findItem(sheet, QStringLiteral("sheetTitle"))->property("text").toString(),
+            QStringLiteral("Edit reading"));
         QVERIFY(findItem(sheet, QStringLiteral("unusualWarning"))->isVisible());
         QVERIFY(findItem(sheet, QStringLiteral("detailsSection"))->isVisible());
         QVERIFY(findItem(sheet, QStringLiteral("deleteButton"))->isVisible());
         QVERIFY(findItem(sheet, QStringLiteral("meal_afterMeal"))->property("selected").toBool());
         QVERIFY(!findItem(sheet, QStringLiteral("meal_fasting"))->property("selected").toBool());
-        QCOMPARE(findItem(sheet, QStringLiteral("carbsField"))->property("text").toString(), QStringLiteral("45.0"));
+        QCOMPARE(findItem(sheet, QStringLiteral("carbsField"))->property("text").toString(),
+            QStringLiteral("45.0"));
 
         // Chips in declaration order, wrapped with 8 points between them.
-        const QStringList order{"fasting", "beforeMeal", "afterMeal", "bedtime", "exercise", "other"};
+        const QStringList order { "fasting", "beforeMeal", "afterMeal", "bedtime", "exercise", "other" };
         QQuickItem *chips = findItem(sheet, QStringLiteral("mealChips"));
         QRectF previous;
         for (const QString &raw : order) {
@@ -267,7 +270,8 @@ private slots:
             QCOMPARE(r.height(), 32.0);
             if (!previous.isNull()) {
                 const bool sameRow = r.top() == previous.top();
-                QVERIFY(sameRow ? r.left() == previous.right() + 8 : (r.left() == 0 && r.top() == previous.bottom() + 8));
+                QVERIFY(sameRow ? r.left() == previous.right() + 8
+                                : (r.left() == 0 && r.top() == previous.bottom() + 8));
             }
             previous = r;
         }
@@ -278,7 +282,8 @@ private slots:
         shoot(QStringLiteral("quicklog-edit-") + QTest::currentDataTag());
         // Scrolled to the details.
         auto *scroller = findItem(sheet, QStringLiteral("sheetScroller"));
-        scroller->setProperty("contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+        scroller->setProperty(
+            "contentY", scroller->property("contentHeight").toDouble() - scroller->height());
         settle(100);
         shoot(QStringLiteral("quicklog-edit-details-") + QTest::currentDataTag());
     }
@@ -296,16 +301,20 @@ private slots:
             // Another connection makes the store refuse the insert.
             SqliteDatabase db;
             QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
-            QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, 'full'); END;"));
+            QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, "
+                            "'full'); END;"));
         }
         QMetaObject::invokeMethod(sheet->property("model").value<QObject *>(), "save");
         settle(100);
         QVERIFY(sheetOf("quickLogSheet"));
         QVERIFY(error->isVisible());
-        QCOMPARE(error->property("text").toString(), QStringLiteral("Couldn't save this reading. Please try again."));
+        QCOMPARE(error->property("text").toString(),
+            QStringLiteral("Couldn't save this reading. Please try again."));
         // Under the value block, above the slider.
-        QVERIFY(rectIn(error, sheet).top() > rectIn(findItem(sheet, QStringLiteral("valueText")), sheet).bottom());
-        QVERIFY(rectIn(error, sheet).bottom() < rectIn(findItem(sheet, QStringLiteral("valueSlider")), sheet).top());
+        QVERIFY(rectIn(error, sheet).top()
+            > rectIn(findItem(sheet, QStringLiteral("valueText")), sheet).bottom());
+        QVERIFY(rectIn(error, sheet).bottom()
+            < rectIn(findItem(sheet, QStringLiteral("valueSlider")), sheet).top());
         shoot(QStringLiteral("quicklog-save-failed-light"));
         {
             SqliteDatabase db;
@@ -324,7 +333,8 @@ private slots:
         QObject *model = sheet->property("model").value<QObject *>();
 
         QQuickItem *dateButton = findItem(sheet, QStringLiteral("dateButton"));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
+        QTest::mouseClick(
+            m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
         settle(300);
         shoot(QStringLiteral("quicklog-date-picker-light"));
         // The 5th of the shown month (March 2024), then the picker closes.
@@ -336,14 +346,16 @@ private slots:
         QVERIFY(popupItem);
         QQuickItem *fifth = findItem(popupItem, QStringLiteral("day_2024_3_5"));
         QVERIFY(fifth);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2)).toPoint());
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+            fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2)).toPoint());
         settle(300);
         QCOMPARE(model->property("day").toInt(), 5);
         QCOMPARE(model->property("hour").toInt(), 14);
         QCOMPARE(model->property("dateText").toString(), QStringLiteral("Mar 5, 2024"));
         // A day after today cannot be chosen.
         QMetaObject::invokeMethod(model, "setDay", Q_ARG(int, 2024), Q_ARG(int, 3), Q_ARG(int, 12));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
+        QTest::mouseClick(
+            m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
         settle(300);
         QQuickItem *future = nullptr;
         for (QQuickItem *child : m_window->contentItem()->childItems()) {
@@ -356,7 +368,8 @@ private slots:
         settle(300);
 
         QQuickItem *timeButton = findItem(sheet, QStringLiteral("timeButton"));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, timeButton->mapToScene(QPointF(10, 10)).toPoint());
+        QTest::mouseClick(
+            m_window.get(), Qt::LeftButton, {}, timeButton->mapToScene(QPointF(10, 10)).toPoint());
         settle(300);
         shoot(QStringLiteral("quicklog-time-picker-light"));
         QQuickItem *done = nullptr;
@@ -366,7 +379,8 @@ private slots:
         }
         QVERIFY(done);
         // Unchanged wheels give back the same clock time.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+            done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
         settle(300);
         QCOMPARE(model->property("hour").toInt(), 14);
         QCOMPARE(model->property("minute").toInt(), 41);

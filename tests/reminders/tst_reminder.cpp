@@ -19,7 +19,7 @@ Reminder sample()
     reminder.id = fixedId;
     reminder.hour = 13;
     reminder.minute = 5;
-    reminder.weekdays = {4, 2};
+    reminder.weekdays = { 4, 2 };
     reminder.isEnabled = false;
     reminder.label = QStringLiteral("After lunch \"big\" — ü");
     return reminder;
@@ -28,13 +28,13 @@ Reminder sample()
 // One stored object with a field replaced (or removed when value is undefined).
 QByteArray storedWith(const QString &key, const QJsonValue &value)
 {
-    QJsonObject object{{"id", QString::fromLatin1(fixedIdText)}, {"hour", 8}, {"minute", 0},
-                       {"weekdays", QJsonArray{2}}, {"isEnabled", true}, {"label", "Glucose check"}};
+    QJsonObject object { { "id", QString::fromLatin1(fixedIdText) }, { "hour", 8 }, { "minute", 0 },
+        { "weekdays", QJsonArray { 2 } }, { "isEnabled", true }, { "label", "Glucose check" } };
     if (value.isUndefined())
         object.remove(key);
     else
         object.insert(key, value);
-    return QJsonDocument(QJsonArray{object}).toJson(QJsonDocument::Compact);
+    return QJsonDocument(QJsonArray { object }).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -61,9 +61,10 @@ private slots:
     {
         Reminder reminder = Reminder::makeNew();
         reminder.id = fixedId;
-        const QByteArray json = encodeReminders({reminder});
-        QCOMPARE(json, "[{\"hour\":8,\"id\":\"" + fixedIdText
-                           + "\",\"isEnabled\":true,\"label\":\"Glucose check\",\"minute\":0,\"weekdays\":[]}]");
+        const QByteArray json = encodeReminders({ reminder });
+        QCOMPARE(json,
+            "[{\"hour\":8,\"id\":\"" + fixedIdText
+                + "\",\"isEnabled\":true,\"label\":\"Glucose check\",\"minute\":0,\"weekdays\":[]}]");
         QCOMPARE(encodeReminders({}), "[]");
         QCOMPARE(reminderIdText(fixedId), QString::fromLatin1(fixedIdText));
     }
@@ -71,17 +72,17 @@ private slots:
     void roundTripsEveryField()
     {
         const Reminder reminder = sample();
-        const QByteArray json = encodeReminders({reminder, Reminder::makeNew()});
+        const QByteArray json = encodeReminders({ reminder, Reminder::makeNew() });
         const QJsonArray array = QJsonDocument::fromJson(json).array();
         QCOMPARE(array.size(), 2);
         const QJsonObject first = array.at(0).toObject();
-        QCOMPARE(first.keys(), (QStringList{"hour", "id", "isEnabled", "label", "minute", "weekdays"}));
+        QCOMPARE(first.keys(), (QStringList { "hour", "id", "isEnabled", "label", "minute", "weekdays" }));
         QCOMPARE(first.value("id").toString(), QString::fromLatin1(fixedIdText));
         QList<int> days;
         for (const QJsonValue &v : first.value("weekdays").toArray())
             days.append(v.toInt());
         std::sort(days.begin(), days.end());
-        QCOMPARE(days, (QList<int>{2, 4}));
+        QCOMPARE(days, (QList<int> { 2, 4 }));
         const auto decoded = decodeReminders(json);
         QVERIFY(decoded);
         QCOMPARE(decoded->size(), 2);
@@ -93,7 +94,7 @@ private slots:
     {
         const Reminder base = sample();
         Reminder same = base;
-        same.weekdays = {2, 4};
+        same.weekdays = { 2, 4 };
         QCOMPARE(same, base);
         auto differs = [&](auto change) {
             Reminder other = base;
@@ -115,9 +116,10 @@ private slots:
         QTest::newRow("valid") << storedWith("hour", 8) << true;
         QTest::newRow("empty list") << QByteArray("[]") << true;
         QTest::newRow("unknown key ignored") << storedWith("sound", "chime") << true;
-        QTest::newRow("integral double hour") << QByteArray(storedWith("hour", 8).replace("\"hour\":8", "\"hour\":8.0"))
-                                              << true;
-        QTest::newRow("lower-case id") << storedWith("id", QString::fromLatin1(fixedIdText).toLower()) << true;
+        QTest::newRow("integral double hour")
+            << QByteArray(storedWith("hour", 8).replace("\"hour\":8", "\"hour\":8.0")) << true;
+        QTest::newRow("lower-case id")
+            << storedWith("id", QString::fromLatin1(fixedIdText).toLower()) << true;
         QTest::newRow("missing label") << storedWith("label", QJsonValue::Undefined) << false;
         QTest::newRow("missing id") << storedWith("id", QJsonValue::Undefined) << false;
         QTest::newRow("missing weekdays") << storedWith("weekdays", QJsonValue::Undefined) << false;
@@ -127,10 +129,11 @@ private slots:
         QTest::newRow("null label") << storedWith("label", QJsonValue::Null) << false;
         QTest::newRow("enabled as number") << storedWith("isEnabled", 1) << false;
         QTest::newRow("weekdays as number") << storedWith("weekdays", 2) << false;
-        QTest::newRow("weekday as text") << storedWith("weekdays", QJsonArray{2, "3"}) << false;
-        QTest::newRow("fractional weekday") << storedWith("weekdays", QJsonArray{2.5}) << false;
+        QTest::newRow("weekday as text") << storedWith("weekdays", QJsonArray { 2, "3" }) << false;
+        QTest::newRow("fractional weekday") << storedWith("weekdays", QJsonArray { 2.5 }) << false;
         QTest::newRow("id not a uuid") << storedWith("id", "reminder-1") << false;
-        QTest::newRow("id in braces") << storedWith("id", "{" + QString::fromLatin1(fixedIdText) + "}") << false;
+        QTest::newRow("id in braces")
+            << storedWith("id", "{" + QString::fromLatin1(fixedIdText) + "}") << false;
         QTest::newRow("id as number") << storedWith("id", 7) << false;
         QTest::newRow("object, not a list") << QByteArray("{\"hour\":8}") << false;
         QTest::newRow("element not an object") << QByteArray("[1]") << false;
@@ -144,7 +147,7 @@ private slots:
         // A bad element spoils the whole list, even after a good one.
         QByteArray withGoodFirst = json;
         if (json.startsWith("[{"))
-            withGoodFirst = encodeReminders({sample()}).chopped(1) + "," + json.mid(1);
+            withGoodFirst = encodeReminders({ sample() }).chopped(1) + "," + json.mid(1);
         QCOMPARE(decodeReminders(json).has_value(), readable);
         QCOMPARE(decodeReminders(withGoodFirst).has_value(), readable);
     }
@@ -183,12 +186,18 @@ private slots:
         QTest::addColumn<QList<int>>("days");
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("text");
-        QTest::newRow("every day") << QList<int>{} << "en_US" << "Every day";
-        QTest::newRow("all seven") << QList<int>{1, 2, 3, 4, 5, 6, 7} << "en_US" << "Every day";
-        QTest::newRow("unsorted") << QList<int>{6, 2, 4} << "en_US" << "Mon Wed Fri";
-        QTest::newRow("weekend") << QList<int>{7, 1} << "en_US" << "Sun Sat";
-        QTest::newRow("German") << QList<int>{2, 3} << "de_DE" << "Mo. Di.";
-        QTest::newRow("out-of-range day from a stored list") << QList<int>{2, 9, 0} << "en_US" << "Mon";
+        QTest::newRow("every day") << QList<int> {} << "en_US"
+                                   << "Every day";
+        QTest::newRow("all seven") << QList<int> { 1, 2, 3, 4, 5, 6, 7 } << "en_US"
+                                   << "Every day";
+        QTest::newRow("unsorted") << QList<int> { 6, 2, 4 } << "en_US"
+                                  << "Mon Wed Fri";
+        QTest::newRow("weekend") << QList<int> { 7, 1 } << "en_US"
+                                 << "Sun Sat";
+        QTest::newRow("German") << QList<int> { 2, 3 } << "de_DE"
+                                << "Mo. Di.";
+        QTest::newRow("out-of-range day from a stored list") << QList<int> { 2, 9, 0 } << "en_US"
+                                                             << "Mon";
     }
     void daysTextNamesDaysSundayFirst()
     {

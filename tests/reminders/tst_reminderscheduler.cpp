@@ -5,7 +5,8 @@
 
 namespace {
 
-Reminder reminder(int hour, int minute, QSet<int> weekdays, bool enabled = true, QString label = "Glucose check")
+Reminder reminder(
+    int hour, int minute, QSet<int> weekdays, bool enabled = true, QString label = "Glucose check")
 {
     Reminder r = Reminder::makeNew();
     r.hour = hour;
@@ -45,8 +46,8 @@ private slots:
     {
         FakeNotificationCenter center;
         const Reminder r = reminder(8, 0, {});
-        rescheduleReminders({r}, center);
-        QCOMPARE(identifiers(center), expectedIds(r, {1, 2, 3, 4, 5, 6, 7}));
+        rescheduleReminders({ r }, center);
+        QCOMPARE(identifiers(center), expectedIds(r, { 1, 2, 3, 4, 5, 6, 7 }));
         for (const NotificationRequest &request : center.pendingRequests()) {
             QCOMPARE(request.title, "Time to check");
             QCOMPARE(request.body, "Glucose check — log it in Tivanel.");
@@ -63,16 +64,17 @@ private slots:
     void onlyEnabledRemindersOnTheirDays()
     {
         FakeNotificationCenter center;
-        const Reminder weekdays = reminder(13, 0, {2, 3, 4, 5, 6});
+        const Reminder weekdays = reminder(13, 0, { 2, 3, 4, 5, 6 });
         const Reminder off = reminder(21, 15, {}, false);
-        rescheduleReminders({weekdays, off}, center);
-        QCOMPARE(identifiers(center), expectedIds(weekdays, {2, 3, 4, 5, 6}));
+        rescheduleReminders({ weekdays, off }, center);
+        QCOMPARE(identifiers(center), expectedIds(weekdays, { 2, 3, 4, 5, 6 }));
 
         // Enabling it adds its requests at the next call; the others are rebuilt, not doubled.
         Reminder on = off;
         on.isEnabled = true;
-        rescheduleReminders({weekdays, on}, center);
-        QStringList both = expectedIds(weekdays, {2, 3, 4, 5, 6}) + expectedIds(on, {1, 2, 3, 4, 5, 6, 7});
+        rescheduleReminders({ weekdays, on }, center);
+        QStringList both
+            = expectedIds(weekdays, { 2, 3, 4, 5, 6 }) + expectedIds(on, { 1, 2, 3, 4, 5, 6, 7 });
         both.sort();
         QCOMPARE(identifiers(center), both);
         QCOMPARE(center.pendingRequests().size(), 12);
@@ -83,16 +85,18 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("body");
         QTest::newRow("label") << "After lunch" << QString::fromUtf8("After lunch \u2014 log it in Tivanel.");
-        QTest::newRow("empty") << "" << "Log your blood sugar in Tivanel.";
+        QTest::newRow("empty") << ""
+                               << "Log your blood sugar in Tivanel.";
         QTest::newRow("spaces are a label") << "  " << QString::fromUtf8("   \u2014 log it in Tivanel.");
-        QTest::newRow("percent signs kept") << "%1 %2" << QString::fromUtf8("%1 %2 \u2014 log it in Tivanel.");
+        QTest::newRow("percent signs kept")
+            << "%1 %2" << QString::fromUtf8("%1 %2 \u2014 log it in Tivanel.");
     }
     void bodyFollowsTheLabel()
     {
         QFETCH(QString, label);
         QFETCH(QString, body);
         FakeNotificationCenter center;
-        rescheduleReminders({reminder(7, 45, {1}, true, label)}, center);
+        rescheduleReminders({ reminder(7, 45, { 1 }, true, label) }, center);
         QCOMPARE(center.pendingRequests().size(), 1);
         QCOMPARE(center.pendingRequests().at(0).body, body);
         QCOMPARE(center.pendingRequests().at(0).weekday, 1);
@@ -102,7 +106,7 @@ private slots:
     void emptyListRemovesEverything()
     {
         FakeNotificationCenter center;
-        rescheduleReminders({reminder(8, 0, {})}, center);
+        rescheduleReminders({ reminder(8, 0, {}) }, center);
         rescheduleReminders({}, center);
         QVERIFY(center.pendingRequests().isEmpty());
         QCOMPARE(center.removeAllCalls, 2);
@@ -111,9 +115,9 @@ private slots:
     void dayNumbersOutsideTheWeekAreLeftOut()
     {
         FakeNotificationCenter center;
-        const Reminder r = reminder(8, 0, {0, 3, 8});
-        rescheduleReminders({r}, center);
-        QCOMPARE(identifiers(center), expectedIds(r, {3}));
+        const Reminder r = reminder(8, 0, { 0, 3, 8 });
+        rescheduleReminders({ r }, center);
+        QCOMPARE(identifiers(center), expectedIds(r, { 3 }));
     }
 };
 

@@ -19,15 +19,17 @@ class HealthKitManager;
 // A real readings store on a scratch file and a test double for every other service an AppContext takes.
 struct TestServices {
     // The clock stands still at `now`, in the zone `now` is given in.
-    explicit TestServices(const QDateTime &now) : calendar(now, now.timeZone()) {}
+    explicit TestServices(const QDateTime &now)
+        : calendar(now, now.timeZone())
+    { }
 
     QTemporaryDir dir;
     std::unique_ptr<ReadingStore> store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
-    ReadingsModel readings{*store};
+    ReadingsModel readings { *store };
     InMemoryKeyValueSuite defaults;
     InMemoryKeyValueSuite group;
     FakeNotificationCenter notifications;
-    AppSettings settings{defaults, notifications};
+    AppSettings settings { defaults, notifications };
     FixedCalendar calendar;
     RecordingHaptics haptics;
     RecordingWidgetReloader reloader;

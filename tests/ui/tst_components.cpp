@@ -24,9 +24,14 @@ class HapticsProbe : public QObject
     Q_PROPERTY(int lightImpacts READ lightImpacts)
 
 public:
-    explicit HapticsProbe(RecordingHaptics &haptics) : m_haptics(haptics) {}
+    explicit HapticsProbe(RecordingHaptics &haptics)
+        : m_haptics(haptics)
+    { }
     [[nodiscard]] int selections() const { return int(m_haptics.played.count(Haptics::Feedback::Selection)); }
-    [[nodiscard]] int lightImpacts() const { return int(m_haptics.played.count(Haptics::Feedback::LightImpact)); }
+    [[nodiscard]] int lightImpacts() const
+    {
+        return int(m_haptics.played.count(Haptics::Feedback::LightImpact));
+    }
 
 private:
     RecordingHaptics &m_haptics;
@@ -58,10 +63,10 @@ public slots:
 private:
     InMemoryKeyValueSuite m_defaults;
     FakeNotificationCenter m_notifications;
-    FixedCalendar m_calendar{QDateTime(QDate(2024, 5, 14), QTime(9, 0)), QTimeZone("America/New_York")};
+    FixedCalendar m_calendar { QDateTime(QDate(2024, 5, 14), QTime(9, 0)), QTimeZone("America/New_York") };
     RecordingHaptics m_haptics;
-    HapticsProbe m_probe{m_haptics};
-    FixedAppearance m_desktop{false};
+    HapticsProbe m_probe { m_haptics };
+    FixedAppearance m_desktop { false };
     std::unique_ptr<AppSettings> m_settings;
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<Theme> m_theme;

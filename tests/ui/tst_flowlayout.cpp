@@ -26,13 +26,15 @@ void TestFlowLayout::measure_data()
 
     const Sizes three(3, QSizeF(40, 32));
     QTest::newRow("three chips in 100") << three << 8.0 << 100.0 << QSizeF(100, 72);
-    QTest::newRow("no proposal keeps one row and the trailing spacing") << three << 8.0 << -1.0 << QSizeF(144, 32);
-    QTest::newRow("empty") << Sizes{} << 8.0 << 100.0 << QSizeF(100, 0);
+    QTest::newRow("no proposal keeps one row and the trailing spacing")
+        << three << 8.0 << -1.0 << QSizeF(144, 32);
+    QTest::newRow("empty") << Sizes {} << 8.0 << 100.0 << QSizeF(100, 0);
     QTest::newRow("tallest item sets the row height")
-        << Sizes{{40, 20}, {40, 44}, {40, 10}} << 8.0 << 100.0 << QSizeF(100, 44 + 8 + 10);
+        << Sizes { { 40, 20 }, { 40, 44 }, { 40, 10 } } << 8.0 << 100.0 << QSizeF(100, 44 + 8 + 10);
     // A first item wider than the width starts a row of its own below an empty first row.
-    QTest::newRow("too wide first item") << Sizes{{120, 30}} << 8.0 << 100.0 << QSizeF(100, 38);
-    QTest::newRow("exact fit stays on the row") << Sizes{{46, 30}, {46, 30}} << 8.0 << 100.0 << QSizeF(100, 30);
+    QTest::newRow("too wide first item") << Sizes { { 120, 30 } } << 8.0 << 100.0 << QSizeF(100, 38);
+    QTest::newRow("exact fit stays on the row")
+        << Sizes { { 46, 30 }, { 46, 30 } } << 8.0 << 100.0 << QSizeF(100, 30);
 }
 
 void TestFlowLayout::measure()
@@ -52,14 +54,14 @@ void TestFlowLayout::place_data()
     QTest::addColumn<Points>("expected");
 
     QTest::newRow("three chips in 100")
-        << Sizes(3, QSizeF(40, 32)) << QRectF(0, 0, 100, 72) << Points{{0, 0}, {48, 0}, {0, 40}};
-    QTest::newRow("offset bounds")
-        << Sizes(3, QSizeF(40, 32)) << QRectF(10, 20, 100, 72) << Points{{10, 20}, {58, 20}, {10, 60}};
-    QTest::newRow("too wide first item") << Sizes{{120, 30}, {20, 30}} << QRectF(0, 0, 100, 100)
-                                         << Points{{0, 8}, {0, 46}};
-    QTest::newRow("rows of mixed heights") << Sizes{{60, 20}, {60, 40}, {30, 10}, {30, 10}}
-                                           << QRectF(0, 0, 100, 100)
-                                           << Points{{0, 0}, {0, 28}, {68, 28}, {0, 76}};
+        << Sizes(3, QSizeF(40, 32)) << QRectF(0, 0, 100, 72) << Points { { 0, 0 }, { 48, 0 }, { 0, 40 } };
+    QTest::newRow("offset bounds") << Sizes(3, QSizeF(40, 32)) << QRectF(10, 20, 100, 72)
+                                   << Points { { 10, 20 }, { 58, 20 }, { 10, 60 } };
+    QTest::newRow("too wide first item")
+        << Sizes { { 120, 30 }, { 20, 30 } } << QRectF(0, 0, 100, 100) << Points { { 0, 8 }, { 0, 46 } };
+    QTest::newRow("rows of mixed heights")
+        << Sizes { { 60, 20 }, { 60, 40 }, { 30, 10 }, { 30, 10 } } << QRectF(0, 0, 100, 100)
+        << Points { { 0, 0 }, { 0, 28 }, { 68, 28 }, { 0, 76 } };
 }
 
 void TestFlowLayout::place()
@@ -73,8 +75,8 @@ void TestFlowLayout::place()
 void TestFlowLayout::measureAndPlaceAgree()
 {
     // The measured height is where the last row ends when the items are placed in that width.
-    const Sizes sizes{{30, 32}, {52, 32}, {71, 32}, {18, 32}, {44, 32}, {90, 32}, {12, 32}};
-    for (qreal width : {60.0, 100.0, 150.0, 330.0}) {
+    const Sizes sizes { { 30, 32 }, { 52, 32 }, { 71, 32 }, { 18, 32 }, { 44, 32 }, { 90, 32 }, { 12, 32 } };
+    for (qreal width : { 60.0, 100.0, 150.0, 330.0 }) {
         const QSizeF size = FlowAlgorithm::measure(sizes, 8, width);
         const Points points = FlowAlgorithm::place(sizes, 8, QRectF(0, 0, width, size.height()));
         qreal bottom = 0;

@@ -38,20 +38,34 @@ void TestTheme::palette_data()
     QTest::addColumn<Token>("token");
     QTest::addColumn<QString>("light");
     QTest::addColumn<QString>("dark");
-    QTest::newRow("appBackground") << Token::appBackground << "#f5f7fb" << "#0a0e17";
-    QTest::newRow("cardFill") << Token::cardFill << "#ffffff" << "#131a28";
-    QTest::newRow("cardRaisedFill") << Token::cardRaisedFill << "#ffffff" << "#1b2334";
-    QTest::newRow("separatorLine") << Token::separatorLine << "#e4e9f2" << "#232c40";
-    QTest::newRow("textPrimary") << Token::textPrimary << "#0b1220" << "#f4f7fb";
-    QTest::newRow("textSecondary") << Token::textSecondary << "#5a6478" << "#9aa4b8";
-    QTest::newRow("textTertiary") << Token::textTertiary << "#97a0b2" << "#616b80";
-    QTest::newRow("brandTeal") << Token::brandTeal << "#34e0c4" << "#34e0c4";
-    QTest::newRow("brandBlue") << Token::brandBlue << "#6c8cf5" << "#6c8cf5";
-    QTest::newRow("brandMint") << Token::brandMint << "#45d9c0" << "#45d9c0";
-    QTest::newRow("statusLow") << Token::statusLow << "#f5a524" << "#f5a524";
-    QTest::newRow("statusInRange") << Token::statusInRange << "#34d399" << "#34d399";
-    QTest::newRow("statusHigh") << Token::statusHigh << "#fb7185" << "#fb7185";
-    QTest::newRow("danger") << Token::danger << "#ef4444" << "#ef4444";
+    QTest::newRow("appBackground") << Token::appBackground << "#f5f7fb"
+                                   << "#0a0e17";
+    QTest::newRow("cardFill") << Token::cardFill << "#ffffff"
+                              << "#131a28";
+    QTest::newRow("cardRaisedFill") << Token::cardRaisedFill << "#ffffff"
+                                    << "#1b2334";
+    QTest::newRow("separatorLine") << Token::separatorLine << "#e4e9f2"
+                                   << "#232c40";
+    QTest::newRow("textPrimary") << Token::textPrimary << "#0b1220"
+                                 << "#f4f7fb";
+    QTest::newRow("textSecondary") << Token::textSecondary << "#5a6478"
+                                   << "#9aa4b8";
+    QTest::newRow("textTertiary") << Token::textTertiary << "#97a0b2"
+                                  << "#616b80";
+    QTest::newRow("brandTeal") << Token::brandTeal << "#34e0c4"
+                               << "#34e0c4";
+    QTest::newRow("brandBlue") << Token::brandBlue << "#6c8cf5"
+                               << "#6c8cf5";
+    QTest::newRow("brandMint") << Token::brandMint << "#45d9c0"
+                               << "#45d9c0";
+    QTest::newRow("statusLow") << Token::statusLow << "#f5a524"
+                               << "#f5a524";
+    QTest::newRow("statusInRange") << Token::statusInRange << "#34d399"
+                                   << "#34d399";
+    QTest::newRow("statusHigh") << Token::statusHigh << "#fb7185"
+                                << "#fb7185";
+    QTest::newRow("danger") << Token::danger << "#ef4444"
+                            << "#ef4444";
 }
 
 void TestTheme::palette()
@@ -134,10 +148,14 @@ void TestTheme::typeStyles()
         QString family;
     };
     const Style styles[] = {
-        {theme.fontDisplay(), 28, "Quicksand"}, {theme.fontTitle(), 22, "Quicksand"},
-        {theme.fontHeadline(), 18, "Quicksand"}, {theme.fontBody(), 16, "Inter"},
-        {theme.fontLabel(), 15, "Inter"},        {theme.fontSubhead(), 14, "Inter"},
-        {theme.fontFootnote(), 13, "Inter"},    {theme.fontMicro(), 11, "Inter"},
+        { theme.fontDisplay(), 28, "Quicksand" },
+        { theme.fontTitle(), 22, "Quicksand" },
+        { theme.fontHeadline(), 18, "Quicksand" },
+        { theme.fontBody(), 16, "Inter" },
+        { theme.fontLabel(), 15, "Inter" },
+        { theme.fontSubhead(), 14, "Inter" },
+        { theme.fontFootnote(), 13, "Inter" },
+        { theme.fontMicro(), 11, "Inter" },
     };
     for (const Style &s : styles) {
         QCOMPARE(s.font.pixelSize(), s.size);
@@ -160,18 +178,19 @@ void TestTheme::typeStyles()
 void TestTheme::everySymbolHasAGlyph()
 {
     QVERIFY(Fonts::load());
-    const QRawFont font(QStringLiteral(
-                            "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),
-                        20);
+    const QRawFont font(
+        QStringLiteral(
+            "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),
+        20);
     QVERIFY(font.isValid());
     const QStringList names = Symbols::names();
     for (const QString &name : names)
         QVERIFY2(font.supportsCharacter(Symbols::codePoint(name)), qPrintable(name));
 
     // Every symbol another part names is in the table.
-    QStringList needed{"house.fill", "list.bullet", "chart.line.uptrend.xyaxis", "gearshape.fill", "plus",
-                       "minus", "chevron.right", "chevron.up", "chevron.down", "flame.fill", "magnifyingglass",
-                       "plus.circle.fill", "trash", "doc.text", "bell.badge"};
+    QStringList needed { "house.fill", "list.bullet", "chart.line.uptrend.xyaxis", "gearshape.fill", "plus",
+        "minus", "chevron.right", "chevron.up", "chevron.down", "flame.fill", "magnifyingglass",
+        "plus.circle.fill", "trash", "doc.text", "bell.badge" };
     for (MealContext meal : allMealContexts)
         needed.append(icon(meal));
     for (const QString &name : std::as_const(needed))
@@ -210,13 +229,13 @@ void TestTheme::rangeBarSegments_data()
     QTest::addColumn<double>("high");
     QTest::addColumn<QList<QRectF>>("expected");
     QTest::newRow("all in range") << 0.0 << 1.0 << 0.0
-                                  << QList<QRectF>{{0, 0, 0, 14}, {2, 0, 200, 14}, {204, 0, 0, 14}};
+                                  << QList<QRectF> { { 0, 0, 0, 14 }, { 2, 0, 200, 14 }, { 204, 0, 0, 14 } };
     QTest::newRow("no readings") << 0.0 << 0.0 << 0.0
-                                 << QList<QRectF>{{0, 0, 0, 14}, {2, 0, 0, 14}, {4, 0, 0, 14}};
-    QTest::newRow("a quarter each side") << 0.25 << 0.5 << 0.25
-                                         << QList<QRectF>{{0, 0, 50, 14}, {52, 0, 100, 14}, {154, 0, 50, 14}};
-    QTest::newRow("negative is empty") << -0.5 << 1.0 << 0.0
-                                       << QList<QRectF>{{0, 0, 0, 14}, {2, 0, 200, 14}, {204, 0, 0, 14}};
+                                 << QList<QRectF> { { 0, 0, 0, 14 }, { 2, 0, 0, 14 }, { 4, 0, 0, 14 } };
+    QTest::newRow("a quarter each side")
+        << 0.25 << 0.5 << 0.25 << QList<QRectF> { { 0, 0, 50, 14 }, { 52, 0, 100, 14 }, { 154, 0, 50, 14 } };
+    QTest::newRow("negative is empty")
+        << -0.5 << 1.0 << 0.0 << QList<QRectF> { { 0, 0, 0, 14 }, { 2, 0, 200, 14 }, { 204, 0, 0, 14 } };
 }
 
 void TestTheme::rangeBarSegments()

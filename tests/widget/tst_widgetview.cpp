@@ -231,8 +231,8 @@ private slots:
         const QStringList empty
             = TivanelWidgetEntryView({ now, noValue }, Family::systemSmall).texts(smallContent, now);
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(medium,
-            (QStringList { "Tivanel", "[Tap to log your\nfirst reading]", "[Time in range 42%]" }));
+        QCOMPARE(
+            medium, (QStringList { "Tivanel", "[Tap to log your\nfirst reading]", "[Time in range 42%]" }));
         QCOMPARE(empty, (QStringList { "Tivanel", "[Tap to log]" }));
         QCOMPARE(small.at(3), QStringLiteral("High"));
     }

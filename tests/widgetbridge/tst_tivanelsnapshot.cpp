@@ -153,9 +153,9 @@ private slots:
         QTest::newRow("1 of 8 in range: 13") << eight << 13 << 0;
         QTest::newRow("only readings older than 7 days: 0")
             << QList<GlucoseReading> { makeReading(100, local(2024, 8, 3, 9, 59)) } << 0 << 0;
-        QTest::newRow("cutoff included") << QList<GlucoseReading> { makeReading(100, local(2024, 8, 3, 10, 0)),
-            makeReading(300, local(2024, 8, 3, 9, 59)) }
-                                         << 100 << 0;
+        QTest::newRow("cutoff included") << QList<GlucoseReading> {
+            makeReading(100, local(2024, 8, 3, 10, 0)), makeReading(300, local(2024, 8, 3, 9, 59))
+        } << 100 << 0;
         QTest::newRow("targets are in range")
             << QList<GlucoseReading> { makeReading(70, yesterday), makeReading(180, yesterday) } << 100 << 0;
         QTest::newRow("yesterday 23:59 is not today, 00:00 is") << QList<GlucoseReading> {
