@@ -295,8 +295,7 @@ void BM_SnapshotRefresh(benchmark::State &state)
 {
     Fixture &f = fixture(int(state.range(0)));
     InMemoryKeyValueSuite defaults;
-    FakeNotificationCenter notifications;
-    const AppSettings settings(defaults, notifications);
+    const AppSettings settings(defaults);
     auto group = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));
     if (!group) {
         state.SkipWithError("no group suite");

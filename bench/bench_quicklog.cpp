@@ -3,10 +3,12 @@
 // A new reading and the edit of the oldest reading (the far end of the readings list).
 
 #include "app/appservices.h"
+#include "app/qmlmodules.h"
 #include "data/readingsmodel.h"
+#include "fixedappearance.h"
+#include "platform/fonts.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
-#include "ui/fonts.h"
 #include "ui/theme.h"
 
 #include <QDir>
@@ -25,8 +27,6 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
 
 namespace {
 
@@ -90,7 +90,7 @@ struct Stage {
         engine = std::make_unique<QQmlEngine>();
         addTivanelImportPath(*engine);
         component = std::make_unique<QQmlComponent>(
-            engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/QuickLogSheet.qml")));
+            engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/Logging/QuickLogSheet.qml")));
         if (component->isError())
             std::fprintf(stderr, "bench_quicklog: %s\n", qPrintable(component->errorString()));
 

@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The app's window, shaped like a phone screen: the root flow, or the store failure in its place.
 Window {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The Home tab until the full dashboard lands: its title and the chart card.
 Flickable {

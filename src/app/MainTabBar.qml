@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The tab bar: Home and History, a gap for the raised log button, Insights and Settings, on a
 // translucent strip with a hairline along its top.

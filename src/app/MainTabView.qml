@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The main screen: the selected tab's screen under the tab bar, and the sheets opened from here.
 // The start-up task runs the first time the screen is shown.

@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The top-level switch: the splash first, then the main tabs or onboarding, each fading in and out.
 // The next screen is prepared underneath the splash so that the fade never waits for it.

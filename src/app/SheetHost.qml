@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // Presents one screen as a modal sheet sliding up from the bottom over a dimmed background. The
 // screen is built anew at each presentation (with `properties`) and thrown away once closed. It

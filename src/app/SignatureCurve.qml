@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The brand's signature wave in a 200 x 60 frame, drawn from its start up to `drawProgress` of its
 // length with the brand gradient.

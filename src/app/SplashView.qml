@@ -1,5 +1,6 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 // The launch splash: the wordmark fades in and grows to full size while the signature curve draws
 // itself underneath.

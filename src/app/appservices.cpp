@@ -9,6 +9,7 @@
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
+#include "reminders/reminderscheduler.h"
 #include "ui/appcontext.h"
 #include "ui/theme.h"
 #include "widgetbridge/tivanelsnapshot.h"
@@ -48,7 +49,12 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
         m_defaults = std::make_unique<InMemoryKeyValueSuite>();
     }
     m_notifications = std::make_unique<LocalNotificationCenter>(paths.notificationStore);
-    m_settings = std::make_unique<AppSettings>(*m_defaults, *m_notifications);
+    m_settings = std::make_unique<AppSettings>(*m_defaults);
+    // Every assignment of reminders, changed or not, makes the pending requests mirror the list.
+    QObject::connect(m_settings.get(), &AppSettings::remindersAssigned, m_settings.get(),
+        [settings = m_settings.get(), center = m_notifications.get()] {
+            rescheduleReminders(settings->reminders(), *center);
+        });
 
     m_healthStore = std::make_unique<UnavailableHealthStore>();
     m_health = std::make_unique<HealthKitManager>(*m_healthStore);

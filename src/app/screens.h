@@ -15,7 +15,7 @@ class Screens : public QObject
 public:
     using QObject::QObject;
 
-    // True when <name>.qml is a file of the Tivanel module.
+    // True when <name>.qml is a file of one of the app's QML modules.
     Q_INVOKABLE static bool has(const QString &name);
     Q_INVOKABLE static QUrl url(const QString &name);
 };

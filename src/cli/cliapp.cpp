@@ -224,7 +224,7 @@ std::optional<Session> openSession(Failure &failure)
         return std::nullopt;
     }
     s.notifications = std::make_unique<LocalNotificationCenter>(Paths::notificationStorePath());
-    s.settings = std::make_unique<AppSettings>(*s.defaults, *s.notifications);
+    s.settings = std::make_unique<AppSettings>(*s.defaults);
     s.store = ReadingStore::open(Paths::readingStorePath(), &error);
     if (!s.store) {
         failure = { QStringLiteral("cannot open the readings: %1").arg(error), CliApp::Failed };

@@ -1,7 +1,6 @@
 #include "data/appsettings.h"
 
 #include "platform/keyvaluesuite.h"
-#include "reminders/reminderscheduler.h"
 
 namespace {
 const QString unitKey = QStringLiteral("unit");
@@ -14,10 +13,9 @@ const QString healthSyncKey = QStringLiteral("healthSync");
 const QString remindersKey = QStringLiteral("reminders");
 } // namespace
 
-AppSettings::AppSettings(KeyValueSuite &defaults, NotificationCenter &notifications, QObject *parent)
+AppSettings::AppSettings(KeyValueSuite &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
-    , m_notifications(notifications)
 {
     // A value of another kind than expected (a number under "unit", text under "targetLow")
     // loads as the default; nothing is rewritten until the property is next assigned.
@@ -105,13 +103,10 @@ void AppSettings::setHealthSyncEnabled(bool on)
 void AppSettings::setReminders(const QList<Reminder> &reminders)
 {
     assign(
-        m_reminders, reminders,
-        [&] {
-            m_defaults.setData(remindersKey, encodeReminders(reminders));
-            // Even an unchanged list is handed over again, so the pending requests always mirror it.
-            rescheduleReminders(reminders, m_notifications);
-        },
+        m_reminders, reminders, [&] { m_defaults.setData(remindersKey, encodeReminders(reminders)); },
         &AppSettings::remindersChanged);
+    // Even an unchanged list is handed over again, so the pending requests always mirror it.
+    emit remindersAssigned();
 }
 
 void AppSettings::setSavedThisSession(int count)

@@ -7,11 +7,11 @@
 #include <optional>
 
 class KeyValueSuite;
-class NotificationCenter;
 
 // The user's preferences, loaded once from the standard suite at construction. Every setter
-// writes through at once; a change signal fires only when the value actually changed. Assigning
-// reminders also reschedules every reminder notification.
+// writes through at once; a change signal fires only when the value actually changed. Every
+// assignment of reminders also signals remindersAssigned, so whoever schedules the notifications
+// (the app's services) keeps the pending requests a mirror of the list.
 //
 // QML sees the enums as their raw-value texts ("mgdL", "dark", "" for no diabetes type).
 class AppSettings : public QObject
@@ -31,7 +31,7 @@ class AppSettings : public QObject
         int savedThisSession READ savedThisSession WRITE setSavedThisSession NOTIFY savedThisSessionChanged)
 
 public:
-    AppSettings(KeyValueSuite &defaults, NotificationCenter &notifications, QObject *parent = nullptr);
+    explicit AppSettings(KeyValueSuite &defaults, QObject *parent = nullptr);
 
     [[nodiscard]] GlucoseUnit unit() const { return m_unit; }
     void setUnit(GlucoseUnit unit);
@@ -74,6 +74,7 @@ signals:
     void hasCompletedOnboardingChanged();
     void healthSyncEnabledChanged();
     void remindersChanged();
+    void remindersAssigned(); // after every assignment, changed or not
     void savedThisSessionChanged();
 
 private:
@@ -81,7 +82,6 @@ private:
     void assign(T &member, const T &value, Write write, void (AppSettings::*changed)());
 
     KeyValueSuite &m_defaults;
-    NotificationCenter &m_notifications;
     GlucoseUnit m_unit = GlucoseUnit::mgdL;
     double m_targetLow = 70.0;
     double m_targetHigh = 180.0;

@@ -91,28 +91,6 @@ std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw)
     return parseRaw(allAppearanceModes, raw);
 }
 
-QString statusName(RangeStatus status)
-{
-    switch (status) {
-    case RangeStatus::low:
-        return QStringLiteral("low");
-    case RangeStatus::inRange:
-        return QStringLiteral("inRange");
-    case RangeStatus::high:
-        return QStringLiteral("high");
-    }
-    return {};
-}
-
-std::optional<RangeStatus> rangeStatusFromName(const QString &name)
-{
-    for (RangeStatus status : { RangeStatus::low, RangeStatus::inRange, RangeStatus::high }) {
-        if (statusName(status) == name)
-            return status;
-    }
-    return std::nullopt;
-}
-
 QString label(GlucoseUnit unit)
 {
     return unit == GlucoseUnit::mmolL ? tr("mmol/L") : tr("mg/dL");

@@ -32,11 +32,6 @@ std::optional<MealContext> mealContextFromRaw(const QString &raw);
 std::optional<DiabetesType> diabetesTypeFromRaw(const QString &raw);
 std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw);
 
-// The case name of a status ("low", "inRange", "high"): how screens pass a status to QML.
-// Never persisted.
-QString statusName(RangeStatus status);
-std::optional<RangeStatus> rangeStatusFromName(const QString &name);
-
 // Texts shown to the user.
 QString label(GlucoseUnit unit);
 QString label(MealContext meal);

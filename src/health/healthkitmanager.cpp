@@ -53,28 +53,3 @@ void HealthKitManager::saveReading(const GlucoseReading &reading, std::function<
             done(success ? SaveResult::Saved : SaveResult::Failed);
     });
 }
-
-void RecordingHealthStore::answer(std::function<void(bool)> done, bool result) const
-{
-    if (!done)
-        return;
-    if (deferred)
-        QTimer::singleShot(
-            0, QCoreApplication::instance(), [done = std::move(done), result] { done(result); });
-    else
-        done(result);
-}
-
-void RecordingHealthStore::requestAuthorization(std::function<void(bool)> done)
-{
-    ++authorizationRequests;
-    answer(std::move(done), grantAuthorization);
-}
-
-void RecordingHealthStore::save(const HealthSample &sample, std::function<void(bool)> done)
-{
-    attempted.append(sample);
-    if (acceptSaves)
-        saved.append(sample);
-    answer(std::move(done), acceptSaves);
-}

@@ -33,27 +33,6 @@ public:
     void save(const HealthSample &, std::function<void(bool)> done) override { done(false); }
 };
 
-// Test double: records what it was asked and answers as told, at once or on the next event-loop
-// turn (`deferred`), the way a real store answers later on the caller's thread.
-class RecordingHealthStore final : public HealthStore
-{
-public:
-    [[nodiscard]] bool isHealthDataAvailable() const override { return available; }
-    void requestAuthorization(std::function<void(bool)> done) override;
-    void save(const HealthSample &sample, std::function<void(bool)> done) override;
-
-    bool available = true;
-    bool grantAuthorization = true;
-    bool acceptSaves = true;
-    bool deferred = false;
-    int authorizationRequests = 0;
-    QList<HealthSample> attempted; // every sample offered, saved or refused
-    QList<HealthSample> saved; // the samples the store kept
-
-private:
-    void answer(std::function<void(bool)> done, bool result) const;
-};
-
 // Asks for permission to write glucose samples and writes each new reading, one way.
 class HealthKitManager : public QObject
 {

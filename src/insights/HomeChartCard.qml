@@ -1,7 +1,8 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Tivanel
+import Tivanel.Ui
+import Tivanel.Insights
 
 // The home screen's chart card: the Day / Week / Month switch over the glucose line of that
 // window, or a short note when the window holds no reading.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ui/appcontext.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-class AppContext;
 
 // The home chart card: the readings of the last day, week or month as chart points, oldest first,
 // and the targets they are drawn against. Recomputed whenever the readings, the targets or the

@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic as C
 import QtQuick.Layouts
 import QtQuick.Templates as T
-import Tivanel
+import Tivanel.Ui
+import Tivanel.Logging
 
 // The sheet that logs one reading or corrects one: the value large with its live status, the
 // slider and step buttons, the time, and the optional details. Give `editingId` at creation

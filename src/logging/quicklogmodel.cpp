@@ -1,8 +1,8 @@
 #include "quicklogmodel.h"
 
-#include "app/reviewrequest.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
+#include "data/reviewrequest.h"
 #include "health/healthkitmanager.h"
 #include "platform/calendarservice.h"
 #include "platform/haptics.h"
@@ -193,12 +193,6 @@ std::optional<RangeStatus> QuickLogModel::status() const
         return std::nullopt;
     const AppSettings &s = *m_context->settings();
     return classify(toMgdl(m_unit, m_value), s.targetLow(), s.targetHigh());
-}
-
-QString QuickLogModel::statusRaw() const
-{
-    const auto s = status();
-    return s ? statusName(*s) : QString();
 }
 
 QString QuickLogModel::statusText() const

@@ -2,6 +2,8 @@
 
 #include "data/glucose.h"
 #include "data/glucosereading.h"
+#include "ui/appcontext.h"
+#include "ui/glucoseenums.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -12,8 +14,6 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
-
-class AppContext;
 class SkeletonFormatter;
 
 // Number text of the log sheet's carbs and insulin fields.
@@ -49,7 +49,7 @@ class QuickLogModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(QString valueText READ valueText NOTIFY valueChanged)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY valueChanged)
-    Q_PROPERTY(QString status READ statusRaw NOTIFY valueChanged) // "low", "inRange", "high" or ""
+    Q_PROPERTY(Glucose::Status status READ qmlStatus NOTIFY valueChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY valueChanged)
     Q_PROPERTY(bool showUnusualWarning READ showUnusualWarning NOTIFY valueChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY valueChanged)
@@ -98,7 +98,7 @@ public:
     [[nodiscard]] QString valueText() const;
     [[nodiscard]] bool hasStatus() const { return m_value > 0; }
     [[nodiscard]] std::optional<RangeStatus> status() const;
-    [[nodiscard]] QString statusRaw() const;
+    [[nodiscard]] Glucose::Status qmlStatus() const { return Glucose::toQml(status()); }
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] bool showUnusualWarning() const;
     [[nodiscard]] bool canSave() const { return m_value > 0; }

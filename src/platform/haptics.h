@@ -17,10 +17,3 @@ class NullHaptics final : public Haptics
 public:
     void play(Feedback) override { }
 };
-
-class RecordingHaptics final : public Haptics
-{
-public:
-    void play(Feedback feedback) override { played.append(feedback); }
-    QList<Feedback> played;
-};

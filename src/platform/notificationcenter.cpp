@@ -32,17 +32,6 @@ bool openStore(SqliteDatabase &db, const QString &path)
 
 } // namespace
 
-void FakeNotificationCenter::add(const NotificationRequest &request)
-{
-    for (NotificationRequest &pending : m_pending) {
-        if (pending.identifier == request.identifier) {
-            pending = request;
-            return;
-        }
-    }
-    m_pending.append(request);
-}
-
 struct LocalNotificationCenter::Impl {
     SqliteDatabase db;
     QString busConnectionName;

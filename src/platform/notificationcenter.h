@@ -54,23 +54,3 @@ private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
-
-// Test double: keeps requests in memory and answers authorization as told.
-class FakeNotificationCenter final : public NotificationCenter
-{
-public:
-    void removeAllPendingRequests() override
-    {
-        m_pending.clear();
-        ++removeAllCalls;
-    }
-    void add(const NotificationRequest &request) override;
-    [[nodiscard]] QList<NotificationRequest> pendingRequests() const override { return m_pending; }
-    void requestAuthorization(std::function<void(bool granted)> done) override { done(grant); }
-
-    bool grant = true;
-    int removeAllCalls = 0;
-
-private:
-    QList<NotificationRequest> m_pending;
-};

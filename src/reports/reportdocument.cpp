@@ -3,8 +3,8 @@
 #include "data/appsettings.h"
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
+#include "platform/fonts.h"
 #include "reports/exportfiles.h"
-#include "ui/fonts.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

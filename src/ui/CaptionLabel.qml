@@ -1,5 +1,5 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
 // A small upper-case label over a value or a group.
 Text {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
 // The empty state's S-shaped wave, dotted in the mint accent at half opacity.
 Item {

@@ -1,6 +1,6 @@
 import QtQuick
+import Tivanel.Ui
 import QtQuick.Templates as T
-import Tivanel
 
 // What a screen shows when it has nothing to show: the dotted wave, a message and, when both a
 // call to action and its action are given, a text button.

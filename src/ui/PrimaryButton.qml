@@ -1,6 +1,6 @@
 import QtQuick
+import Tivanel.Ui
 import QtQuick.Templates as T
-import Tivanel
 
 // The main action of a screen: white title (and optional symbol) on the brand gradient, with a
 // soft blue shadow. Tapping ticks a light impact, then emits tapped().

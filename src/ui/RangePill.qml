@@ -1,11 +1,11 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
-// The status of a value ("low", "inRange" or "high") as a small tinted capsule.
+// The status of a value (Glucose.Low, InRange or High) as a small tinted capsule.
 Rectangle {
     id: pill
 
-    property string status
+    property int status: Glucose.None
 
     implicitWidth: label.implicitWidth + 20
     implicitHeight: label.implicitHeight + 10

@@ -1,6 +1,6 @@
 import QtQuick
+import Tivanel.Ui
 import QtQuick.Templates as T
-import Tivanel
 
 // A quieter action: the title on the raised card colour with a hairline outline.
 T.AbstractButton {

@@ -1,5 +1,5 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
 // The title of a section, leading-aligned across the available width.
 Text {

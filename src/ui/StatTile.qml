@@ -1,5 +1,5 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
 // A labelled figure with a coloured dot in its top-trailing corner.
 Rectangle {

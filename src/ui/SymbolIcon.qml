@@ -1,5 +1,5 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
 // One symbol of the symbol table, drawn from the icon font.
 Text {

@@ -1,6 +1,6 @@
 import QtQuick
+import Tivanel.Ui
 import QtQuick.Templates as T
-import Tivanel
 
 // A selectable capsule: gradient with white text when selected, raised colour with an outline
 // otherwise. Tapping ticks a selection, then emits tapped().

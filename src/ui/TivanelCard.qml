@@ -1,6 +1,6 @@
 import QtQuick
+import Tivanel.Ui
 import QtQuick.Layouts
-import Tivanel
 
 // The card container: its content 20 points in, on the card colour with a hairline outline and
 // rounded corners, clipped to the card (content inset by the padding never meets the corners, so

@@ -1,5 +1,5 @@
 import QtQuick
-import Tivanel
+import Tivanel.Ui
 
 // One view per element of `model`, made by `delegate`, wrapped in rows 8 points apart.
 FlowLayout {

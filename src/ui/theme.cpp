@@ -1,7 +1,7 @@
 #include "ui/theme.h"
 
 #include "data/appsettings.h"
-#include "ui/fonts.h"
+#include "platform/fonts.h"
 #include "ui/symbols.h"
 
 #include <QDBusConnection>
@@ -222,15 +222,15 @@ QString Theme::glyph(const QString &symbol) const
     return Symbols::glyph(symbol);
 }
 
-QColor Theme::statusColor(const QString &statusRaw) const
+QColor Theme::statusColor(Glucose::Status qmlStatus) const
 {
-    const std::optional<RangeStatus> status = rangeStatusFromName(statusRaw);
+    const std::optional<RangeStatus> status = Glucose::fromQml(qmlStatus);
     return status ? statusColor(*status) : textTertiary();
 }
 
-QString Theme::statusLabel(const QString &statusRaw) const
+QString Theme::statusLabel(Glucose::Status qmlStatus) const
 {
-    const std::optional<RangeStatus> status = rangeStatusFromName(statusRaw);
+    const std::optional<RangeStatus> status = Glucose::fromQml(qmlStatus);
     return status ? label(*status) : QString();
 }
 

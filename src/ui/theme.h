@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/glucose.h"
+#include "ui/glucoseenums.h"
 
 #include <QColor>
 #include <QFont>
@@ -45,29 +46,6 @@ private:
     void setPortalScheme(std::optional<uint> scheme);
     std::optional<uint> m_portalScheme; // 0 no preference, 1 dark, 2 light
     bool m_lastAnswer = false;
-};
-
-// Test double and fixed choice.
-class FixedAppearance final : public SystemAppearance
-{
-    Q_OBJECT
-
-public:
-    explicit FixedAppearance(bool dark = false, QObject *parent = nullptr)
-        : SystemAppearance(parent)
-        , m_dark(dark)
-    { }
-    [[nodiscard]] bool prefersDark() const override { return m_dark; }
-    void setPrefersDark(bool dark)
-    {
-        if (m_dark == dark)
-            return;
-        m_dark = dark;
-        emit changed();
-    }
-
-private:
-    bool m_dark;
 };
 
 // The design tokens: the palette (light and dark values, switched all at once), the brand gradient's
@@ -175,9 +153,9 @@ public:
     Q_INVOKABLE QFont plain(qreal size, int weight) const;
     // The glyph of a symbol identifier ("house.fill"); empty when unknown.
     Q_INVOKABLE QString glyph(const QString &symbol) const;
-    // Status colour and label of a RangeStatus raw value ("low", "inRange", "high").
-    Q_INVOKABLE QColor statusColor(const QString &statusRaw) const;
-    Q_INVOKABLE QString statusLabel(const QString &statusRaw) const;
+    // Status colour and label; Glucose.None has the tertiary colour and no label.
+    Q_INVOKABLE QColor statusColor(Glucose::Status qmlStatus) const;
+    Q_INVOKABLE QString statusLabel(Glucose::Status qmlStatus) const;
     // Registers every font file (the start shows the splash with the wordmark's face alone).
     Q_INVOKABLE void loadFonts() const;
     // A colour at the given opacity (0 to 1).

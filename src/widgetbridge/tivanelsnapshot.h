@@ -59,12 +59,6 @@ public:
 };
 
 // Records the reload requests instead of sending them (tests).
-class RecordingWidgetReloader final : public WidgetReloader
-{
-public:
-    void reloadAllTimelines() override { ++reloads; }
-    int reloads = 0;
-};
 
 // Seconds since 2001-01-01 00:00:00 UTC, the reference date of the snapshot's dates.
 [[nodiscard]] double snapshotSeconds(const QDateTime &when);

@@ -96,8 +96,7 @@ void TestRootFlow::splashEndsOnceAfterItsTime()
 void TestRootFlow::finishingOnboardingSwitchesToTheMainTabs()
 {
     InMemoryKeyValueSuite defaults;
-    FakeNotificationCenter notifications;
-    AppSettings settings(defaults, notifications);
+    AppSettings settings(defaults);
     AppContext::Services services;
     services.settings = &settings;
     AppContext context(services);

@@ -1,15 +1,15 @@
 // Qt Quick Test of the root flow and the main tabs on the real QML module, over the real services
 // on the test's scratch profile.
 #include "app/appservices.h"
+#include "app/qmlmodules.h"
+#include "fixedappearance.h"
+#include "platform/fonts.h"
 #include "ui/appqml.h"
-#include "ui/fonts.h"
 #include "ui/theme.h"
 
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QtQuickTest>
-
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
 
 class Setup : public QObject
 {

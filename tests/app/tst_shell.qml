@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 
 Item {
     id: top

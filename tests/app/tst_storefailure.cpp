@@ -1,4 +1,6 @@
 #include "app/appservices.h"
+#include "app/qmlmodules.h"
+#include "fixedappearance.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
@@ -13,8 +15,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
 
 namespace {
 
@@ -95,7 +95,7 @@ void TestStoreFailure::windowShowsTheMessageInsteadOfTheApp()
     engine.setInitialProperties(
         { { "storeErrorTitle", failure.title() }, { "storeErrorMessage", failure.message() },
             { "storeErrorPath", failure.path }, { "storeErrorDetail", failure.detail } });
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/AppWindow.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
     QCOMPARE(engine.rootObjects().size(), 1);
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     QVERIFY(window);

@@ -1,6 +1,5 @@
 #include "data/appsettings.h"
 #include "platform/keyvaluesuite.h"
-#include "platform/notificationcenter.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,8 +53,7 @@ private slots:
     void freshInstallReadsDefaults()
     {
         InMemoryKeyValueSuite suite;
-        FakeNotificationCenter center;
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         QCOMPARE(settings.unit(), GlucoseUnit::mgdL);
         QCOMPARE(settings.targetLow(), 70.0);
         QCOMPARE(settings.targetHigh(), 180.0);
@@ -68,7 +66,6 @@ private slots:
         QCOMPARE(settings.unitRaw(), "mgdL");
         QCOMPARE(settings.diabetesTypeRaw(), "");
         QCOMPARE(settings.appearanceRaw(), "system");
-        QCOMPARE(center.removeAllCalls, 0); // loading schedules nothing
     }
 
     void storedValuesLoad_data()
@@ -124,8 +121,7 @@ private slots:
         default:
             QFAIL("unexpected kind");
         }
-        FakeNotificationCenter center;
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         QCOMPARE(settings.property(property.toLatin1().constData()), expected);
         QCOMPARE(suite.value(key), stored); // loading rewrites nothing
     }
@@ -133,8 +129,7 @@ private slots:
     void everyAssignmentWritesThroughAndSignalsOnlyChanges()
     {
         InMemoryKeyValueSuite suite;
-        FakeNotificationCenter center;
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         Spies spies(settings);
 
         settings.setUnit(GlucoseUnit::mmolL);
@@ -186,8 +181,7 @@ private slots:
     void clearingTheDiabetesTypeRemovesTheKey()
     {
         InMemoryKeyValueSuite suite;
-        FakeNotificationCenter center;
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         QSignalSpy changed(&settings, &AppSettings::diabetesTypeChanged);
         settings.setDiabetesTypeRaw("type1");
         QCOMPARE(suite.value("diabetesType"), QVariant("type1"));
@@ -196,15 +190,14 @@ private slots:
         settings.setDiabetesTypeRaw("");
         QVERIFY(!suite.value("diabetesType").isValid());
         QCOMPARE(changed.size(), 2);
-        AppSettings next(suite, center);
+        AppSettings next(suite);
         QCOMPARE(next.diabetesType(), std::nullopt);
     }
 
     void rawSettersIgnoreUnknownTexts()
     {
         InMemoryKeyValueSuite suite;
-        FakeNotificationCenter center;
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         settings.setUnitRaw("mmol/L");
         settings.setAppearanceRaw("Dark");
         QVERIFY(!suite.value("unit").isValid());
@@ -215,23 +208,21 @@ private slots:
         QCOMPARE(settings.appearance(), AppearanceMode::light);
     }
 
-    void assigningRemindersReschedules()
+    void assigningRemindersSignalsEveryAssignment()
     {
         InMemoryKeyValueSuite suite;
-        FakeNotificationCenter center;
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         QSignalSpy changed(&settings, &AppSettings::remindersChanged);
+        QSignalSpy assigned(&settings, &AppSettings::remindersAssigned);
         Reminder weekdays = reminderAt(13, 0, { 2, 3, 4, 5, 6 });
         settings.setReminders({ weekdays, reminderAt(21, 0, {}, false) });
-        QCOMPARE(center.pendingRequests().size(), 5);
-        QCOMPARE(center.removeAllCalls, 1);
+        QCOMPARE(assigned.size(), 1);
 
-        // The same list again: nothing to redraw, but the requests are rebuilt all the same.
+        // The same list again: nothing to redraw, but the scheduler hears of it all the same.
         const QList<Reminder> same = settings.reminders();
         settings.setReminders(same);
         QCOMPARE(changed.size(), 1);
-        QCOMPARE(center.removeAllCalls, 2);
-        QCOMPARE(center.pendingRequests().size(), 5);
+        QCOMPARE(assigned.size(), 2);
 
         // Sets compare as sets; a different label is a change.
         Reminder reordered = weekdays;
@@ -244,7 +235,7 @@ private slots:
 
         settings.setReminders({});
         QCOMPARE(changed.size(), 3);
-        QVERIFY(center.pendingRequests().isEmpty());
+        QCOMPARE(assigned.size(), 5);
         QCOMPARE(suite.value("reminders").toByteArray(), QByteArray("[]"));
     }
 
@@ -265,15 +256,14 @@ private slots:
             suite.setData("reminders", stored.toByteArray());
         else
             suite.setText("reminders", stored.toString());
-        FakeNotificationCenter center;
         {
-            AppSettings settings(suite, center);
+            AppSettings settings(suite);
             QVERIFY(settings.reminders().isEmpty());
             settings.setUnit(GlucoseUnit::mmolL);
             settings.setHasCompletedOnboarding(true);
         }
         QCOMPARE(suite.value("reminders"), stored);
-        AppSettings settings(suite, center);
+        AppSettings settings(suite);
         settings.setReminders({ reminderAt(7, 30) });
         QCOMPARE(decodeReminders(suite.value("reminders").toByteArray())->size(), 1);
     }
@@ -281,12 +271,11 @@ private slots:
     void survivesARestart()
     {
         const QString path = m_dir.filePath("tivanel/defaults.sqlite");
-        FakeNotificationCenter center;
         const QList<Reminder> reminders = { reminderAt(8, 0), reminderAt(22, 30, { 1, 7 }, false) };
         {
             auto suite = SqliteKeyValueSuite::open(path);
             QVERIFY(suite);
-            AppSettings settings(*suite, center);
+            AppSettings settings(*suite);
             settings.setUnit(GlucoseUnit::mmolL);
             settings.setTargetLow(72.5);
             settings.setTargetHigh(160);
@@ -304,7 +293,7 @@ private slots:
         QCOMPARE(suite->value("targetLow").typeId(), QMetaType::Double);
         QCOMPARE(suite->value("onboarded").typeId(), QMetaType::Bool);
         QCOMPARE(suite->value("reminders").typeId(), QMetaType::QByteArray);
-        AppSettings settings(*suite, center);
+        AppSettings settings(*suite);
         QCOMPARE(settings.unit(), GlucoseUnit::mmolL);
         QCOMPARE(settings.targetLow(), 72.5);
         QCOMPARE(settings.targetHigh(), 160.0);

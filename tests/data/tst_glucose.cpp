@@ -97,10 +97,6 @@ private slots:
         QCOMPARE(appearanceModeFromRaw(QStringLiteral("dark")), AppearanceMode::dark);
         QCOMPARE(label(DiabetesType::tracking), QStringLiteral("Just tracking"));
         QCOMPARE(icon(MealContext::afterMeal), QStringLiteral("fork.knife.circle"));
-        for (RangeStatus status : { RangeStatus::low, RangeStatus::inRange, RangeStatus::high })
-            QCOMPARE(rangeStatusFromName(statusName(status)), status);
-        QCOMPARE(statusName(RangeStatus::inRange), QStringLiteral("inRange"));
-        QCOMPARE(rangeStatusFromName(QStringLiteral("In range")), std::nullopt);
     }
 };
 

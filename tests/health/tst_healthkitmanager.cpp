@@ -1,6 +1,7 @@
 #include "data/glucose.h"
 #include "health/healthkitmanager.h"
 #include "readings.h"
+#include "recordinghealthstore.h"
 
 #include <QSignalSpy>
 #include <QTest>

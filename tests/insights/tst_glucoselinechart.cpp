@@ -8,7 +8,8 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <memory>
 
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tivanel_InsightsPlugin)
+Q_IMPORT_QML_PLUGIN(Tivanel_UiPlugin)
 
 namespace {
 
@@ -306,7 +307,7 @@ private slots:
     {
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import Tivanel\n"
+        component.setData("import Tivanel.Insights\n"
                           "GlucoseLineChart { width: 300; height: 170;"
                           " points: [{ value: 100, date: new Date(2024, 0, 1) }, { value: 150 }] }",
             QUrl());

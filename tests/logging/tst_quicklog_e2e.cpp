@@ -2,13 +2,15 @@
 // sheet, the store on disk, the widget snapshot in the app-group suite and the home chart.
 
 #include "app/appservices.h"
+#include "app/qmlmodules.h"
 #include "data/appsettings.h"
+#include "fixedappearance.h"
+#include "platform/fonts.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
 #include "platform/sqlitedb.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
-#include "ui/fonts.h"
 #include "ui/theme.h"
 
 #include <QJsonDocument>
@@ -17,8 +19,6 @@
 #include <QQuickStyle>
 #include <QtQuickTest>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
 
 // Reads what the app wrote, the way another program would: its own connections to the files.
 class DiskProbe : public QObject

@@ -9,6 +9,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/sqlitedb.h"
 #include "readings.h"
+#include "recordinghealthstore.h"
 #include "testservices.h"
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
@@ -125,7 +126,7 @@ private slots:
         QTEST(m->minimum(), "minimum");
         QTEST(m->maximum(), "maximum");
         QTEST(m->step(), "step");
-        QCOMPARE(m->statusRaw(), QStringLiteral("inRange"));
+        QCOMPARE(m->qmlStatus(), Glucose::Status::InRange);
         QCOMPARE(m->statusText(), QStringLiteral("In range"));
         QVERIFY(!m->showUnusualWarning());
         QCOMPARE(m->date(), f.calendar.now());
@@ -262,7 +263,7 @@ private slots:
         m->setValue(0);
         QVERIFY(!m->canSave());
         QVERIFY(!m->hasStatus());
-        QCOMPARE(m->statusRaw(), QString());
+        QCOMPARE(m->qmlStatus(), Glucose::Status::None);
         QVERIFY(!m->showUnusualWarning());
         QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
         QVERIFY(!m->save());

@@ -2,11 +2,14 @@
 // checked on the real QML in light and dark. With TIVANEL_SCREENS_DIR set, every state is also
 // written there as a PNG to look at.
 
+#include "app/qmlmodules.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fixedappearance.h"
 #include "health/healthkitmanager.h"
 #include "platform/calendarservice.h"
+#include "platform/fonts.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
@@ -15,11 +18,11 @@
 #include "testservices.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
-#include "ui/fonts.h"
 #include "ui/theme.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -28,8 +31,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <memory>
-
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
 
 namespace {
 
@@ -88,17 +89,27 @@ private:
             sheet = sheetOf(host);
             return sheet && sheet->mapToItem(m_main, QPointF(0, 0)).y() <= 12.5;
         });
-        if (!up)
+        if (!up || !settle())
             return nullptr;
-        settle();
         return sheet;
     }
 
-    // Lets animations finish and the window draw.
-    void settle(int ms = 700)
+    // Waits until animations are over: the window draws the same picture for 150 ms on end.
+    bool settle()
     {
-        QTest::qWait(ms);
-        m_window->grabWindow();
+        QImage last = m_window->grabWindow();
+        QElapsedTimer sameSince;
+        sameSince.start();
+        return QTest::qWaitFor(
+            [&] {
+                const QImage now = m_window->grabWindow();
+                if (now != last) {
+                    last = now;
+                    sameSince.restart();
+                }
+                return sameSince.elapsed() >= 150;
+            },
+            10000);
     }
 
     void closeSheets()
@@ -157,7 +168,8 @@ private slots:
         addTivanelImportPath(*m_engine);
         QQmlComponent component(m_engine.get());
         component.setData(
-            "import QtQuick\nimport Tivanel\nMainTabView { width: 390; height: 844; shown: true }", QUrl());
+            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
+            QUrl());
         m_main = qobject_cast<QQuickItem *>(component.create());
         QVERIFY2(m_main, qPrintable(component.errorString()));
         m_window = std::make_unique<QQuickWindow>();
@@ -232,7 +244,7 @@ private slots:
 
         // No value: no pill, and Save drawn at half opacity.
         sheet->property("model").value<QObject *>()->setProperty("value", 0.0);
-        settle(100);
+        QVERIFY(settle());
         QVERIFY(!findItem(sheet, QStringLiteral("statusPill"))->isVisible());
         QCOMPARE(findItem(sheet, QStringLiteral("saveButton"))->opacity(), 0.5);
     }
@@ -284,7 +296,7 @@ private slots:
         auto *scroller = findItem(sheet, QStringLiteral("sheetScroller"));
         scroller->setProperty(
             "contentY", scroller->property("contentHeight").toDouble() - scroller->height());
-        settle(100);
+        QVERIFY(settle());
         shoot(QStringLiteral("quicklog-edit-details-") + QTest::currentDataTag());
     }
 
@@ -305,7 +317,7 @@ private slots:
                             "'full'); END;"));
         }
         QMetaObject::invokeMethod(sheet->property("model").value<QObject *>(), "save");
-        settle(100);
+        QVERIFY(settle());
         QVERIFY(sheetOf("quickLogSheet"));
         QVERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(),
@@ -335,7 +347,7 @@ private slots:
         QQuickItem *dateButton = findItem(sheet, QStringLiteral("dateButton"));
         QTest::mouseClick(
             m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
-        settle(300);
+        QVERIFY(settle());
         shoot(QStringLiteral("quicklog-date-picker-light"));
         // The 5th of the shown month (March 2024), then the picker closes.
         QQuickItem *popupItem = nullptr;
@@ -348,7 +360,7 @@ private slots:
         QVERIFY(fifth);
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
             fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2)).toPoint());
-        settle(300);
+        QVERIFY(settle());
         QCOMPARE(model->property("day").toInt(), 5);
         QCOMPARE(model->property("hour").toInt(), 14);
         QCOMPARE(model->property("dateText").toString(), QStringLiteral("Mar 5, 2024"));
@@ -356,7 +368,7 @@ private slots:
         QMetaObject::invokeMethod(model, "setDay", Q_ARG(int, 2024), Q_ARG(int, 3), Q_ARG(int, 12));
         QTest::mouseClick(
             m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
-        settle(300);
+        QVERIFY(settle());
         QQuickItem *future = nullptr;
         for (QQuickItem *child : m_window->contentItem()->childItems()) {
             if (QQuickItem *f = findItem(child, QStringLiteral("day_2024_3_13")))
@@ -365,12 +377,12 @@ private slots:
         QVERIFY(future);
         QVERIFY(!future->isEnabled());
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
-        settle(300);
+        QVERIFY(settle());
 
         QQuickItem *timeButton = findItem(sheet, QStringLiteral("timeButton"));
         QTest::mouseClick(
             m_window.get(), Qt::LeftButton, {}, timeButton->mapToScene(QPointF(10, 10)).toPoint());
-        settle(300);
+        QVERIFY(settle());
         shoot(QStringLiteral("quicklog-time-picker-light"));
         QQuickItem *done = nullptr;
         for (QQuickItem *child : m_window->contentItem()->childItems()) {
@@ -381,7 +393,7 @@ private slots:
         // Unchanged wheels give back the same clock time.
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
             done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
-        settle(300);
+        QVERIFY(settle());
         QCOMPARE(model->property("hour").toInt(), 14);
         QCOMPARE(model->property("minute").toInt(), 41);
     }
@@ -407,7 +419,7 @@ private slots:
         QQuickItem *range = findItem(m_main, QStringLiteral("rangeSwitch"));
         QCOMPARE(rectIn(chart, m_main).top() - rectIn(range, m_main).bottom(), 12.0);
         QCOMPARE(chart->property("ringColor").value<QColor>(), m_theme->appBackground());
-        settle(100);
+        QVERIFY(settle());
         shoot(QStringLiteral("home-chart-") + QTest::currentDataTag());
 
         // Week: a new chart, revealed again, with the unusual reading of two days ago.

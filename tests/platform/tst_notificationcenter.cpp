@@ -1,3 +1,4 @@
+#include "fakenotificationcenter.h"
 #include "fileinfo.h"
 #include "platform/notificationcenter.h"
 #include "scratchdir.h"

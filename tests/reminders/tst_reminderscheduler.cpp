@@ -1,3 +1,4 @@
+#include "fakenotificationcenter.h"
 #include "platform/notificationcenter.h"
 #include "reminders/reminderscheduler.h"
 

@@ -3,10 +3,14 @@
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fakenotificationcenter.h"
 #include "platform/calendarservice.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "recordinghaptics.h"
+#include "recordingwidgetreloader.h"
+#include "reminders/reminderscheduler.h"
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
@@ -21,7 +25,11 @@ struct TestServices {
     // The clock stands still at `now`, in the zone `now` is given in.
     explicit TestServices(const QDateTime &now)
         : calendar(now, now.timeZone())
-    { }
+    {
+        // As the app's services do: every assignment of reminders reschedules them.
+        QObject::connect(&settings, &AppSettings::remindersAssigned,
+            [this] { rescheduleReminders(settings.reminders(), notifications); });
+    }
 
     QTemporaryDir dir;
     std::unique_ptr<ReadingStore> store = ReadingStore::open(dir.filePath(QStringLiteral("readings.sqlite")));
@@ -29,7 +37,7 @@ struct TestServices {
     InMemoryKeyValueSuite defaults;
     InMemoryKeyValueSuite group;
     FakeNotificationCenter notifications;
-    AppSettings settings { defaults, notifications };
+    AppSettings settings { defaults };
     FixedCalendar calendar;
     RecordingHaptics haptics;
     RecordingWidgetReloader reloader;

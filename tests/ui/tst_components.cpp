@@ -1,12 +1,15 @@
 // Qt Quick Test of the design components on the real QML module, with the services faked.
 #include "data/appsettings.h"
+#include "fakenotificationcenter.h"
+#include "fixedappearance.h"
 #include "platform/calendarservice.h"
+#include "platform/fonts.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "recordinghaptics.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
-#include "ui/fonts.h"
 #include "ui/theme.h"
 
 #include <QQmlContext>
@@ -14,7 +17,7 @@
 #include <QQmlExtensionPlugin>
 #include <QtQuickTest>
 
-Q_IMPORT_QML_PLUGIN(TivanelPlugin)
+Q_IMPORT_QML_PLUGIN(Tivanel_UiPlugin)
 
 // Counts the feedback the components ask for, for the QML side to read.
 class HapticsProbe : public QObject
@@ -46,7 +49,7 @@ public slots:
     {
         Fonts::load();
         addTivanelImportPath(*engine);
-        m_settings = std::make_unique<AppSettings>(m_defaults, m_notifications);
+        m_settings = std::make_unique<AppSettings>(m_defaults);
         AppContext::Services services;
         services.settings = m_settings.get();
         services.calendar = &m_calendar;

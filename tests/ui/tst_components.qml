@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Tivanel
+import Tivanel.Ui
 
 Item {
     id: top
@@ -156,9 +156,9 @@ Item {
 
         function test_rangePillLabelsAndColours_data() {
             return [
-                { tag: "low", status: "low", label: "Low", color: "#f5a524" },
-                { tag: "inRange", status: "inRange", label: "In range", color: "#34d399" },
-                { tag: "high", status: "high", label: "High", color: "#fb7185" },
+                { tag: "low", status: Glucose.Low, label: "Low", color: "#f5a524" },
+                { tag: "inRange", status: Glucose.InRange, label: "In range", color: "#34d399" },
+                { tag: "high", status: Glucose.High, label: "High", color: "#fb7185" },
             ]
         }
         function test_rangePillLabelsAndColours(data) {

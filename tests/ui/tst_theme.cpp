@@ -1,14 +1,17 @@
 #include "data/appsettings.h"
+#include "fixedappearance.h"
+#include "platform/fonts.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "ui/curvestroke.h"
-#include "ui/fonts.h"
+#include "ui/glucoseenums.h"
 #include "ui/rangebar.h"
 #include "ui/symbols.h"
 #include "ui/theme.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMetaEnum>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
@@ -21,6 +24,38 @@ class TestTheme : public QObject
     Q_OBJECT
 
 private slots:
+    // QML's enums name the same cases: each C++ case maps to the key of the same name, capitalised,
+    // and back; "no value" is None.
+    void qmlEnumsNameTheSameCases()
+    {
+        const auto key = [](auto qmlValue) {
+            const QMetaEnum e = QMetaEnum::fromType<decltype(qmlValue)>();
+            QString name = QString::fromLatin1(e.valueToKey(int(qmlValue)));
+            if (!name.isEmpty())
+                name[0] = name[0].toLower();
+            return name;
+        };
+        for (RangeStatus status : { RangeStatus::low, RangeStatus::inRange, RangeStatus::high }) {
+            QCOMPARE(Glucose::fromQml(Glucose::toQml(status)), status);
+            QCOMPARE(
+                key(Glucose::toQml(status)), QStringLiteral("low,inRange,high").split(u',').at(int(status)));
+        }
+        QCOMPARE(Glucose::toQml(std::optional<RangeStatus>()), Glucose::Status::None);
+        for (MealContext meal : allMealContexts) {
+            QCOMPARE(Glucose::fromQml(Glucose::toQml(meal)), meal);
+            QCOMPARE(key(Glucose::toQml(meal)), rawValue(meal));
+        }
+        QCOMPARE(Glucose::fromQml(Glucose::Meal::None), std::nullopt);
+        for (GlucoseUnit unit : allGlucoseUnits) {
+            QCOMPARE(Glucose::fromQml(Glucose::toQml(unit)), unit);
+            QCOMPARE(key(Glucose::toQml(unit)), rawValue(unit));
+        }
+        for (AppearanceMode mode : allAppearanceModes) {
+            QCOMPARE(Glucose::fromQml(Glucose::toQml(mode)), mode);
+            QCOMPARE(key(Glucose::toQml(mode)), rawValue(mode));
+        }
+    }
+
     void palette_data();
     void palette();
     void appearanceSetting_data();
@@ -95,8 +130,7 @@ void TestTheme::appearanceSetting()
     QFETCH(bool, dark);
 
     InMemoryKeyValueSuite defaults;
-    FakeNotificationCenter notifications;
-    AppSettings settings(defaults, notifications);
+    AppSettings settings(defaults);
     FixedAppearance desktop(desktopDark);
     Theme theme(&settings, &desktop);
     QSignalSpy changed(&theme, &Theme::paletteChanged);

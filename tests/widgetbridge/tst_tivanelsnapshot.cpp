@@ -6,6 +6,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
 #include "readings.h"
+#include "recordingwidgetreloader.h"
 #include "reports/numbertext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
@@ -208,8 +209,7 @@ private slots:
         QVERIFY(model.insert(QList<GlucoseReading> {
             makeReading(142, local(2024, 8, 10, 8, 0)), makeReading(60, local(2024, 8, 9, 8, 0)) }));
         InMemoryKeyValueSuite defaults;
-        FakeNotificationCenter notifications;
-        AppSettings settings(defaults, notifications);
+        AppSettings settings(defaults);
         settings.setUnit(GlucoseUnit::mmolL);
 
         auto group = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
-import Tivanel
+import Tivanel.Ui
+import Tivanel.App
 import TivanelTest
 
 // One reading from the log button to the disk, the widget snapshot and the home chart; then
@@ -72,7 +73,7 @@ Item {
             compare(findByName(sheet, "sheetTitle").text, "New reading")
             compare(findByName(sheet, "valueText").text, "6.1")
             compare(findByName(sheet, "unitText").text, "mmol/L")
-            compare(findByName(sheet, "statusPill").status, "inRange")
+            compare(findByName(sheet, "statusPill").status, Glucose.InRange)
             tap(findByName(sheet, "saveButton"))
             tryCompare(main.controller, "showQuickLog", false)
 

@@ -1,4 +1,4 @@
-#include "app/reviewrequest.h"
+#include "data/reviewrequest.h"
 
 #include "platform/keyvaluesuite.h"
 

@@ -1,10 +1,10 @@
-#include "ui/fonts.h"
+#include "platform/fonts.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>
 #include <QStringList>
 
-Q_LOGGING_CATEGORY(lcFonts, "tivanel.ui.fonts", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcFonts, "tivanel.platform.fonts", QtWarningMsg)
 
 namespace {
 
