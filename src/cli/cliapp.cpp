@@ -274,6 +274,261 @@ QString listLine(const GlucoseReading &r, const AppSettings &settings, const Ske
     return parts.join(QStringLiteral("  "));
 }
 
+// One run of one command: its parsed arguments, where it prints, and how it fails.
+struct Invocation {
+    const CalendarService &calendar;
+    QTextStream &out;
+    QTextStream &err;
+    QString name; // as it prefixes messages: "add", "export csv"
+    Arguments args;
+    std::optional<int> days;
+
+    int fail(const Failure &failure) const
+    {
+        err << "tivanel-cli" << (name.isEmpty() ? QString() : QLatin1Char(' ') + name) << ": "
+            << failure.message << Qt::endl;
+        return failure.code;
+    }
+    int fail(const QString &message, int code = CliApp::BadInput) const { return fail({ message, code }); }
+
+    // Commands other than add and export take no positional arguments.
+    [[nodiscard]] std::optional<QString> strayArgument() const
+    {
+        if (args.positional.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("unexpected argument '%1'").arg(args.positional.first());
+    }
+};
+
+int runAdd(Invocation &run)
+{
+    const Arguments &args = run.args;
+    if (args.positional.size() != 1) {
+        return run.fail(args.positional.isEmpty()
+                ? QStringLiteral("needs the reading's VALUE")
+                : QStringLiteral("takes one VALUE, got '%1'").arg(args.positional.join(QLatin1Char(' '))));
+    }
+    const std::optional<double> value = parseNumber(args.positional[0]);
+    if (!value || *value <= 0)
+        return run.fail(QStringLiteral("VALUE must be a number above 0, not '%1'").arg(args.positional[0]));
+    std::optional<GlucoseUnit> unit;
+    if (args.options.contains(QStringLiteral("--unit"))) {
+        unit = glucoseUnitFromRaw(args.options.value(QStringLiteral("--unit")));
+        if (!unit) {
+            return run.fail(QStringLiteral("unknown unit '%1' (use mgdL or mmolL)")
+                                .arg(args.options.value(QStringLiteral("--unit"))));
+        }
+    }
+    QDateTime date = run.calendar.now();
+    if (args.options.contains(QStringLiteral("--at"))) {
+        const QString at = args.options.value(QStringLiteral("--at"));
+        static const QRegularExpression pattern(
+            QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
+        const QRegularExpressionMatch m = pattern.match(at);
+        const std::optional<QDateTime> parsed = m.hasMatch()
+            ? run.calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
+            : std::nullopt;
+        if (!parsed) {
+            return run.fail(
+                QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not '%1'")
+                    .arg(at));
+        }
+        date = *parsed;
+    }
+    GlucoseReading reading;
+    reading.id = QUuid::createUuid();
+    reading.date = date.toUTC();
+    if (args.options.contains(QStringLiteral("--meal"))) {
+        const QString raw = args.options.value(QStringLiteral("--meal"));
+        if (!mealContextFromRaw(raw)) {
+            return run.fail(QStringLiteral("unknown meal '%1' (use fasting, beforeMeal, afterMeal, bedtime, "
+                                           "exercise or other)")
+                                .arg(raw));
+        }
+        reading.mealContextRaw = raw;
+    }
+    for (const auto &[name, field] : { std::pair { QStringLiteral("--carbs"), &reading.carbs },
+             std::pair { QStringLiteral("--insulin"), &reading.insulin } }) {
+        if (!args.options.contains(name))
+            continue;
+        *field = parseNumber(args.options.value(name));
+        if (!*field)
+            return run.fail(
+                QStringLiteral("%1 needs a number, not '%2'").arg(name, args.options.value(name)));
+    }
+    // Empty text is no text, as in the log sheet.
+    if (const QString m = args.options.value(QStringLiteral("--medication")); !m.isEmpty())
+        reading.medication = m;
+    if (const QString n = args.options.value(QStringLiteral("--notes")); !n.isEmpty())
+        reading.notes = n;
+
+    Failure failure;
+    std::optional<Session> session = openSession(failure);
+    if (!session)
+        return run.fail(failure);
+    reading.valueMgdl = toMgdl(unit.value_or(session->settings->unit()), *value);
+    if (!session->readings->insert(reading)) {
+        return run.fail(QStringLiteral("could not save the reading: %1").arg(session->store->lastError()),
+            CliApp::Failed);
+    }
+    const auto [json, stored] = refreshSnapshot(*session, run.calendar);
+    Q_UNUSED(json);
+    run.out << "Saved "
+            << listLine(reading, *session->settings, run.calendar.formatter(QStringLiteral("yMMMdjm")))
+            << Qt::endl;
+    if (!stored)
+        run.err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored"
+                << Qt::endl;
+    return CliApp::Ok;
+}
+
+int runList(Invocation &run)
+{
+    if (const auto stray = run.strayArgument())
+        return run.fail(*stray);
+    Failure failure;
+    std::optional<Session> session = openSession(failure);
+    if (!session)
+        return run.fail(failure);
+    const std::span<const GlucoseReading> readings = window(*session, run.days, run.calendar);
+    const SkeletonFormatter dates = run.calendar.formatter(QStringLiteral("yMMMdjm"));
+    for (const GlucoseReading &r : readings)
+        run.out << listLine(r, *session->settings, dates) << '\n';
+    run.out.flush();
+    if (readings.empty())
+        run.err << (run.days ? QStringLiteral("No readings in the last %1 days.").arg(*run.days)
+                             : QStringLiteral("No readings yet."))
+                << Qt::endl;
+    return CliApp::Ok;
+}
+
+int runStats(Invocation &run)
+{
+    if (const auto stray = run.strayArgument())
+        return run.fail(*stray);
+    Failure failure;
+    std::optional<Session> session = openSession(failure);
+    if (!session)
+        return run.fail(failure);
+    const AppSettings &settings = *session->settings;
+    const GlucoseUnit unit = settings.unit();
+    const std::optional<int> days = run.days;
+    QTextStream &out = run.out;
+    const InsightsEngine engine(
+        window(*session, days, run.calendar), settings.targetLow(), settings.targetHigh(), run.calendar);
+    const auto row = [&out](const QString &name, const QString &value) {
+        out << name.leftJustified(16) << value << '\n';
+    };
+    out << (days ? QStringLiteral("Last %1 days").arg(*days) : QStringLiteral("All readings")) << '\n';
+    row(QStringLiteral("Readings"), QString::number(engine.count()));
+    const std::optional<double> average = engine.average();
+    row(QStringLiteral("Average"), average ? formatGlucose(*average, unit, true) : QStringLiteral("—"));
+    const InsightsEngine::TimeInRange tir = engine.timeInRange();
+    row(QStringLiteral("Time in range"),
+        QStringLiteral("%1%   (Low %2% · High %3%)")
+            .arg(InsightsEngine::percent(tir.inRange))
+            .arg(InsightsEngine::percent(tir.low))
+            .arg(InsightsEngine::percent(tir.high)));
+    row(QStringLiteral("Lows"), QString::number(engine.lowCount()));
+    row(QStringLiteral("Highs"), QString::number(engine.highCount()));
+    for (const InsightsEngine::DayPart &part : engine.dayParts())
+        row(part.name, part.average ? formatGlucose(*part.average, unit, false) : QStringLiteral("—"));
+    const auto steadiest = engine.steadiestPart();
+    const auto mostOut = engine.mostOutOfRangePart();
+    if (steadiest && mostOut && steadiest->name != mostOut->name)
+        out << QStringLiteral("Steadiest in the %1; most out-of-range in the %2.")
+                   .arg(steadiest->name.toLower(), mostOut->name.toLower())
+            << '\n';
+    const std::optional<double> spike = engine.mealSpike();
+    row(QStringLiteral("Meal impact"),
+        spike ? (*spike >= 0 ? QStringLiteral("+") : QString()) + formatGlucose(std::abs(*spike), unit, true)
+              : QStringLiteral("Tag readings as “Before meal” and “After meal” to see your typical spike."));
+    out.flush();
+    return CliApp::Ok;
+}
+
+int runExport(Invocation &run)
+{
+    const QString kind = run.args.positional.value(0);
+    const bool all = run.args.options.contains(QStringLiteral("--all"));
+    const std::optional<int> days = run.days;
+    if (run.args.positional.size() != 1 || (kind != QLatin1String("csv") && kind != QLatin1String("pdf")))
+        return run.fail(QStringLiteral("needs csv or pdf (see tivanel-cli export --help)"));
+    run.name = QStringLiteral("export ") + kind;
+    if (kind == QLatin1String("csv") && days.has_value() == all)
+        return run.fail(QStringLiteral("needs exactly one of --days N and --all"));
+    if (kind == QLatin1String("pdf") && (!days || all))
+        return run.fail(all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N"));
+
+    Failure failure;
+    std::optional<Session> session = openSession(failure);
+    if (!session)
+        return run.fail(failure);
+    const AppSettings &settings = *session->settings;
+    const std::span<const GlucoseReading> readings = session->readings->readings();
+    bool written = false;
+    QString path;
+    if (kind == QLatin1String("pdf"))
+        path = exportPDF(
+            reportSelection(readings, *days, run.calendar), *days, settings, run.calendar, &written);
+    else if (all)
+        path = exportAllCSV(readings, settings.unit(), run.calendar, &written);
+    else
+        path = exportCSV(
+            reportSelection(readings, *days, run.calendar), settings.unit(), run.calendar, &written);
+    if (!written)
+        return run.fail(QStringLiteral("could not write %1").arg(path), CliApp::Failed);
+    run.out << path << Qt::endl;
+    return CliApp::Ok;
+}
+
+int runSnapshot(Invocation &run)
+{
+    if (const auto stray = run.strayArgument())
+        return run.fail(*stray);
+    Failure failure;
+    std::optional<Session> session = openSession(failure);
+    if (!session)
+        return run.fail(failure);
+    const auto [json, stored] = refreshSnapshot(*session, run.calendar);
+    run.out << QString::fromUtf8(json) << Qt::endl;
+    if (!stored)
+        return run.fail(
+            QStringLiteral("could not store the snapshot in the app-group suite"), CliApp::Failed);
+    return CliApp::Ok;
+}
+
+// The commands, their help and the options each accepts.
+struct Command {
+    QLatin1StringView name;
+    const char *help;
+    QSet<QString> valued; // options that take a value
+    QSet<QString> flags; // options that take none
+    int (*run)(Invocation &);
+};
+
+const Command *findCommand(const QString &name)
+{
+    static const Command commands[] = {
+        { QLatin1StringView("add"), addHelp,
+            { QStringLiteral("--unit"), QStringLiteral("--at"), QStringLiteral("--meal"),
+                QStringLiteral("--carbs"), QStringLiteral("--insulin"), QStringLiteral("--medication"),
+                QStringLiteral("--notes") },
+            {}, runAdd },
+        { QLatin1StringView("list"), listHelp, { QStringLiteral("--days") }, {}, runList },
+        { QLatin1StringView("stats"), statsHelp, { QStringLiteral("--days") }, {}, runStats },
+        { QLatin1StringView("export"), exportHelp, { QStringLiteral("--days") }, { QStringLiteral("--all") },
+            runExport },
+        { QLatin1StringView("snapshot"), snapshotHelp, {}, {}, runSnapshot },
+    };
+    for (const Command &command : commands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CliApp::CliApp(const CalendarService &calendar)
@@ -288,258 +543,35 @@ bool CliApp::needsGui(const QStringList &arguments)
 
 int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
 {
-    const QString command = arguments.value(1);
-    QStringList rest = arguments.mid(2);
-    Failure failure;
-    QString commandName = command;
-
-    const auto fail = [&]() {
-        err << "tivanel-cli" << (commandName.isEmpty() ? QString() : QLatin1Char(' ') + commandName) << ": "
-            << failure.message << Qt::endl;
-        return failure.code;
-    };
-
-    if (command.isEmpty()) {
+    const QString name = arguments.value(1);
+    if (name.isEmpty()) {
         err << topHelp;
         return BadInput;
     }
-    if (command == QLatin1String("-h") || command == QLatin1String("--help")
-        || command == QLatin1String("help")) {
+    if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("help")) {
         out << topHelp;
         return Ok;
     }
-
-    // Parse and check everything first: nothing is opened, let alone written, on bad input.
-    const char *help = nullptr;
-    QSet<QString> valued;
-    QSet<QString> flags;
-    if (command == QLatin1String("add")) {
-        help = addHelp;
-        valued = { QStringLiteral("--unit"), QStringLiteral("--at"), QStringLiteral("--meal"),
-            QStringLiteral("--carbs"), QStringLiteral("--insulin"), QStringLiteral("--medication"),
-            QStringLiteral("--notes") };
-    } else if (command == QLatin1String("list") || command == QLatin1String("stats")) {
-        help = command == QLatin1String("list") ? listHelp : statsHelp;
-        valued = { QStringLiteral("--days") };
-    } else if (command == QLatin1String("export")) {
-        help = exportHelp;
-        valued = { QStringLiteral("--days") };
-        flags = { QStringLiteral("--all") };
-    } else if (command == QLatin1String("snapshot")) {
-        help = snapshotHelp;
-    } else {
-        commandName.clear();
-        failure.message = QStringLiteral("unknown command '%1' (see tivanel-cli --help)").arg(command);
-        return fail();
+    Invocation run { m_calendar, out, err, name, {}, std::nullopt };
+    const Command *command = findCommand(name);
+    if (!command) {
+        run.name.clear();
+        return run.fail(QStringLiteral("unknown command '%1' (see tivanel-cli --help)").arg(name));
     }
 
-    const std::optional<Arguments> args = parseArguments(rest, valued, flags, failure);
+    // Parse and check everything first: nothing is opened, let alone written, on bad input.
+    Failure failure;
+    const std::optional<Arguments> args
+        = parseArguments(arguments.mid(2), command->valued, command->flags, failure);
     if (args && args->help) {
-        out << help;
+        out << command->help;
         return Ok;
     }
     if (!args)
-        return fail();
-    const std::optional<int> days = parseDays(args->options, failure);
+        return run.fail(failure);
+    run.args = *args;
+    run.days = parseDays(args->options, failure);
     if (!failure.message.isEmpty())
-        return fail();
-
-    if (command == QLatin1String("add")) {
-        if (args->positional.size() != 1) {
-            failure.message = args->positional.isEmpty()
-                ? QStringLiteral("needs the reading's VALUE")
-                : QStringLiteral("takes one VALUE, got '%1'").arg(args->positional.join(QLatin1Char(' ')));
-            return fail();
-        }
-        const std::optional<double> value = parseNumber(args->positional[0]);
-        if (!value || *value <= 0) {
-            failure.message
-                = QStringLiteral("VALUE must be a number above 0, not '%1'").arg(args->positional[0]);
-            return fail();
-        }
-        std::optional<GlucoseUnit> unit;
-        if (args->options.contains(QStringLiteral("--unit"))) {
-            unit = glucoseUnitFromRaw(args->options.value(QStringLiteral("--unit")));
-            if (!unit) {
-                failure.message = QStringLiteral("unknown unit '%1' (use mgdL or mmolL)")
-                                      .arg(args->options.value(QStringLiteral("--unit")));
-                return fail();
-            }
-        }
-        QDateTime date = m_calendar.now();
-        if (args->options.contains(QStringLiteral("--at"))) {
-            const QString at = args->options.value(QStringLiteral("--at"));
-            static const QRegularExpression pattern(
-                QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
-            const QRegularExpressionMatch m = pattern.match(at);
-            const std::optional<QDateTime> parsed = m.hasMatch()
-                ? m_calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                    m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
-                : std::nullopt;
-            if (!parsed) {
-                failure.message
-                    = QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not '%1'")
-                          .arg(at);
-                return fail();
-            }
-            date = *parsed;
-        }
-        GlucoseReading reading;
-        reading.id = QUuid::createUuid();
-        reading.date = date.toUTC();
-        if (args->options.contains(QStringLiteral("--meal"))) {
-            const QString raw = args->options.value(QStringLiteral("--meal"));
-            if (!mealContextFromRaw(raw)) {
-                failure.message
-                    = QStringLiteral("unknown meal '%1' (use fasting, beforeMeal, afterMeal, bedtime, "
-                                     "exercise or other)")
-                          .arg(raw);
-                return fail();
-            }
-            reading.mealContextRaw = raw;
-        }
-        for (const auto &[name, field] : { std::pair { QStringLiteral("--carbs"), &reading.carbs },
-                 std::pair { QStringLiteral("--insulin"), &reading.insulin } }) {
-            if (!args->options.contains(name))
-                continue;
-            *field = parseNumber(args->options.value(name));
-            if (!*field) {
-                failure.message
-                    = QStringLiteral("%1 needs a number, not '%2'").arg(name, args->options.value(name));
-                return fail();
-            }
-        }
-        // Empty text is no text, as in the log sheet.
-        if (const QString m = args->options.value(QStringLiteral("--medication")); !m.isEmpty())
-            reading.medication = m;
-        if (const QString n = args->options.value(QStringLiteral("--notes")); !n.isEmpty())
-            reading.notes = n;
-
-        std::optional<Session> session = openSession(failure);
-        if (!session)
-            return fail();
-        reading.valueMgdl = toMgdl(unit.value_or(session->settings->unit()), *value);
-        if (!session->readings->insert(reading)) {
-            failure = { QStringLiteral("could not save the reading: %1").arg(session->store->lastError()),
-                Failed };
-            return fail();
-        }
-        const auto [json, stored] = refreshSnapshot(*session, m_calendar);
-        Q_UNUSED(json);
-        out << "Saved "
-            << listLine(reading, *session->settings, m_calendar.formatter(QStringLiteral("yMMMdjm")))
-            << Qt::endl;
-        if (!stored)
-            err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored"
-                << Qt::endl;
-        return Ok;
-    }
-
-    if (!args->positional.isEmpty() && command != QLatin1String("export")) {
-        failure.message = QStringLiteral("unexpected argument '%1'").arg(args->positional.first());
-        return fail();
-    }
-
-    if (command == QLatin1String("export")) {
-        const QString kind = args->positional.value(0);
-        const bool all = args->options.contains(QStringLiteral("--all"));
-        if (args->positional.size() != 1 || (kind != QLatin1String("csv") && kind != QLatin1String("pdf"))) {
-            failure.message = QStringLiteral("needs csv or pdf (see tivanel-cli export --help)");
-            return fail();
-        }
-        commandName = QStringLiteral("export ") + kind;
-        if (kind == QLatin1String("csv") && days.has_value() == all) {
-            failure.message = QStringLiteral("needs exactly one of --days N and --all");
-            return fail();
-        }
-        if (kind == QLatin1String("pdf") && (!days || all)) {
-            failure.message
-                = all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N");
-            return fail();
-        }
-        std::optional<Session> session = openSession(failure);
-        if (!session)
-            return fail();
-        const AppSettings &settings = *session->settings;
-        bool written = false;
-        QString path;
-        if (kind == QLatin1String("pdf"))
-            path = exportPDF(reportSelection(session->readings->readings(), *days, m_calendar), *days,
-                settings, m_calendar, &written);
-        else if (all)
-            path = exportAllCSV(session->readings->readings(), settings.unit(), m_calendar, &written);
-        else
-            path = exportCSV(reportSelection(session->readings->readings(), *days, m_calendar),
-                settings.unit(), m_calendar, &written);
-        if (!written) {
-            failure = { QStringLiteral("could not write %1").arg(path), Failed };
-            return fail();
-        }
-        out << path << Qt::endl;
-        return Ok;
-    }
-
-    std::optional<Session> session = openSession(failure);
-    if (!session)
-        return fail();
-    const AppSettings &settings = *session->settings;
-    const GlucoseUnit unit = settings.unit();
-
-    if (command == QLatin1String("list")) {
-        const std::span<const GlucoseReading> readings = window(*session, days, m_calendar);
-        const SkeletonFormatter dates = m_calendar.formatter(QStringLiteral("yMMMdjm"));
-        for (const GlucoseReading &r : readings)
-            out << listLine(r, settings, dates) << '\n';
-        out.flush();
-        if (readings.empty())
-            err << (days ? QStringLiteral("No readings in the last %1 days.").arg(*days)
-                         : QStringLiteral("No readings yet."))
-                << Qt::endl;
-        return Ok;
-    }
-
-    if (command == QLatin1String("stats")) {
-        const InsightsEngine engine(
-            window(*session, days, m_calendar), settings.targetLow(), settings.targetHigh(), m_calendar);
-        const auto row = [&out](const QString &name, const QString &value) {
-            out << name.leftJustified(16) << value << '\n';
-        };
-        out << (days ? QStringLiteral("Last %1 days").arg(*days) : QStringLiteral("All readings")) << '\n';
-        row(QStringLiteral("Readings"), QString::number(engine.count()));
-        const std::optional<double> average = engine.average();
-        row(QStringLiteral("Average"), average ? formatGlucose(*average, unit, true) : QStringLiteral("—"));
-        const InsightsEngine::TimeInRange tir = engine.timeInRange();
-        row(QStringLiteral("Time in range"),
-            QStringLiteral("%1%   (Low %2% · High %3%)")
-                .arg(InsightsEngine::percent(tir.inRange))
-                .arg(InsightsEngine::percent(tir.low))
-                .arg(InsightsEngine::percent(tir.high)));
-        row(QStringLiteral("Lows"), QString::number(engine.lowCount()));
-        row(QStringLiteral("Highs"), QString::number(engine.highCount()));
-        for (const InsightsEngine::DayPart &part : engine.dayParts())
-            row(part.name, part.average ? formatGlucose(*part.average, unit, false) : QStringLiteral("—"));
-        const auto steadiest = engine.steadiestPart();
-        const auto mostOut = engine.mostOutOfRangePart();
-        if (steadiest && mostOut && steadiest->name != mostOut->name)
-            out << QStringLiteral("Steadiest in the %1; most out-of-range in the %2.")
-                       .arg(steadiest->name.toLower(), mostOut->name.toLower())
-                << '\n';
-        const std::optional<double> spike = engine.mealSpike();
-        row(QStringLiteral("Meal impact"),
-            spike ? (*spike >= 0 ? QStringLiteral("+") : QString())
-                    + formatGlucose(std::abs(*spike), unit, true)
-                  : QStringLiteral(
-                      "Tag readings as “Before meal” and “After meal” to see your typical spike."));
-        out.flush();
-        return Ok;
-    }
-
-    // snapshot
-    const auto [json, stored] = refreshSnapshot(*session, m_calendar);
-    out << QString::fromUtf8(json) << Qt::endl;
-    if (!stored) {
-        failure = { QStringLiteral("could not store the snapshot in the app-group suite"), Failed };
-        return fail();
-    }
-    return Ok;
+        return run.fail(failure);
+    return command->run(run);
 }
