@@ -84,20 +84,40 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::open(const QString &pa
     };
     if (!db.open(path))
         return fail();
-    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
-        return fail();
 
+    // Whether the file is ours is decided by reads alone: a refused file is left exactly as it was.
     const int version = db.userVersion();
     if (version < 0)
         return fail();
     if (version > schemaVersion) {
-        setError(error, QStringLiteral("%1: written by a newer version (schema %2)").arg(path).arg(version));
+        setError(error,
+            QStringLiteral(
+                "%1: written by a newer version of Tivanel (schema %2); the file was left untouched")
+                .arg(path)
+                .arg(version));
         return nullptr;
     }
+    const auto foreign = [&]() -> std::unique_ptr<SqliteKeyValueSuite> {
+        setError(
+            error, QStringLiteral("%1: not a Tivanel settings file; the file was left untouched").arg(path));
+        return nullptr;
+    };
+    if (version == 0) {
+        SqliteStatement tables = db.prepare("SELECT count(*) FROM sqlite_master");
+        if (tables.step() != SqliteStatement::Step::Row)
+            return fail();
+        if (tables.columnInt64(0) != 0)
+            return foreign();
+    } else if (!db.prepare("SELECT key, kind, value FROM entries LIMIT 0").isValid()) {
+        return foreign();
+    }
+
+    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
+        return fail();
     if (version < schemaVersion) {
         if (!db.begin())
             return fail();
-        if (!db.exec("CREATE TABLE IF NOT EXISTS entries ("
+        if (!db.exec("CREATE TABLE entries ("
                      " key TEXT PRIMARY KEY NOT NULL,"
                      " kind TEXT NOT NULL CHECK(kind IN ('text','number','boolean','data')),"
                      " value)")

@@ -182,6 +182,48 @@ private slots:
         QVERIFY2(error.contains(m_path), qPrintable(error));
     }
 
+    // Files that are not ours, or are ours from a newer version, are refused before anything is
+    // written: not even the journal mode changes, and no journal files appear beside them.
+    void refusedFilesAreLeftUntouched_data()
+    {
+        QTest::addColumn<QString>("setup"); // run through the sqlite3 shell on a new file
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("newer schema")
+            << "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, since REAL);"
+               "INSERT INTO entries VALUES ('unit', 'text', 'mmolL', 0); PRAGMA user_version = 2;"
+            << "newer version";
+        QTest::newRow("another program's database")
+            << "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('keep me');"
+            << "not a Tivanel settings file";
+        QTest::newRow("our table beside another program's")
+            << "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+               "CREATE TABLE contacts (name TEXT);"
+            << "not a Tivanel settings file";
+        QTest::newRow("our version without our table")
+            << "CREATE TABLE contacts (name TEXT); PRAGMA user_version = 1;"
+            << "not a Tivanel settings file";
+    }
+
+    void refusedFilesAreLeftUntouched()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+
+        QVERIFY(Paths::ensurePrivateDir(QFileInfo(m_path).path()));
+        QCOMPARE(sqliteShell(m_path, setup), QString());
+        const QByteArray before = fileBytes(m_path);
+        const QStringList filesBefore = QDir(QFileInfo(m_path).path()).entryList(QDir::Files);
+
+        QString error;
+        QVERIFY(!SqliteKeyValueSuite::open(m_path, &error));
+        QVERIFY2(error.contains(m_path), qPrintable(error));
+        QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+        QCOMPARE(fileBytes(m_path), before);
+        QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), filesBefore);
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    }
+
     void suiteNames_data()
     {
         QTest::addColumn<QString>("name");
