@@ -76,13 +76,26 @@ SqliteKeyValueSuite::~SqliteKeyValueSuite() = default;
 
 std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::open(const QString &path, QString *error)
 {
+    return openFile(path, false, error);
+}
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openReadOnly(const QString &path, QString *error)
+{
+    return openFile(path, true, error);
+}
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openFile(
+    const QString &path, bool readOnly, QString *error)
+{
     std::unique_ptr<SqliteKeyValueSuite> suite(new SqliteKeyValueSuite);
     SqliteDatabase &db = suite->d->db;
     const auto fail = [&]() -> std::unique_ptr<SqliteKeyValueSuite> {
         setError(error, db.lastError());
         return nullptr;
     };
-    if (!db.open(path))
+    // A reader that never writes still opens read-write (never creating): SQLite then removes the
+    // -wal and -shm files it needed once the last connection closes, as it does for the app.
+    if (!db.open(path, readOnly ? SqliteDatabase::Mode::ReadWrite : SqliteDatabase::Mode::ReadWriteCreate))
         return fail();
 
     // Whether the file is ours is decided by reads alone: a refused file is left exactly as it was.
@@ -110,6 +123,16 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::open(const QString &pa
             return foreign();
     } else if (!db.prepare("SELECT key, kind, value FROM entries LIMIT 0").isValid()) {
         return foreign();
+    }
+
+    if (readOnly) {
+        // An empty file has no table to read yet: every key is absent.
+        if (version == schemaVersion) {
+            suite->d->select = db.prepare("SELECT kind, value FROM entries WHERE key = ?1");
+            if (!suite->d->select.isValid())
+                return fail();
+        }
+        return suite;
     }
 
     if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
@@ -156,6 +179,8 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openSuite(const QStrin
 QVariant SqliteKeyValueSuite::value(const QString &key) const
 {
     SqliteStatement &stmt = d->select;
+    if (!stmt.isValid())
+        return {};
     stmt.reset();
     stmt.bind(1, key);
     QVariant result;

@@ -36,6 +36,9 @@ class SqliteKeyValueSuite final : public KeyValueSuite
 public:
     // Opens or creates the suite file (0600, folder 0700). Returns nullptr and fills error on failure.
     static std::unique_ptr<SqliteKeyValueSuite> open(const QString &path, QString *error = nullptr);
+    // Opens an existing suite file for reading only: nothing is created, migrated or stored, and
+    // every setter fails. A file with no table yet reads as empty.
+    static std::unique_ptr<SqliteKeyValueSuite> openReadOnly(const QString &path, QString *error = nullptr);
     static std::unique_ptr<SqliteKeyValueSuite> openStandard(QString *error = nullptr);
     static std::unique_ptr<SqliteKeyValueSuite> openSuite(const QString &suiteName, QString *error = nullptr);
     ~SqliteKeyValueSuite() override;
@@ -49,6 +52,7 @@ public:
 
 private:
     SqliteKeyValueSuite();
+    static std::unique_ptr<SqliteKeyValueSuite> openFile(const QString &path, bool readOnly, QString *error);
     struct Impl;
     std::unique_ptr<Impl> d;
 };

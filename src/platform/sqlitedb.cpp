@@ -129,6 +129,9 @@ SqliteStatement::Step SqliteStatement::step()
 
 void SqliteStatement::reset()
 {
+    // sqlite3_clear_bindings() does not take a null statement; one that failed to prepare is a no-op.
+    if (!m_stmt)
+        return;
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }

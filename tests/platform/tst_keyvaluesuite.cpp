@@ -219,9 +219,49 @@ private slots:
         QVERIFY(!SqliteKeyValueSuite::open(m_path, &error));
         QVERIFY2(error.contains(m_path), qPrintable(error));
         QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+        QVERIFY(!SqliteKeyValueSuite::openReadOnly(m_path));
         QCOMPARE(fileBytes(m_path), before);
         QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), filesBefore);
         QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    }
+
+    // The reading-only form reads what the writer stored, sees later writes, creates nothing and
+    // changes nothing.
+    void readOnlySuite()
+    {
+        QString error;
+        QVERIFY(!SqliteKeyValueSuite::openReadOnly(m_path, &error));
+        QVERIFY2(error.contains(m_path), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(m_path));
+
+        QVERIFY(Paths::ensurePrivateDir(QFileInfo(m_path).path()));
+        QFile(m_path).open(QIODevice::WriteOnly); // empty: no table yet
+        auto empty = SqliteKeyValueSuite::openReadOnly(m_path, &error);
+        QVERIFY2(empty, qPrintable(error));
+        QVERIFY(!empty->value(QStringLiteral("unit")).isValid());
+        QVERIFY(!empty->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        QCOMPARE(QFileInfo(m_path).size(), 0);
+        empty.reset();
+
+        auto writer = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(writer);
+        QVERIFY(writer->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        auto reader = SqliteKeyValueSuite::openReadOnly(m_path, &error);
+        QVERIFY2(reader, qPrintable(error));
+        QCOMPARE(reader->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mmolL")));
+        QVERIFY(writer->setNumber(QStringLiteral("targetLow"), 75));
+        QCOMPARE(reader->number(QStringLiteral("targetLow")), std::optional<double>(75));
+        QVERIFY(!reader->setNumber(QStringLiteral("targetLow"), 90));
+        QVERIFY(!reader->remove(QStringLiteral("unit")));
+        QCOMPARE(writer->number(QStringLiteral("targetLow")), std::optional<double>(75));
+        QCOMPARE(writer->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mmolL")));
+
+        // Once every connection is closed, a reader leaves no file behind.
+        writer.reset();
+        reader.reset();
+        const QStringList files = QDir(QFileInfo(m_path).path()).entryList(QDir::Files);
+        QVERIFY(SqliteKeyValueSuite::openReadOnly(m_path));
+        QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), files);
     }
 
     void suiteNames_data()
