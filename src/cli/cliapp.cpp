@@ -14,13 +14,17 @@
 #include "reports/reportdocument.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +107,65 @@ struct Failure {
     int code = CliApp::BadInput;
 };
 
+// Input echoed in a message: in single quotes and on one line, with line breaks, control and
+// format characters (terminal escapes, direction overrides) shown as escapes.
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("'");
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
+        case U'\\':
+            out += QStringLiteral("\\\\");
+            continue;
+        case U'\'':
+            out += QStringLiteral("\\'");
+            continue;
+        case U'\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case U'\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case U'\t':
+            out += QStringLiteral("\\t");
+            continue;
+        default:
+            break;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out += c < 0x80 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                            : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out + QLatin1Char('\'');
+}
+
+// One command-line argument as text, and whether its bytes were valid UTF-8.
+struct Token {
+    QString text;
+    bool validUtf8 = true;
+};
+
+Token decodeArgument(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut short at the end is an error, not the start of more input. An
+    // initial byte-order mark is text the user gave, not a marker to drop.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    Token token;
+    token.text = decoder(bytes);
+    token.validUtf8 = !decoder.hasError();
+    return token;
+}
+
 struct Arguments {
     QStringList positional;
     QHash<QString, QString> options; // "--days" -> "7"; flags map to ""
@@ -118,14 +181,21 @@ bool looksLikeOption(const QString &token)
     return !(second.isDigit() || second == QLatin1Char('.'));
 }
 
+// Text that is not UTF-8 is refused rather than stored with replacement characters.
 std::optional<Arguments> parseArguments(
-    const QStringList &tokens, const QSet<QString> &valued, const QSet<QString> &flags, Failure &failure)
+    const QList<Token> &tokens, const QSet<QString> &valued, const QSet<QString> &flags, Failure &failure)
 {
     Arguments args;
     bool onlyPositional = false;
+    const auto notText = [&failure](const QString &what) -> std::optional<Arguments> {
+        failure.message = what + QStringLiteral(" not valid UTF-8 text");
+        return std::nullopt;
+    };
     for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const QString &token = tokens[i];
+        const QString &token = tokens[i].text;
         if (onlyPositional || !looksLikeOption(token)) {
+            if (!tokens[i].validUtf8)
+                return notText(QStringLiteral("an argument is"));
             args.positional.append(token);
             continue;
         }
@@ -140,9 +210,13 @@ std::optional<Arguments> parseArguments(
         const qsizetype eq = token.indexOf(QLatin1Char('='));
         const QString name = eq < 0 ? token : token.left(eq);
         if (!valued.contains(name) && !flags.contains(name)) {
-            failure.message = QStringLiteral("unknown option %1").arg(name);
+            if (!tokens[i].validUtf8)
+                return notText(QStringLiteral("an argument is"));
+            failure.message = QStringLiteral("unknown option %1").arg(quoted(name));
             return std::nullopt;
         }
+        // Option names are ASCII: text that is not UTF-8 can only be in the value.
+        const QString notUtf8 = QStringLiteral("the value of %1 is").arg(name);
         if (args.options.contains(name)) {
             failure.message = QStringLiteral("%1 is given more than once").arg(name);
             return std::nullopt;
@@ -154,9 +228,13 @@ std::optional<Arguments> parseArguments(
             }
             args.options.insert(name, QString());
         } else if (eq >= 0) {
+            if (!tokens[i].validUtf8)
+                return notText(notUtf8);
             args.options.insert(name, token.mid(eq + 1));
         } else if (i + 1 < tokens.size()) {
-            args.options.insert(name, tokens[++i]);
+            if (!tokens[++i].validUtf8)
+                return notText(notUtf8);
+            args.options.insert(name, tokens[i].text);
         } else {
             failure.message = QStringLiteral("%1 needs a value").arg(name);
             return std::nullopt;
@@ -185,11 +263,13 @@ std::optional<int> parseDays(const QHash<QString, QString> &options, Failure &fa
     const auto it = options.constFind(QStringLiteral("--days"));
     if (it == options.constEnd())
         return std::nullopt;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    // ASCII digits and nothing else: no sign, space or line break ("$" would allow a final one).
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,9}\\z"));
     const int days = digits.match(*it).hasMatch() ? it->toInt() : 0;
     if (days < 1 || days > maxDays)
-        failure.message
-            = QStringLiteral("--days needs a whole number from 1 to %1, not '%2'").arg(maxDays).arg(*it);
+        failure.message = QStringLiteral("--days needs a whole number from 1 to %1, not %2")
+                              .arg(maxDays)
+                              .arg(quoted(*it));
     return days;
 }
 
@@ -205,38 +285,60 @@ QString oneLine(QString text)
     return text;
 }
 
-// The files the app uses, opened the way the app opens them.
+// The settings the app keeps, read and never written here, and the readings.
 struct Session {
-    std::unique_ptr<SqliteKeyValueSuite> defaults;
+    std::unique_ptr<KeyValueSuite> defaults;
     std::unique_ptr<LocalNotificationCenter> notifications;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<ReadingStore> store;
     std::unique_ptr<ReadingsModel> readings;
 };
 
-std::optional<Session> openSession(Failure &failure)
+// When the settings cannot be read, commands that only read carry on with the built-in ones, as
+// the app does; commands that write refuse rather than guess the unit or the targets.
+enum class SettingsUse { Required, BuiltInWhenUnreadable };
+
+// Reads the settings without creating or changing anything: a profile without a settings file
+// has the built-in ones. `warning` receives what to tell the user when they were replaced.
+bool loadSettings(Session &s, SettingsUse use, Failure &failure, QString *warning)
 {
-    Session s;
+    const QString path = Paths::standardSuitePath();
+    struct stat st {
+    };
     QString error;
-    s.defaults = SqliteKeyValueSuite::openStandard(&error);
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        s.defaults = std::make_unique<InMemoryKeyValueSuite>();
+    else
+        s.defaults = SqliteKeyValueSuite::openReadOnly(path, &error);
     if (!s.defaults) {
-        failure = { QStringLiteral("cannot open the settings: %1").arg(error), CliApp::Failed };
-        return std::nullopt;
+        if (use == SettingsUse::Required) {
+            failure = { QStringLiteral("cannot read the settings: %1").arg(error), CliApp::Failed };
+            return false;
+        }
+        *warning = QStringLiteral("the settings could not be read (%1); using the built-in ones").arg(error);
+        s.defaults = std::make_unique<InMemoryKeyValueSuite>();
     }
-    s.notifications = std::make_unique<LocalNotificationCenter>(Paths::notificationStorePath());
+    // Reminders are never changed here, so their requests need no file.
+    s.notifications = std::make_unique<LocalNotificationCenter>(QStringLiteral(":memory:"));
     s.settings = std::make_unique<AppSettings>(*s.defaults, *s.notifications);
+    return true;
+}
+
+bool openReadings(Session &s, Failure &failure)
+{
+    QString error;
     s.store = ReadingStore::open(Paths::readingStorePath(), &error);
     if (!s.store) {
         failure = { QStringLiteral("cannot open the readings: %1").arg(error), CliApp::Failed };
-        return std::nullopt;
+        return false;
     }
     s.readings = std::make_unique<ReadingsModel>(*s.store);
     if (s.readings->loadFailed()) {
         failure
             = { QStringLiteral("cannot read the readings: %1").arg(s.store->lastError()), CliApp::Failed };
-        return std::nullopt;
+        return false;
     }
-    return s;
+    return true;
 }
 
 // Refreshes the snapshot as the app does; returns the JSON and whether it was stored.
@@ -296,34 +398,74 @@ struct Invocation {
     {
         if (args.positional.isEmpty())
             return std::nullopt;
-        return QStringLiteral("unexpected argument '%1'").arg(args.positional.first());
+        return QStringLiteral("unexpected argument %1").arg(quoted(args.positional.first()));
+    }
+
+    // The settings and the readings, opened the way the app opens them.
+    std::optional<Session> openSession(SettingsUse use) const
+    {
+        Session s;
+        Failure failure;
+        QString warning;
+        if (!loadSettings(s, use, failure, &warning) || !openReadings(s, failure)) {
+            fail(failure);
+            return std::nullopt;
+        }
+        if (!warning.isEmpty())
+            fail(warning);
+        return s;
     }
 };
+
+// The quick-log sheet's range, in the unit typed: what the app lets anyone log.
+struct EntryRange {
+    double lower;
+    double upper;
+    const char *text;
+};
+
+EntryRange entryRange(GlucoseUnit unit)
+{
+    if (unit == GlucoseUnit::mmolL)
+        return { 0.6, 33.3, "0.6 to 33.3 mmol/L" };
+    return { 10, 600, "10 to 600 mg/dL" };
+}
 
 int runAdd(Invocation &run)
 {
     const Arguments &args = run.args;
     if (args.positional.size() != 1) {
-        return run.fail(args.positional.isEmpty()
-                ? QStringLiteral("needs the reading's VALUE")
-                : QStringLiteral("takes one VALUE, got '%1'").arg(args.positional.join(QLatin1Char(' '))));
+        return run.fail(args.positional.isEmpty() ? QStringLiteral("needs the reading's VALUE")
+                                                  : QStringLiteral("takes one VALUE, got %1")
+                                                        .arg(quoted(args.positional.join(QLatin1Char(' ')))));
     }
-    const std::optional<double> value = parseNumber(args.positional[0]);
-    if (!value || *value <= 0)
-        return run.fail(QStringLiteral("VALUE must be a number above 0, not '%1'").arg(args.positional[0]));
+    const QString &valueText = args.positional[0];
+    const std::optional<double> value = parseNumber(valueText);
+    if (!value)
+        return run.fail(QStringLiteral("VALUE must be a number, not %1").arg(quoted(valueText)));
+    const auto outOfRange = [&](GlucoseUnit unit) {
+        const EntryRange range = entryRange(unit);
+        if (*value >= range.lower && *value <= range.upper)
+            return false;
+        run.fail(QStringLiteral("VALUE must be from %1, not %2")
+                     .arg(QLatin1String(range.text), quoted(valueText)));
+        return true;
+    };
     std::optional<GlucoseUnit> unit;
     if (args.options.contains(QStringLiteral("--unit"))) {
         unit = glucoseUnitFromRaw(args.options.value(QStringLiteral("--unit")));
         if (!unit) {
-            return run.fail(QStringLiteral("unknown unit '%1' (use mgdL or mmolL)")
-                                .arg(args.options.value(QStringLiteral("--unit"))));
+            return run.fail(QStringLiteral("unknown unit %1 (use mgdL or mmolL)")
+                                .arg(quoted(args.options.value(QStringLiteral("--unit")))));
         }
+        if (outOfRange(*unit))
+            return CliApp::BadInput;
     }
     QDateTime date = run.calendar.now();
     if (args.options.contains(QStringLiteral("--at"))) {
         const QString at = args.options.value(QStringLiteral("--at"));
         static const QRegularExpression pattern(
-            QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
+            QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?\\z"));
         const QRegularExpressionMatch m = pattern.match(at);
         const std::optional<QDateTime> parsed = m.hasMatch()
             ? run.calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
@@ -331,8 +473,8 @@ int runAdd(Invocation &run)
             : std::nullopt;
         if (!parsed) {
             return run.fail(
-                QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not '%1'")
-                    .arg(at));
+                QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not %1")
+                    .arg(quoted(at)));
         }
         date = *parsed;
     }
@@ -342,9 +484,9 @@ int runAdd(Invocation &run)
     if (args.options.contains(QStringLiteral("--meal"))) {
         const QString raw = args.options.value(QStringLiteral("--meal"));
         if (!mealContextFromRaw(raw)) {
-            return run.fail(QStringLiteral("unknown meal '%1' (use fasting, beforeMeal, afterMeal, bedtime, "
+            return run.fail(QStringLiteral("unknown meal %1 (use fasting, beforeMeal, afterMeal, bedtime, "
                                            "exercise or other)")
-                                .arg(raw));
+                                .arg(quoted(raw)));
         }
         reading.mealContextRaw = raw;
     }
@@ -353,9 +495,10 @@ int runAdd(Invocation &run)
         if (!args.options.contains(name))
             continue;
         *field = parseNumber(args.options.value(name));
-        if (!*field)
-            return run.fail(
-                QStringLiteral("%1 needs a number, not '%2'").arg(name, args.options.value(name)));
+        if (!*field || **field < 0) {
+            return run.fail(QStringLiteral("%1 needs a number of 0 or more, not %2")
+                                .arg(name, quoted(args.options.value(name))));
+        }
     }
     // Empty text is no text, as in the log sheet.
     if (const QString m = args.options.value(QStringLiteral("--medication")); !m.isEmpty())
@@ -363,19 +506,25 @@ int runAdd(Invocation &run)
     if (const QString n = args.options.value(QStringLiteral("--notes")); !n.isEmpty())
         reading.notes = n;
 
+    // Without --unit the value is in the unit of the settings, which are only read; the readings
+    // are opened once the value is known to be one the app would log.
+    Session session;
     Failure failure;
-    std::optional<Session> session = openSession(failure);
-    if (!session)
+    if (!loadSettings(session, SettingsUse::Required, failure, nullptr))
         return run.fail(failure);
-    reading.valueMgdl = toMgdl(unit.value_or(session->settings->unit()), *value);
-    if (!session->readings->insert(reading)) {
-        return run.fail(QStringLiteral("could not save the reading: %1").arg(session->store->lastError()),
-            CliApp::Failed);
+    if (!unit && outOfRange(session.settings->unit()))
+        return CliApp::BadInput;
+    reading.valueMgdl = toMgdl(unit.value_or(session.settings->unit()), *value);
+    if (!openReadings(session, failure))
+        return run.fail(failure);
+    if (!session.readings->insert(reading)) {
+        return run.fail(
+            QStringLiteral("could not save the reading: %1").arg(session.store->lastError()), CliApp::Failed);
     }
-    const auto [json, stored] = refreshSnapshot(*session, run.calendar);
+    const auto [json, stored] = refreshSnapshot(session, run.calendar);
     Q_UNUSED(json);
     run.out << "Saved "
-            << listLine(reading, *session->settings, run.calendar.formatter(QStringLiteral("yMMMdjm")))
+            << listLine(reading, *session.settings, run.calendar.formatter(QStringLiteral("yMMMdjm")))
             << Qt::endl;
     if (!stored)
         run.err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored"
@@ -387,10 +536,9 @@ int runList(Invocation &run)
 {
     if (const auto stray = run.strayArgument())
         return run.fail(*stray);
-    Failure failure;
-    std::optional<Session> session = openSession(failure);
+    const std::optional<Session> session = run.openSession(SettingsUse::BuiltInWhenUnreadable);
     if (!session)
-        return run.fail(failure);
+        return CliApp::Failed;
     const std::span<const GlucoseReading> readings = window(*session, run.days, run.calendar);
     const SkeletonFormatter dates = run.calendar.formatter(QStringLiteral("yMMMdjm"));
     for (const GlucoseReading &r : readings)
@@ -407,10 +555,9 @@ int runStats(Invocation &run)
 {
     if (const auto stray = run.strayArgument())
         return run.fail(*stray);
-    Failure failure;
-    std::optional<Session> session = openSession(failure);
+    const std::optional<Session> session = run.openSession(SettingsUse::BuiltInWhenUnreadable);
     if (!session)
-        return run.fail(failure);
+        return CliApp::Failed;
     const AppSettings &settings = *session->settings;
     const GlucoseUnit unit = settings.unit();
     const std::optional<int> days = run.days;
@@ -461,24 +608,26 @@ int runExport(Invocation &run)
     if (kind == QLatin1String("pdf") && (!days || all))
         return run.fail(all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N"));
 
-    Failure failure;
-    std::optional<Session> session = openSession(failure);
+    const std::optional<Session> session = run.openSession(SettingsUse::BuiltInWhenUnreadable);
     if (!session)
-        return run.fail(failure);
+        return CliApp::Failed;
     const AppSettings &settings = *session->settings;
     const std::span<const GlucoseReading> readings = session->readings->readings();
     bool written = false;
+    QString error;
     QString path;
-    if (kind == QLatin1String("pdf"))
+    if (kind == QLatin1String("pdf")) {
         path = exportPDF(
-            reportSelection(readings, *days, run.calendar), *days, settings, run.calendar, &written);
-    else if (all)
-        path = exportAllCSV(readings, settings.unit(), run.calendar, &written);
-    else
+            reportSelection(readings, *days, run.calendar), *days, settings, run.calendar, &written, &error);
+    } else if (all) {
+        path = exportAllCSV(readings, settings.unit(), run.calendar, &written, &error);
+    } else {
         path = exportCSV(
-            reportSelection(readings, *days, run.calendar), settings.unit(), run.calendar, &written);
+            reportSelection(readings, *days, run.calendar), settings.unit(), run.calendar, &written, &error);
+    }
     if (!written)
-        return run.fail(QStringLiteral("could not write %1").arg(path), CliApp::Failed);
+        return run.fail(
+            QStringLiteral("could not write %1").arg(error.isEmpty() ? path : error), CliApp::Failed);
     run.out << path << Qt::endl;
     return CliApp::Ok;
 }
@@ -487,10 +636,9 @@ int runSnapshot(Invocation &run)
 {
     if (const auto stray = run.strayArgument())
         return run.fail(*stray);
-    Failure failure;
-    std::optional<Session> session = openSession(failure);
+    const std::optional<Session> session = run.openSession(SettingsUse::Required);
     if (!session)
-        return run.fail(failure);
+        return CliApp::Failed;
     const auto [json, stored] = refreshSnapshot(*session, run.calendar);
     run.out << QString::fromUtf8(json) << Qt::endl;
     if (!stored)
@@ -535,15 +683,18 @@ CliApp::CliApp(const CalendarService &calendar)
     : m_calendar(calendar)
 { }
 
-bool CliApp::needsGui(const QStringList &arguments)
+bool CliApp::needsGui(const QList<QByteArray> &arguments)
 {
-    return arguments.size() >= 3 && arguments[1] == QLatin1String("export")
-        && arguments[2] == QLatin1String("pdf");
+    return arguments.size() >= 3 && arguments[1] == "export" && arguments[2] == "pdf";
 }
 
-int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int CliApp::run(const QList<QByteArray> &arguments, QTextStream &out, QTextStream &err)
 {
-    const QString name = arguments.value(1);
+    QList<Token> tokens;
+    tokens.reserve(arguments.size());
+    for (const QByteArray &argument : arguments)
+        tokens.append(decodeArgument(argument));
+    const QString name = tokens.value(1).text;
     if (name.isEmpty()) {
         err << topHelp;
         return BadInput;
@@ -556,13 +707,13 @@ int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err
     const Command *command = findCommand(name);
     if (!command) {
         run.name.clear();
-        return run.fail(QStringLiteral("unknown command '%1' (see tivanel-cli --help)").arg(name));
+        return run.fail(QStringLiteral("unknown command %1 (see tivanel-cli --help)").arg(quoted(name)));
     }
 
     // Parse and check everything first: nothing is opened, let alone written, on bad input.
     Failure failure;
     const std::optional<Arguments> args
-        = parseArguments(arguments.mid(2), command->valued, command->flags, failure);
+        = parseArguments(tokens.mid(2), command->valued, command->flags, failure);
     if (args && args->help) {
         out << command->help;
         return Ok;
