@@ -48,14 +48,15 @@ Run 'tivanel-cli COMMAND --help' for the options of a command.
 const char addHelp[] = R"(Usage: tivanel-cli add VALUE [OPTIONS]
 
 Logs a reading and refreshes the widget snapshot, as the app does after a save.
-VALUE is a number above 0 in --unit, by default the unit of the settings.
+VALUE is in --unit, by default the unit of the settings: from 10 to 600 mg/dL or from 0.6 to
+33.3 mmol/L, as in the app. Text must be UTF-8.
 
 Options:
   --unit mgdL|mmolL             the unit of VALUE
   --at YYYY-MM-DDTHH:MM[:SS]    local time the reading was taken (default: now)
   --meal CONTEXT                fasting, beforeMeal, afterMeal, bedtime, exercise or other
-  --carbs G                     carbohydrates in grams
-  --insulin U                   insulin in units
+  --carbs G                     carbohydrates in grams, 0 or more
+  --insulin U                   insulin in units, 0 or more
   --medication TEXT             medication, free text
   --notes TEXT                  notes, free text
   -h, --help                    show this help
