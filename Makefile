@@ -38,7 +38,8 @@ clean:
 format: setup
 	@bash scripts/check-format --fix
 
-# The widget's snapshot decoder under libFuzzer (clang): `make fuzz FUZZ_SECONDS=600`.
+# Every libFuzzer harness in fuzz/ in turn (clang): `make fuzz FUZZ_SECONDS=600`; one of them with
+# `make -C fuzz run-reminders` (see fuzz/Makefile).
 .PHONY: fuzz
 fuzz: setup
 	@$(MAKE) -C fuzz run
