@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/sqlitedb.h"
 
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -208,6 +209,9 @@ bool SqliteKeyValueSuite::setText(const QString &key, const QString &text)
 
 bool SqliteKeyValueSuite::setNumber(const QString &key, double number)
 {
+    // SQLite stores NaN as NULL, which would read back as no value at all.
+    if (std::isnan(number))
+        return false;
     return d->put(key, "number", [&](SqliteStatement &s) { s.bind(3, number); });
 }
 

@@ -264,6 +264,26 @@ private slots:
         QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), files);
     }
 
+    // SQLite has no NaN and would store NULL, which reads as absent: a write reported as done
+    // would lose the old value. Both suites refuse it and keep what was there.
+    void notANumberIsRefused()
+    {
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite);
+        InMemoryKeyValueSuite memory;
+        for (KeyValueSuite *s :
+            { static_cast<KeyValueSuite *>(suite.get()), static_cast<KeyValueSuite *>(&memory) }) {
+            QVERIFY(s->setNumber(QStringLiteral("targetLow"), 75));
+            QVERIFY(!s->setNumber(QStringLiteral("targetLow"), std::nan("")));
+            QVERIFY(!s->setNumber(QStringLiteral("fresh"), -std::nan("1")));
+            QCOMPARE(s->number(QStringLiteral("targetLow")), std::optional<double>(75));
+            QVERIFY(!s->value(QStringLiteral("fresh")).isValid());
+        }
+        suite.reset();
+        QCOMPARE(SqliteKeyValueSuite::open(m_path)->number(QStringLiteral("targetLow")),
+            std::optional<double>(75));
+    }
+
     void suiteNames_data()
     {
         QTest::addColumn<QString>("name");
