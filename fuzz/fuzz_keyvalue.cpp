@@ -61,7 +61,11 @@ QString scratchFolder()
 {
     static const QString folder = [] {
         QByteArray pattern = QFile::encodeName(QDir::tempPath()) + "/tivanel-fuzz-kv-XXXXXX";
-        return QFile::decodeName(::mkdtemp(pattern.data()));
+        const QString made = QFile::decodeName(::mkdtemp(pattern.data()));
+        // Removed at exit; the path is kept where no static destructor reaches it first.
+        static const QString *const removeAtExit = new QString(made);
+        std::atexit([] { QDir(*removeAtExit).removeRecursively(); });
+        return made;
     }();
     return folder;
 }
