@@ -1,6 +1,7 @@
 // Runs the fuzz harness once over each file named on the command line (or in a named folder),
 // for toolchains without libFuzzer: the seed corpus then serves as a regression test. Without
-// arguments it replays the committed corpus of the source tree in $TIVANEL_SOURCE_DIR.
+// arguments it replays the harness's committed corpus (fuzz/corpus/TIVANEL_FUZZ_CORPUS) of the
+// source tree in $TIVANEL_SOURCE_DIR.
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,10 @@
 #include <QTextStream>
 #include <cstddef>
 #include <cstdint>
+
+#ifndef TIVANEL_FUZZ_CORPUS
+#define TIVANEL_FUZZ_CORPUS "snapshotdecoder"
+#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 
@@ -17,8 +22,8 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         paths.append(QFile::decodeName(argv[i]));
     if (paths.isEmpty())
-        paths.append(
-            qEnvironmentVariable("TIVANEL_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/snapshotdecoder"));
+        paths.append(qEnvironmentVariable("TIVANEL_SOURCE_DIR") + QStringLiteral("/fuzz/corpus/")
+            + QLatin1String(TIVANEL_FUZZ_CORPUS));
     int inputs = 0;
     for (const QString &path : std::as_const(paths)) {
         QStringList files;

@@ -14,13 +14,17 @@
 #include "reports/reportdocument.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStringDecoder>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -44,14 +48,15 @@ Run 'tivanel-cli COMMAND --help' for the options of a command.
 const char addHelp[] = R"(Usage: tivanel-cli add VALUE [OPTIONS]
 
 Logs a reading and refreshes the widget snapshot, as the app does after a save.
-VALUE is a number above 0 in --unit, by default the unit of the settings.
+VALUE is in --unit, by default the unit of the settings: from 10 to 600 mg/dL or from 0.6 to
+33.3 mmol/L, as in the app. Text must be UTF-8.
 
 Options:
   --unit mgdL|mmolL             the unit of VALUE
   --at YYYY-MM-DDTHH:MM[:SS]    local time the reading was taken (default: now)
   --meal CONTEXT                fasting, beforeMeal, afterMeal, bedtime, exercise or other
-  --carbs G                     carbohydrates in grams
-  --insulin U                   insulin in units
+  --carbs G                     carbohydrates in grams, 0 or more
+  --insulin U                   insulin in units, 0 or more
   --medication TEXT             medication, free text
   --notes TEXT                  notes, free text
   -h, --help                    show this help
@@ -103,6 +108,65 @@ struct Failure {
     int code = CliApp::BadInput;
 };
 
+// Input echoed in a message: in single quotes and on one line, with line breaks, control and
+// format characters (terminal escapes, direction overrides) shown as escapes.
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("'");
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
+        case U'\\':
+            out += QStringLiteral("\\\\");
+            continue;
+        case U'\'':
+            out += QStringLiteral("\\'");
+            continue;
+        case U'\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case U'\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case U'\t':
+            out += QStringLiteral("\\t");
+            continue;
+        default:
+            break;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out += c < 0x80 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                            : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out + QLatin1Char('\'');
+}
+
+// One command-line argument as text, and whether its bytes were valid UTF-8.
+struct Token {
+    QString text;
+    bool validUtf8 = true;
+};
+
+Token decodeArgument(const QByteArray &bytes)
+{
+    // Stateless: a sequence cut short at the end is an error, not the start of more input. An
+    // initial byte-order mark is text the user gave, not a marker to drop.
+    QStringDecoder decoder(
+        QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    Token token;
+    token.text = decoder(bytes);
+    token.validUtf8 = !decoder.hasError();
+    return token;
+}
+
 struct Arguments {
     QStringList positional;
     QHash<QString, QString> options; // "--days" -> "7"; flags map to ""
@@ -118,14 +182,21 @@ bool looksLikeOption(const QString &token)
     return !(second.isDigit() || second == QLatin1Char('.'));
 }
 
+// Text that is not UTF-8 is refused rather than stored with replacement characters.
 std::optional<Arguments> parseArguments(
-    const QStringList &tokens, const QSet<QString> &valued, const QSet<QString> &flags, Failure &failure)
+    const QList<Token> &tokens, const QSet<QString> &valued, const QSet<QString> &flags, Failure &failure)
 {
     Arguments args;
     bool onlyPositional = false;
+    const auto notText = [&failure](const QString &what) -> std::optional<Arguments> {
+        failure.message = what + QStringLiteral(" not valid UTF-8 text");
+        return std::nullopt;
+    };
     for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const QString &token = tokens[i];
+        const QString &token = tokens[i].text;
         if (onlyPositional || !looksLikeOption(token)) {
+            if (!tokens[i].validUtf8)
+                return notText(QStringLiteral("an argument is"));
             args.positional.append(token);
             continue;
         }
@@ -140,9 +211,13 @@ std::optional<Arguments> parseArguments(
         const qsizetype eq = token.indexOf(QLatin1Char('='));
         const QString name = eq < 0 ? token : token.left(eq);
         if (!valued.contains(name) && !flags.contains(name)) {
-            failure.message = QStringLiteral("unknown option %1").arg(name);
+            if (!tokens[i].validUtf8)
+                return notText(QStringLiteral("an argument is"));
+            failure.message = QStringLiteral("unknown option %1").arg(quoted(name));
             return std::nullopt;
         }
+        // Option names are ASCII: text that is not UTF-8 can only be in the value.
+        const QString notUtf8 = QStringLiteral("the value of %1 is").arg(name);
         if (args.options.contains(name)) {
             failure.message = QStringLiteral("%1 is given more than once").arg(name);
             return std::nullopt;
@@ -154,9 +229,13 @@ std::optional<Arguments> parseArguments(
             }
             args.options.insert(name, QString());
         } else if (eq >= 0) {
+            if (!tokens[i].validUtf8)
+                return notText(notUtf8);
             args.options.insert(name, token.mid(eq + 1));
         } else if (i + 1 < tokens.size()) {
-            args.options.insert(name, tokens[++i]);
+            if (!tokens[++i].validUtf8)
+                return notText(notUtf8);
+            args.options.insert(name, tokens[i].text);
         } else {
             failure.message = QStringLiteral("%1 needs a value").arg(name);
             return std::nullopt;
@@ -185,11 +264,13 @@ std::optional<int> parseDays(const QHash<QString, QString> &options, Failure &fa
     const auto it = options.constFind(QStringLiteral("--days"));
     if (it == options.constEnd())
         return std::nullopt;
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    // ASCII digits and nothing else: no sign, space or line break ("$" would allow a final one).
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,9}\\z"));
     const int days = digits.match(*it).hasMatch() ? it->toInt() : 0;
     if (days < 1 || days > maxDays)
-        failure.message
-            = QStringLiteral("--days needs a whole number from 1 to %1, not '%2'").arg(maxDays).arg(*it);
+        failure.message = QStringLiteral("--days needs a whole number from 1 to %1, not %2")
+                              .arg(maxDays)
+                              .arg(quoted(*it));
     return days;
 }
 
@@ -205,38 +286,58 @@ QString oneLine(QString text)
     return text;
 }
 
-// The files the app uses, opened the way the app opens them.
+// The settings the app keeps, read and never written here, and the readings.
 struct Session {
-    std::unique_ptr<SqliteKeyValueSuite> defaults;
+    std::unique_ptr<KeyValueSuite> defaults;
     std::unique_ptr<LocalNotificationCenter> notifications;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<ReadingStore> store;
     std::unique_ptr<ReadingsModel> readings;
 };
 
-std::optional<Session> openSession(Failure &failure)
+// When the settings cannot be read, commands that only read carry on with the built-in ones, as
+// the app does; commands that write refuse rather than guess the unit or the targets.
+enum class SettingsUse { Required, BuiltInWhenUnreadable };
+
+// Reads the settings without creating or changing anything: a profile without a settings file
+// has the built-in ones. `warning` receives what to tell the user when they were replaced.
+bool loadSettings(Session &s, SettingsUse use, Failure &failure, QString *warning)
 {
-    Session s;
+    const QString path = Paths::standardSuitePath();
+    struct stat st {
+    };
     QString error;
-    s.defaults = SqliteKeyValueSuite::openStandard(&error);
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        s.defaults = std::make_unique<InMemoryKeyValueSuite>();
+    else
+        s.defaults = SqliteKeyValueSuite::openReadOnly(path, &error);
     if (!s.defaults) {
-        failure = { QStringLiteral("cannot open the settings: %1").arg(error), CliApp::Failed };
-        return std::nullopt;
+        if (use == SettingsUse::Required) {
+            failure = { QStringLiteral("cannot read the settings: %1").arg(error), CliApp::Failed };
+            return false;
+        }
+        *warning = QStringLiteral("the settings could not be read (%1); using the built-in ones").arg(error);
+        s.defaults = std::make_unique<InMemoryKeyValueSuite>();
     }
-    s.notifications = std::make_unique<LocalNotificationCenter>(Paths::notificationStorePath());
     s.settings = std::make_unique<AppSettings>(*s.defaults);
+    return true;
+}
+
+bool openReadings(Session &s, Failure &failure)
+{
+    QString error;
     s.store = ReadingStore::open(Paths::readingStorePath(), &error);
     if (!s.store) {
         failure = { QStringLiteral("cannot open the readings: %1").arg(error), CliApp::Failed };
-        return std::nullopt;
+        return false;
     }
     s.readings = std::make_unique<ReadingsModel>(*s.store);
     if (s.readings->loadFailed()) {
         failure
             = { QStringLiteral("cannot read the readings: %1").arg(s.store->lastError()), CliApp::Failed };
-        return std::nullopt;
+        return false;
     }
-    return s;
+    return true;
 }
 
 // Refreshes the snapshot as the app does; returns the JSON and whether it was stored.
@@ -274,272 +375,353 @@ QString listLine(const GlucoseReading &r, const AppSettings &settings, const Ske
     return parts.join(QStringLiteral("  "));
 }
 
+// One run of one command: its parsed arguments, where it prints, and how it fails.
+struct Invocation {
+    const CalendarService &calendar;
+    QTextStream &out;
+    QTextStream &err;
+    QString name; // as it prefixes messages: "add", "export csv"
+    Arguments args;
+    std::optional<int> days;
+
+    int fail(const Failure &failure) const
+    {
+        err << "tivanel-cli" << (name.isEmpty() ? QString() : QLatin1Char(' ') + name) << ": "
+            << failure.message << Qt::endl;
+        return failure.code;
+    }
+    int fail(const QString &message, int code = CliApp::BadInput) const { return fail({ message, code }); }
+
+    // Commands other than add and export take no positional arguments.
+    [[nodiscard]] std::optional<QString> strayArgument() const
+    {
+        if (args.positional.isEmpty())
+            return std::nullopt;
+        return QStringLiteral("unexpected argument %1").arg(quoted(args.positional.first()));
+    }
+
+    // The settings and the readings, opened the way the app opens them.
+    std::optional<Session> openSession(SettingsUse use) const
+    {
+        Session s;
+        Failure failure;
+        QString warning;
+        if (!loadSettings(s, use, failure, &warning) || !openReadings(s, failure)) {
+            fail(failure);
+            return std::nullopt;
+        }
+        if (!warning.isEmpty())
+            fail(warning);
+        return s;
+    }
+};
+
+// The quick-log sheet's range, in the unit typed: what the app lets anyone log.
+struct EntryRange {
+    double lower;
+    double upper;
+    const char *text;
+};
+
+EntryRange entryRange(GlucoseUnit unit)
+{
+    if (unit == GlucoseUnit::mmolL)
+        return { 0.6, 33.3, "0.6 to 33.3 mmol/L" };
+    return { 10, 600, "10 to 600 mg/dL" };
+}
+
+int runAdd(Invocation &run)
+{
+    const Arguments &args = run.args;
+    if (args.positional.size() != 1) {
+        return run.fail(args.positional.isEmpty() ? QStringLiteral("needs the reading's VALUE")
+                                                  : QStringLiteral("takes one VALUE, got %1")
+                                                        .arg(quoted(args.positional.join(QLatin1Char(' ')))));
+    }
+    const QString &valueText = args.positional[0];
+    const std::optional<double> value = parseNumber(valueText);
+    if (!value)
+        return run.fail(QStringLiteral("VALUE must be a number, not %1").arg(quoted(valueText)));
+    const auto outOfRange = [&](GlucoseUnit unit) {
+        const EntryRange range = entryRange(unit);
+        if (*value >= range.lower && *value <= range.upper)
+            return false;
+        run.fail(QStringLiteral("VALUE must be from %1, not %2")
+                     .arg(QLatin1String(range.text), quoted(valueText)));
+        return true;
+    };
+    std::optional<GlucoseUnit> unit;
+    if (args.options.contains(QStringLiteral("--unit"))) {
+        unit = glucoseUnitFromRaw(args.options.value(QStringLiteral("--unit")));
+        if (!unit) {
+            return run.fail(QStringLiteral("unknown unit %1 (use mgdL or mmolL)")
+                                .arg(quoted(args.options.value(QStringLiteral("--unit")))));
+        }
+        if (outOfRange(*unit))
+            return CliApp::BadInput;
+    }
+    QDateTime date = run.calendar.now();
+    if (args.options.contains(QStringLiteral("--at"))) {
+        const QString at = args.options.value(QStringLiteral("--at"));
+        static const QRegularExpression pattern(
+            QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?\\z"));
+        const QRegularExpressionMatch m = pattern.match(at);
+        const std::optional<QDateTime> parsed = m.hasMatch()
+            ? run.calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
+            : std::nullopt;
+        if (!parsed) {
+            return run.fail(
+                QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not %1")
+                    .arg(quoted(at)));
+        }
+        date = *parsed;
+    }
+    GlucoseReading reading;
+    reading.id = QUuid::createUuid();
+    reading.date = date.toUTC();
+    if (args.options.contains(QStringLiteral("--meal"))) {
+        const QString raw = args.options.value(QStringLiteral("--meal"));
+        if (!mealContextFromRaw(raw)) {
+            return run.fail(QStringLiteral("unknown meal %1 (use fasting, beforeMeal, afterMeal, bedtime, "
+                                           "exercise or other)")
+                                .arg(quoted(raw)));
+        }
+        reading.mealContextRaw = raw;
+    }
+    for (const auto &[name, field] : { std::pair { QStringLiteral("--carbs"), &reading.carbs },
+             std::pair { QStringLiteral("--insulin"), &reading.insulin } }) {
+        if (!args.options.contains(name))
+            continue;
+        *field = parseNumber(args.options.value(name));
+        if (!*field || **field < 0) {
+            return run.fail(QStringLiteral("%1 needs a number of 0 or more, not %2")
+                                .arg(name, quoted(args.options.value(name))));
+        }
+    }
+    // Empty text is no text, as in the log sheet.
+    if (const QString m = args.options.value(QStringLiteral("--medication")); !m.isEmpty())
+        reading.medication = m;
+    if (const QString n = args.options.value(QStringLiteral("--notes")); !n.isEmpty())
+        reading.notes = n;
+
+    // Without --unit the value is in the unit of the settings, which are only read; the readings
+    // are opened once the value is known to be one the app would log.
+    Session session;
+    Failure failure;
+    if (!loadSettings(session, SettingsUse::Required, failure, nullptr))
+        return run.fail(failure);
+    if (!unit && outOfRange(session.settings->unit()))
+        return CliApp::BadInput;
+    reading.valueMgdl = toMgdl(unit.value_or(session.settings->unit()), *value);
+    if (!openReadings(session, failure))
+        return run.fail(failure);
+    if (!session.readings->insert(reading)) {
+        return run.fail(
+            QStringLiteral("could not save the reading: %1").arg(session.store->lastError()), CliApp::Failed);
+    }
+    const auto [json, stored] = refreshSnapshot(session, run.calendar);
+    Q_UNUSED(json);
+    run.out << "Saved "
+            << listLine(reading, *session.settings, run.calendar.formatter(QStringLiteral("yMMMdjm")))
+            << Qt::endl;
+    if (!stored)
+        run.err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored"
+                << Qt::endl;
+    return CliApp::Ok;
+}
+
+int runList(Invocation &run)
+{
+    if (const auto stray = run.strayArgument())
+        return run.fail(*stray);
+    const std::optional<Session> session = run.openSession(SettingsUse::BuiltInWhenUnreadable);
+    if (!session)
+        return CliApp::Failed;
+    const std::span<const GlucoseReading> readings = window(*session, run.days, run.calendar);
+    const SkeletonFormatter dates = run.calendar.formatter(QStringLiteral("yMMMdjm"));
+    for (const GlucoseReading &r : readings)
+        run.out << listLine(r, *session->settings, dates) << '\n';
+    run.out.flush();
+    if (readings.empty())
+        run.err << (run.days ? QStringLiteral("No readings in the last %1 days.").arg(*run.days)
+                             : QStringLiteral("No readings yet."))
+                << Qt::endl;
+    return CliApp::Ok;
+}
+
+int runStats(Invocation &run)
+{
+    if (const auto stray = run.strayArgument())
+        return run.fail(*stray);
+    const std::optional<Session> session = run.openSession(SettingsUse::BuiltInWhenUnreadable);
+    if (!session)
+        return CliApp::Failed;
+    const AppSettings &settings = *session->settings;
+    const GlucoseUnit unit = settings.unit();
+    const std::optional<int> days = run.days;
+    QTextStream &out = run.out;
+    const InsightsEngine engine(
+        window(*session, days, run.calendar), settings.targetLow(), settings.targetHigh(), run.calendar);
+    const auto row = [&out](const QString &name, const QString &value) {
+        out << name.leftJustified(16) << value << '\n';
+    };
+    out << (days ? QStringLiteral("Last %1 days").arg(*days) : QStringLiteral("All readings")) << '\n';
+    row(QStringLiteral("Readings"), QString::number(engine.count()));
+    const std::optional<double> average = engine.average();
+    row(QStringLiteral("Average"), average ? formatGlucose(*average, unit, true) : QStringLiteral("—"));
+    const InsightsEngine::TimeInRange tir = engine.timeInRange();
+    row(QStringLiteral("Time in range"),
+        QStringLiteral("%1%   (Low %2% · High %3%)")
+            .arg(InsightsEngine::percent(tir.inRange))
+            .arg(InsightsEngine::percent(tir.low))
+            .arg(InsightsEngine::percent(tir.high)));
+    row(QStringLiteral("Lows"), QString::number(engine.lowCount()));
+    row(QStringLiteral("Highs"), QString::number(engine.highCount()));
+    for (const InsightsEngine::DayPart &part : engine.dayParts())
+        row(part.name, part.average ? formatGlucose(*part.average, unit, false) : QStringLiteral("—"));
+    const auto steadiest = engine.steadiestPart();
+    const auto mostOut = engine.mostOutOfRangePart();
+    if (steadiest && mostOut && steadiest->name != mostOut->name)
+        out << QStringLiteral("Steadiest in the %1; most out-of-range in the %2.")
+                   .arg(steadiest->name.toLower(), mostOut->name.toLower())
+            << '\n';
+    const std::optional<double> spike = engine.mealSpike();
+    row(QStringLiteral("Meal impact"),
+        spike ? (*spike >= 0 ? QStringLiteral("+") : QString()) + formatGlucose(std::abs(*spike), unit, true)
+              : QStringLiteral("Tag readings as “Before meal” and “After meal” to see your typical spike."));
+    out.flush();
+    return CliApp::Ok;
+}
+
+int runExport(Invocation &run)
+{
+    const QString kind = run.args.positional.value(0);
+    const bool all = run.args.options.contains(QStringLiteral("--all"));
+    const std::optional<int> days = run.days;
+    if (run.args.positional.size() != 1 || (kind != QLatin1String("csv") && kind != QLatin1String("pdf")))
+        return run.fail(QStringLiteral("needs csv or pdf (see tivanel-cli export --help)"));
+    run.name = QStringLiteral("export ") + kind;
+    if (kind == QLatin1String("csv") && days.has_value() == all)
+        return run.fail(QStringLiteral("needs exactly one of --days N and --all"));
+    if (kind == QLatin1String("pdf") && (!days || all))
+        return run.fail(all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N"));
+
+    const std::optional<Session> session = run.openSession(SettingsUse::BuiltInWhenUnreadable);
+    if (!session)
+        return CliApp::Failed;
+    const AppSettings &settings = *session->settings;
+    const std::span<const GlucoseReading> readings = session->readings->readings();
+    bool written = false;
+    QString error;
+    QString path;
+    if (kind == QLatin1String("pdf")) {
+        path = exportPDF(
+            reportSelection(readings, *days, run.calendar), *days, settings, run.calendar, &written, &error);
+    } else if (all) {
+        path = exportAllCSV(readings, settings.unit(), run.calendar, &written, &error);
+    } else {
+        path = exportCSV(
+            reportSelection(readings, *days, run.calendar), settings.unit(), run.calendar, &written, &error);
+    }
+    if (!written)
+        return run.fail(
+            QStringLiteral("could not write %1").arg(error.isEmpty() ? path : error), CliApp::Failed);
+    run.out << path << Qt::endl;
+    return CliApp::Ok;
+}
+
+int runSnapshot(Invocation &run)
+{
+    if (const auto stray = run.strayArgument())
+        return run.fail(*stray);
+    const std::optional<Session> session = run.openSession(SettingsUse::Required);
+    if (!session)
+        return CliApp::Failed;
+    const auto [json, stored] = refreshSnapshot(*session, run.calendar);
+    run.out << QString::fromUtf8(json) << Qt::endl;
+    if (!stored)
+        return run.fail(
+            QStringLiteral("could not store the snapshot in the app-group suite"), CliApp::Failed);
+    return CliApp::Ok;
+}
+
+// The commands, their help and the options each accepts.
+struct Command {
+    QLatin1StringView name;
+    const char *help;
+    QSet<QString> valued; // options that take a value
+    QSet<QString> flags; // options that take none
+    int (*run)(Invocation &);
+};
+
+const Command *findCommand(const QString &name)
+{
+    static const Command commands[] = {
+        { QLatin1StringView("add"), addHelp,
+            { QStringLiteral("--unit"), QStringLiteral("--at"), QStringLiteral("--meal"),
+                QStringLiteral("--carbs"), QStringLiteral("--insulin"), QStringLiteral("--medication"),
+                QStringLiteral("--notes") },
+            {}, runAdd },
+        { QLatin1StringView("list"), listHelp, { QStringLiteral("--days") }, {}, runList },
+        { QLatin1StringView("stats"), statsHelp, { QStringLiteral("--days") }, {}, runStats },
+        { QLatin1StringView("export"), exportHelp, { QStringLiteral("--days") }, { QStringLiteral("--all") },
+            runExport },
+        { QLatin1StringView("snapshot"), snapshotHelp, {}, {}, runSnapshot },
+    };
+    for (const Command &command : commands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CliApp::CliApp(const CalendarService &calendar)
     : m_calendar(calendar)
 { }
 
-bool CliApp::needsGui(const QStringList &arguments)
+bool CliApp::needsGui(const QList<QByteArray> &arguments)
 {
-    return arguments.size() >= 3 && arguments[1] == QLatin1String("export")
-        && arguments[2] == QLatin1String("pdf");
+    return arguments.size() >= 3 && arguments[1] == "export" && arguments[2] == "pdf";
 }
 
-int CliApp::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int CliApp::run(const QList<QByteArray> &arguments, QTextStream &out, QTextStream &err)
 {
-    const QString command = arguments.value(1);
-    QStringList rest = arguments.mid(2);
-    Failure failure;
-    QString commandName = command;
-
-    const auto fail = [&]() {
-        err << "tivanel-cli" << (commandName.isEmpty() ? QString() : QLatin1Char(' ') + commandName) << ": "
-            << failure.message << Qt::endl;
-        return failure.code;
-    };
-
-    if (command.isEmpty()) {
+    QList<Token> tokens;
+    tokens.reserve(arguments.size());
+    for (const QByteArray &argument : arguments)
+        tokens.append(decodeArgument(argument));
+    const QString name = tokens.value(1).text;
+    if (name.isEmpty()) {
         err << topHelp;
         return BadInput;
     }
-    if (command == QLatin1String("-h") || command == QLatin1String("--help")
-        || command == QLatin1String("help")) {
+    if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("help")) {
         out << topHelp;
         return Ok;
     }
-
-    // Parse and check everything first: nothing is opened, let alone written, on bad input.
-    const char *help = nullptr;
-    QSet<QString> valued;
-    QSet<QString> flags;
-    if (command == QLatin1String("add")) {
-        help = addHelp;
-        valued = { QStringLiteral("--unit"), QStringLiteral("--at"), QStringLiteral("--meal"),
-            QStringLiteral("--carbs"), QStringLiteral("--insulin"), QStringLiteral("--medication"),
-            QStringLiteral("--notes") };
-    } else if (command == QLatin1String("list") || command == QLatin1String("stats")) {
-        help = command == QLatin1String("list") ? listHelp : statsHelp;
-        valued = { QStringLiteral("--days") };
-    } else if (command == QLatin1String("export")) {
-        help = exportHelp;
-        valued = { QStringLiteral("--days") };
-        flags = { QStringLiteral("--all") };
-    } else if (command == QLatin1String("snapshot")) {
-        help = snapshotHelp;
-    } else {
-        commandName.clear();
-        failure.message = QStringLiteral("unknown command '%1' (see tivanel-cli --help)").arg(command);
-        return fail();
+    Invocation run { m_calendar, out, err, name, {}, std::nullopt };
+    const Command *command = findCommand(name);
+    if (!command) {
+        run.name.clear();
+        return run.fail(QStringLiteral("unknown command %1 (see tivanel-cli --help)").arg(quoted(name)));
     }
 
-    const std::optional<Arguments> args = parseArguments(rest, valued, flags, failure);
+    // Parse and check everything first: nothing is opened, let alone written, on bad input.
+    Failure failure;
+    const std::optional<Arguments> args
+        = parseArguments(tokens.mid(2), command->valued, command->flags, failure);
     if (args && args->help) {
-        out << help;
+        out << command->help;
         return Ok;
     }
     if (!args)
-        return fail();
-    const std::optional<int> days = parseDays(args->options, failure);
+        return run.fail(failure);
+    run.args = *args;
+    run.days = parseDays(args->options, failure);
     if (!failure.message.isEmpty())
-        return fail();
-
-    if (command == QLatin1String("add")) {
-        if (args->positional.size() != 1) {
-            failure.message = args->positional.isEmpty()
-                ? QStringLiteral("needs the reading's VALUE")
-                : QStringLiteral("takes one VALUE, got '%1'").arg(args->positional.join(QLatin1Char(' ')));
-            return fail();
-        }
-        const std::optional<double> value = parseNumber(args->positional[0]);
-        if (!value || *value <= 0) {
-            failure.message
-                = QStringLiteral("VALUE must be a number above 0, not '%1'").arg(args->positional[0]);
-            return fail();
-        }
-        std::optional<GlucoseUnit> unit;
-        if (args->options.contains(QStringLiteral("--unit"))) {
-            unit = glucoseUnitFromRaw(args->options.value(QStringLiteral("--unit")));
-            if (!unit) {
-                failure.message = QStringLiteral("unknown unit '%1' (use mgdL or mmolL)")
-                                      .arg(args->options.value(QStringLiteral("--unit")));
-                return fail();
-            }
-        }
-        QDateTime date = m_calendar.now();
-        if (args->options.contains(QStringLiteral("--at"))) {
-            const QString at = args->options.value(QStringLiteral("--at"));
-            static const QRegularExpression pattern(
-                QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?$"));
-            const QRegularExpressionMatch m = pattern.match(at);
-            const std::optional<QDateTime> parsed = m.hasMatch()
-                ? m_calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                    m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
-                : std::nullopt;
-            if (!parsed) {
-                failure.message
-                    = QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not '%1'")
-                          .arg(at);
-                return fail();
-            }
-            date = *parsed;
-        }
-        GlucoseReading reading;
-        reading.id = QUuid::createUuid();
-        reading.date = date.toUTC();
-        if (args->options.contains(QStringLiteral("--meal"))) {
-            const QString raw = args->options.value(QStringLiteral("--meal"));
-            if (!mealContextFromRaw(raw)) {
-                failure.message
-                    = QStringLiteral("unknown meal '%1' (use fasting, beforeMeal, afterMeal, bedtime, "
-                                     "exercise or other)")
-                          .arg(raw);
-                return fail();
-            }
-            reading.mealContextRaw = raw;
-        }
-        for (const auto &[name, field] : { std::pair { QStringLiteral("--carbs"), &reading.carbs },
-                 std::pair { QStringLiteral("--insulin"), &reading.insulin } }) {
-            if (!args->options.contains(name))
-                continue;
-            *field = parseNumber(args->options.value(name));
-            if (!*field) {
-                failure.message
-                    = QStringLiteral("%1 needs a number, not '%2'").arg(name, args->options.value(name));
-                return fail();
-            }
-        }
-        // Empty text is no text, as in the log sheet.
-        if (const QString m = args->options.value(QStringLiteral("--medication")); !m.isEmpty())
-            reading.medication = m;
-        if (const QString n = args->options.value(QStringLiteral("--notes")); !n.isEmpty())
-            reading.notes = n;
-
-        std::optional<Session> session = openSession(failure);
-        if (!session)
-            return fail();
-        reading.valueMgdl = toMgdl(unit.value_or(session->settings->unit()), *value);
-        if (!session->readings->insert(reading)) {
-            failure = { QStringLiteral("could not save the reading: %1").arg(session->store->lastError()),
-                Failed };
-            return fail();
-        }
-        const auto [json, stored] = refreshSnapshot(*session, m_calendar);
-        Q_UNUSED(json);
-        out << "Saved "
-            << listLine(reading, *session->settings, m_calendar.formatter(QStringLiteral("yMMMdjm")))
-            << Qt::endl;
-        if (!stored)
-            err << "tivanel-cli add: the reading is saved, but the widget snapshot could not be stored"
-                << Qt::endl;
-        return Ok;
-    }
-
-    if (!args->positional.isEmpty() && command != QLatin1String("export")) {
-        failure.message = QStringLiteral("unexpected argument '%1'").arg(args->positional.first());
-        return fail();
-    }
-
-    if (command == QLatin1String("export")) {
-        const QString kind = args->positional.value(0);
-        const bool all = args->options.contains(QStringLiteral("--all"));
-        if (args->positional.size() != 1 || (kind != QLatin1String("csv") && kind != QLatin1String("pdf"))) {
-            failure.message = QStringLiteral("needs csv or pdf (see tivanel-cli export --help)");
-            return fail();
-        }
-        commandName = QStringLiteral("export ") + kind;
-        if (kind == QLatin1String("csv") && days.has_value() == all) {
-            failure.message = QStringLiteral("needs exactly one of --days N and --all");
-            return fail();
-        }
-        if (kind == QLatin1String("pdf") && (!days || all)) {
-            failure.message
-                = all ? QStringLiteral("takes --days N, not --all") : QStringLiteral("needs --days N");
-            return fail();
-        }
-        std::optional<Session> session = openSession(failure);
-        if (!session)
-            return fail();
-        const AppSettings &settings = *session->settings;
-        bool written = false;
-        QString path;
-        if (kind == QLatin1String("pdf"))
-            path = exportPDF(reportSelection(session->readings->readings(), *days, m_calendar), *days,
-                settings, m_calendar, &written);
-        else if (all)
-            path = exportAllCSV(session->readings->readings(), settings.unit(), m_calendar, &written);
-        else
-            path = exportCSV(reportSelection(session->readings->readings(), *days, m_calendar),
-                settings.unit(), m_calendar, &written);
-        if (!written) {
-            failure = { QStringLiteral("could not write %1").arg(path), Failed };
-            return fail();
-        }
-        out << path << Qt::endl;
-        return Ok;
-    }
-
-    std::optional<Session> session = openSession(failure);
-    if (!session)
-        return fail();
-    const AppSettings &settings = *session->settings;
-    const GlucoseUnit unit = settings.unit();
-
-    if (command == QLatin1String("list")) {
-        const std::span<const GlucoseReading> readings = window(*session, days, m_calendar);
-        const SkeletonFormatter dates = m_calendar.formatter(QStringLiteral("yMMMdjm"));
-        for (const GlucoseReading &r : readings)
-            out << listLine(r, settings, dates) << '\n';
-        out.flush();
-        if (readings.empty())
-            err << (days ? QStringLiteral("No readings in the last %1 days.").arg(*days)
-                         : QStringLiteral("No readings yet."))
-                << Qt::endl;
-        return Ok;
-    }
-
-    if (command == QLatin1String("stats")) {
-        const InsightsEngine engine(
-            window(*session, days, m_calendar), settings.targetLow(), settings.targetHigh(), m_calendar);
-        const auto row = [&out](const QString &name, const QString &value) {
-            out << name.leftJustified(16) << value << '\n';
-        };
-        out << (days ? QStringLiteral("Last %1 days").arg(*days) : QStringLiteral("All readings")) << '\n';
-        row(QStringLiteral("Readings"), QString::number(engine.count()));
-        const std::optional<double> average = engine.average();
-        row(QStringLiteral("Average"), average ? formatGlucose(*average, unit, true) : QStringLiteral("—"));
-        const InsightsEngine::TimeInRange tir = engine.timeInRange();
-        row(QStringLiteral("Time in range"),
-            QStringLiteral("%1%   (Low %2% · High %3%)")
-                .arg(InsightsEngine::percent(tir.inRange))
-                .arg(InsightsEngine::percent(tir.low))
-                .arg(InsightsEngine::percent(tir.high)));
-        row(QStringLiteral("Lows"), QString::number(engine.lowCount()));
-        row(QStringLiteral("Highs"), QString::number(engine.highCount()));
-        for (const InsightsEngine::DayPart &part : engine.dayParts())
-            row(part.name, part.average ? formatGlucose(*part.average, unit, false) : QStringLiteral("—"));
-        const auto steadiest = engine.steadiestPart();
-        const auto mostOut = engine.mostOutOfRangePart();
-        if (steadiest && mostOut && steadiest->name != mostOut->name)
-            out << QStringLiteral("Steadiest in the %1; most out-of-range in the %2.")
-                       .arg(steadiest->name.toLower(), mostOut->name.toLower())
-                << '\n';
-        const std::optional<double> spike = engine.mealSpike();
-        row(QStringLiteral("Meal impact"),
-            spike ? (*spike >= 0 ? QStringLiteral("+") : QString())
-                    + formatGlucose(std::abs(*spike), unit, true)
-                  : QStringLiteral(
-                      "Tag readings as “Before meal” and “After meal” to see your typical spike."));
-        out.flush();
-        return Ok;
-    }
-
-    // snapshot
-    const auto [json, stored] = refreshSnapshot(*session, m_calendar);
-    out << QString::fromUtf8(json) << Qt::endl;
-    if (!stored) {
-        failure = { QStringLiteral("could not store the snapshot in the app-group suite"), Failed };
-        return fail();
-    }
-    return Ok;
+        return run.fail(failure);
+    return command->run(run);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QTextStream>
 
 class CalendarService;
@@ -16,10 +17,12 @@ public:
 
     explicit CliApp(const CalendarService &calendar);
 
-    int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+    // The arguments as the bytes the process was given (argv): text that is not UTF-8 is refused,
+    // never read with replacement characters.
+    int run(const QList<QByteArray> &arguments, QTextStream &out, QTextStream &err);
 
     // Only the PDF export draws text and needs a QGuiApplication.
-    [[nodiscard]] static bool needsGui(const QStringList &arguments);
+    [[nodiscard]] static bool needsGui(const QList<QByteArray> &arguments);
 
 private:
     const CalendarService &m_calendar;

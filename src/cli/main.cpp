@@ -7,9 +7,10 @@
 
 int main(int argc, char **argv)
 {
-    QStringList arguments;
+    // The bytes as given, before Qt reads (and decodes, replacing what is not UTF-8) its own options.
+    QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
+        arguments.append(QByteArray(argv[i]));
 
     std::unique_ptr<QCoreApplication> app;
     if (CliApp::needsGui(arguments)) {
@@ -23,5 +24,5 @@ int main(int argc, char **argv)
     const SystemCalendar calendar;
     QTextStream out(stdout);
     QTextStream err(stderr);
-    return CliApp(calendar).run(app->arguments(), out, err);
+    return CliApp(calendar).run(arguments, out, err);
 }

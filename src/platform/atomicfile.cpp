@@ -1,10 +1,14 @@
 #include "platform/atomicfile.h"
 
+#include "platform/systemerror.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -13,6 +17,9 @@
 namespace AtomicFile {
 
 namespace {
+
+constexpr int scratchSuffixLength = 8;
+constexpr time_t staleAfterSeconds = 60;
 
 std::mutex hooksMutex;
 Hooks hooks; // guarded by hooksMutex
@@ -23,27 +30,74 @@ Hooks currentHooks()
     return hooks;
 }
 
-QString errnoText(int err)
-{
-    return QString::fromLocal8Bit(std::strerror(err));
-}
-
-void setError(QString *error, const QString &message)
+bool fail(QString *error, const QString &path, const QString &cause)
 {
     if (error)
-        *error = message;
+        *error = QStringLiteral("%1: %2").arg(path, cause);
+    return false;
 }
 
 QString scratchName(const QString &targetName)
 {
     static const char alphabet[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString suffix;
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < scratchSuffixLength; ++i)
         suffix += QLatin1Char(alphabet[QRandomGenerator::global()->bounded(int(sizeof(alphabet) - 1))]);
     return QLatin1Char('.') + targetName + QLatin1Char('.') + suffix;
 }
 
-// Closes and removes the scratch file unless it was committed.
+// The names scratchName() gives for this target, and nothing else.
+bool isScratchNameOf(const char *name, const QByteArray &targetName)
+{
+    const size_t length = std::strlen(name);
+    const size_t prefix = size_t(targetName.size()) + 2;
+    if (length != prefix + scratchSuffixLength || name[0] != '.' || name[prefix - 1] != '.'
+        || std::memcmp(name + 1, targetName.constData(), size_t(targetName.size())) != 0)
+        return false;
+    for (size_t i = prefix; i < length; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// Removes scratch files of this target that a killed writer left: regular files of this user
+// under our naming pattern, unchanged for a minute (a live writer keeps its file fresh).
+void sweepStaleScratch(int dirFd, const QByteArray &targetName)
+{
+    const int listFd = ::dup(dirFd);
+    if (listFd < 0)
+        return;
+    DIR *dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return;
+    }
+    ::rewinddir(dir);
+    const time_t now = std::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isScratchNameOf(entry->d_name, targetName))
+            continue;
+        struct stat st {
+        };
+        if (::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::getuid() || now - st.st_mtime < staleAfterSeconds)
+            continue;
+        ::unlinkat(dirFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Linking an unnamed file needs /proc (linkat with AT_EMPTY_PATH would need a capability).
+bool canNameUnnamedFiles()
+{
+    static const bool procFds = ::access("/proc/self/fd", X_OK) == 0;
+    return procFds;
+}
+
+// The folder, the file being written and its scratch name once it has one; what is not committed
+// is removed when this goes out of scope.
 class Scratch
 {
 public:
@@ -51,11 +105,14 @@ public:
     {
         if (fd >= 0)
             ::close(fd);
-        if (!path.isEmpty())
-            ::unlink(path.constData());
+        if (!name.isEmpty())
+            ::unlinkat(dirFd, name.constData(), 0);
+        if (dirFd >= 0)
+            ::close(dirFd);
     }
+    int dirFd = -1;
     int fd = -1;
-    QByteArray path;
+    QByteArray name;
 };
 
 } // namespace
@@ -79,31 +136,43 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
         return h.write ? h.write(fd, buf, n) : ::write(fd, buf, n);
     };
     const auto doFsync = [&h](int fd) -> int { return h.fsync ? h.fsync(fd) : ::fsync(fd); };
+    const auto nextScratchName = [&h](const QString &targetName) {
+        return QFile::encodeName(h.scratchName ? h.scratchName(targetName) : scratchName(targetName));
+    };
 
     const QFileInfo target(path);
-    const QString dir = target.absolutePath();
-    const QByteArray nativeTarget = QFile::encodeName(target.absoluteFilePath());
+    const QByteArray targetName = QFile::encodeName(target.fileName());
 
     Scratch scratch;
+    scratch.dirFd
+        = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (scratch.dirFd < 0)
+        return fail(error, path, systemErrorText(errno));
+    sweepStaleScratch(scratch.dirFd, targetName);
+
+    if (canNameUnnamedFiles()) {
+        scratch.fd = h.openUnnamed ? h.openUnnamed(scratch.dirFd)
+                                   : ::openat(scratch.dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+        // Refused by the file system (EOPNOTSUPP), or by a kernel that predates O_TMPFILE (EISDIR):
+        // a named scratch file does the job. Any other error is the folder's and is reported.
+        if (scratch.fd < 0 && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return fail(error, path, systemErrorText(errno));
+    }
+    const bool unnamed = scratch.fd >= 0;
     // A name clash is only possible with a leftover of ours or a planted file: try another name.
-    for (int attempt = 0; attempt < 16 && scratch.fd < 0; ++attempt) {
-        const QString name
-            = h.scratchName ? h.scratchName(target.fileName()) : scratchName(target.fileName());
-        const QByteArray candidate = QFile::encodeName(dir + QLatin1Char('/') + name);
-        const int fd
-            = ::open(candidate.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    for (int attempt = 0; !unnamed && attempt < 16 && scratch.fd < 0; ++attempt) {
+        const QByteArray name = nextScratchName(target.fileName());
+        const int fd = ::openat(
+            scratch.dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
             scratch.fd = fd;
-            scratch.path = candidate;
+            scratch.name = name;
         } else if (errno != EEXIST) {
-            setError(error, QStringLiteral("%1: cannot create scratch file: %2").arg(path, errnoText(errno)));
-            return false;
+            return fail(error, path, systemErrorText(errno));
         }
     }
-    if (scratch.fd < 0) {
-        setError(error, QStringLiteral("%1: cannot create scratch file: %2").arg(path, errnoText(EEXIST)));
-        return false;
-    }
+    if (scratch.fd < 0)
+        return fail(error, path, systemErrorText(EEXIST));
     // The umask may have narrowed the mode; never let it widen past 0600 either.
     ::fchmod(scratch.fd, 0600);
 
@@ -129,41 +198,39 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
         return true;
     };
     produce(sink);
-    if (writeErrno != 0) {
-        setError(error, QStringLiteral("%1: write failed: %2").arg(path, errnoText(writeErrno)));
-        return false;
-    }
+    if (writeErrno != 0)
+        return fail(error, path, systemErrorText(writeErrno));
 
     // After a failed fsync the kernel may have dropped the dirty pages: the data is lost,
     // and retrying would report a success that is not one.
-    if (doFsync(scratch.fd) != 0) {
-        setError(error, QStringLiteral("%1: fsync failed: %2").arg(path, errnoText(errno)));
-        return false;
+    if (doFsync(scratch.fd) != 0)
+        return fail(error, path, systemErrorText(errno) + QStringLiteral(" while saving to the disk"));
+
+    if (unnamed) {
+        // The file gets a name only now that it is whole; a kill before this point leaves nothing.
+        const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(scratch.fd);
+        for (int attempt = 0; attempt < 16 && scratch.name.isEmpty(); ++attempt) {
+            const QByteArray name = nextScratchName(target.fileName());
+            if (::linkat(AT_FDCWD, fdPath.constData(), scratch.dirFd, name.constData(), AT_SYMLINK_FOLLOW)
+                == 0)
+                scratch.name = name;
+            else if (errno != EEXIST)
+                return fail(error, path, systemErrorText(errno));
+        }
+        if (scratch.name.isEmpty())
+            return fail(error, path, systemErrorText(EEXIST));
     }
     const int fd = std::exchange(scratch.fd, -1);
-    if (::close(fd) != 0) {
-        setError(error, QStringLiteral("%1: close failed: %2").arg(path, errnoText(errno)));
-        return false;
-    }
-    if (::rename(scratch.path.constData(), nativeTarget.constData()) != 0) {
-        setError(error, QStringLiteral("%1: rename failed: %2").arg(path, errnoText(errno)));
-        return false;
-    }
-    scratch.path.clear(); // committed: the scratch name is now the target
+    if (::close(fd) != 0)
+        return fail(error, path, systemErrorText(errno));
+    if (::renameat(scratch.dirFd, scratch.name.constData(), scratch.dirFd, targetName.constData()) != 0)
+        return fail(error, path, systemErrorText(errno));
+    scratch.name.clear(); // committed: the scratch name is now the target
 
     // Make the rename itself durable.
-    const int dirFd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0) {
-        setError(error, QStringLiteral("%1: cannot open folder to sync: %2").arg(path, errnoText(errno)));
-        return false;
-    }
-    const int syncRc = doFsync(dirFd);
-    const int syncErrno = errno;
-    ::close(dirFd);
-    if (syncRc != 0) {
-        setError(error, QStringLiteral("%1: folder fsync failed: %2").arg(path, errnoText(syncErrno)));
-        return false;
-    }
+    if (doFsync(scratch.dirFd) != 0)
+        return fail(
+            error, path, systemErrorText(errno) + QStringLiteral(" while saving the folder to the disk"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/sqlitedb.h"
 
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -76,28 +77,71 @@ SqliteKeyValueSuite::~SqliteKeyValueSuite() = default;
 
 std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::open(const QString &path, QString *error)
 {
+    return openFile(path, false, error);
+}
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openReadOnly(const QString &path, QString *error)
+{
+    return openFile(path, true, error);
+}
+
+std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openFile(
+    const QString &path, bool readOnly, QString *error)
+{
     std::unique_ptr<SqliteKeyValueSuite> suite(new SqliteKeyValueSuite);
     SqliteDatabase &db = suite->d->db;
     const auto fail = [&]() -> std::unique_ptr<SqliteKeyValueSuite> {
         setError(error, db.lastError());
         return nullptr;
     };
-    if (!db.open(path))
-        return fail();
-    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
+    // A reader that never writes still opens read-write (never creating): SQLite then removes the
+    // -wal and -shm files it needed once the last connection closes, as it does for the app.
+    if (!db.open(path, readOnly ? SqliteDatabase::Mode::ReadWrite : SqliteDatabase::Mode::ReadWriteCreate))
         return fail();
 
+    // Whether the file is ours is decided by reads alone: a refused file is left exactly as it was.
     const int version = db.userVersion();
     if (version < 0)
         return fail();
     if (version > schemaVersion) {
-        setError(error, QStringLiteral("%1: written by a newer version (schema %2)").arg(path).arg(version));
+        setError(error,
+            QStringLiteral(
+                "%1: written by a newer version of Tivanel (schema %2); the file was left untouched")
+                .arg(path)
+                .arg(version));
         return nullptr;
     }
+    const auto foreign = [&]() -> std::unique_ptr<SqliteKeyValueSuite> {
+        setError(
+            error, QStringLiteral("%1: not a Tivanel settings file; the file was left untouched").arg(path));
+        return nullptr;
+    };
+    if (version == 0) {
+        SqliteStatement tables = db.prepare("SELECT count(*) FROM sqlite_master");
+        if (tables.step() != SqliteStatement::Step::Row)
+            return fail();
+        if (tables.columnInt64(0) != 0)
+            return foreign();
+    } else if (!db.prepare("SELECT key, kind, value FROM entries LIMIT 0").isValid()) {
+        return foreign();
+    }
+
+    if (readOnly) {
+        // An empty file has no table to read yet: every key is absent.
+        if (version == schemaVersion) {
+            suite->d->select = db.prepare("SELECT kind, value FROM entries WHERE key = ?1");
+            if (!suite->d->select.isValid())
+                return fail();
+        }
+        return suite;
+    }
+
+    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
+        return fail();
     if (version < schemaVersion) {
         if (!db.begin())
             return fail();
-        if (!db.exec("CREATE TABLE IF NOT EXISTS entries ("
+        if (!db.exec("CREATE TABLE entries ("
                      " key TEXT PRIMARY KEY NOT NULL,"
                      " kind TEXT NOT NULL CHECK(kind IN ('text','number','boolean','data')),"
                      " value)")
@@ -136,6 +180,8 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openSuite(const QStrin
 QVariant SqliteKeyValueSuite::value(const QString &key) const
 {
     SqliteStatement &stmt = d->select;
+    if (!stmt.isValid())
+        return {};
     stmt.reset();
     stmt.bind(1, key);
     QVariant result;
@@ -163,6 +209,9 @@ bool SqliteKeyValueSuite::setText(const QString &key, const QString &text)
 
 bool SqliteKeyValueSuite::setNumber(const QString &key, double number)
 {
+    // SQLite stores NaN as NULL, which would read back as no value at all.
+    if (std::isnan(number))
+        return false;
     return d->put(key, "number", [&](SqliteStatement &s) { s.bind(3, number); });
 }
 

@@ -3,12 +3,14 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
+#include <cmath>
 #include <memory>
 #include <optional>
 
 // A persistent key-value store with typed values, the stand-in for the platform's user defaults.
 // value() returns an invalid QVariant for an absent key, otherwise a QString (text), a double
-// (number), a bool (boolean) or a QByteArray (data). Setters replace the whole value at once.
+// (number), a bool (boolean) or a QByteArray (data). Setters replace the whole value at once and
+// return false when nothing was stored; a NaN is never stored (infinities are).
 class KeyValueSuite
 {
 public:
@@ -36,6 +38,9 @@ class SqliteKeyValueSuite final : public KeyValueSuite
 public:
     // Opens or creates the suite file (0600, folder 0700). Returns nullptr and fills error on failure.
     static std::unique_ptr<SqliteKeyValueSuite> open(const QString &path, QString *error = nullptr);
+    // Opens an existing suite file for reading only: nothing is created, migrated or stored, and
+    // every setter fails. A file with no table yet reads as empty.
+    static std::unique_ptr<SqliteKeyValueSuite> openReadOnly(const QString &path, QString *error = nullptr);
     static std::unique_ptr<SqliteKeyValueSuite> openStandard(QString *error = nullptr);
     static std::unique_ptr<SqliteKeyValueSuite> openSuite(const QString &suiteName, QString *error = nullptr);
     ~SqliteKeyValueSuite() override;
@@ -49,6 +54,7 @@ public:
 
 private:
     SqliteKeyValueSuite();
+    static std::unique_ptr<SqliteKeyValueSuite> openFile(const QString &path, bool readOnly, QString *error);
     struct Impl;
     std::unique_ptr<Impl> d;
 };
@@ -59,7 +65,10 @@ class InMemoryKeyValueSuite final : public KeyValueSuite
 public:
     [[nodiscard]] QVariant value(const QString &key) const override { return m_values.value(key); }
     bool setText(const QString &key, const QString &text) override { return put(key, text); }
-    bool setNumber(const QString &key, double number) override { return put(key, number); }
+    bool setNumber(const QString &key, double number) override
+    {
+        return !std::isnan(number) && put(key, number);
+    }
     bool setBool(const QString &key, bool value) override { return put(key, value); }
     bool setData(const QString &key, const QByteArray &data) override { return put(key, data); }
     bool remove(const QString &key) override

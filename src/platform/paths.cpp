@@ -1,10 +1,11 @@
 #include "platform/paths.h"
 
+#include "platform/systemerror.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,28 +30,23 @@ void setError(QString *error, const QString &message)
         *error = message;
 }
 
-QString errnoText()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
 // Checks one existing path component that we own and tightens it to 0700.
 bool checkOwnDir(const QString &path, const struct stat &st, QString *error)
 {
     if (S_ISLNK(st.st_mode)) {
-        setError(error, QStringLiteral("%1: is a symbolic link").arg(path));
+        setError(error, QStringLiteral("%1 is a symbolic link").arg(path));
         return false;
     }
     if (!S_ISDIR(st.st_mode)) {
-        setError(error, QStringLiteral("%1: is not a directory").arg(path));
+        setError(error, QStringLiteral("%1 is not a folder").arg(path));
         return false;
     }
     if (st.st_uid != ::getuid()) {
-        setError(error, QStringLiteral("%1: is owned by another user").arg(path));
+        setError(error, QStringLiteral("%1 belongs to another user").arg(path));
         return false;
     }
     if ((st.st_mode & 07777) != 0700 && ::chmod(QFile::encodeName(path).constData(), 0700) != 0) {
-        setError(error, QStringLiteral("%1: cannot set mode 0700: %2").arg(path, errnoText()));
+        setError(error, QStringLiteral("%1 cannot be made private: %2").arg(path, systemErrorText(errno)));
         return false;
     }
     return true;
@@ -113,7 +109,7 @@ bool ensurePrivateDir(const QString &path, QString *error)
     if (::lstat(native.constData(), &st) == 0)
         return checkOwnDir(clean, st, error);
     if (errno != ENOENT) {
-        setError(error, QStringLiteral("%1: %2").arg(clean, errnoText()));
+        setError(error, QStringLiteral("%1: %2").arg(clean, systemErrorText(errno)));
         return false;
     }
 
@@ -123,13 +119,13 @@ bool ensurePrivateDir(const QString &path, QString *error)
         return false;
 
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-        setError(error, QStringLiteral("%1: cannot create: %2").arg(clean, errnoText()));
+        setError(error, QStringLiteral("%1 cannot be made: %2").arg(clean, systemErrorText(errno)));
         return false;
     }
     // Re-check what is there now: another process may have raced us, and the umask may
     // have narrowed the mode further than asked.
     if (::lstat(native.constData(), &st) != 0) {
-        setError(error, QStringLiteral("%1: %2").arg(clean, errnoText()));
+        setError(error, QStringLiteral("%1: %2").arg(clean, systemErrorText(errno)));
         return false;
     }
     return checkOwnDir(clean, st, error);
@@ -140,8 +136,11 @@ std::optional<QString> privateTempDir(QString *error)
     const QString runtime = envPath("XDG_RUNTIME_DIR");
     const QString dir = runtime.isEmpty() ? cacheHome() + QStringLiteral("/tivanel/tmp")
                                           : runtime + QStringLiteral("/tivanel");
-    if (!ensurePrivateDir(dir, error))
+    QString problem;
+    if (!ensurePrivateDir(dir, &problem)) {
+        setError(error, QStringLiteral("the temporary folder ") + problem);
         return std::nullopt;
+    }
     return dir;
 }
 

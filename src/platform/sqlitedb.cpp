@@ -11,6 +11,43 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// A database file is a whole number of pages. SQLite reads a missing tail as zeros and would take
+// a file cut short (or grown by stray bytes) for a whole one, so such a file is refused before
+// SQLite sees it. Files that are not SQLite are left for SQLite to refuse.
+std::optional<QString> wholePagesProblem(const QByteArray &nativePath)
+{
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt; // missing or unreadable: SQLite says which
+    struct stat st {
+    };
+    unsigned char header[100] = {};
+    const bool statted = ::fstat(fd, &st) == 0;
+    const ssize_t got = statted && st.st_size > 0 ? ::pread(fd, header, sizeof header, 0) : 0;
+    ::close(fd);
+    static const char magic[] = "SQLite format 3"; // with its terminating zero: 16 bytes
+    if (!statted || !S_ISREG(st.st_mode) || got < qsizetype(sizeof magic)
+        || std::memcmp(header, magic, sizeof magic) != 0)
+        return std::nullopt;
+    const qint64 size = st.st_size;
+    if (got < qsizetype(sizeof header))
+        return QStringLiteral("the file is damaged (cut short inside its header)");
+    const int field = (header[16] << 8) | header[17];
+    const qint64 pageSize = field == 1 ? 65536 : field;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
+        return std::nullopt; // not a page size: SQLite refuses the header itself
+    if (size % pageSize != 0) {
+        return QStringLiteral("the file is damaged (%1 bytes is not a whole number of %2-byte pages)")
+            .arg(size)
+            .arg(pageSize);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 SqliteStatement::SqliteStatement(SqliteStatement &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_stmt(std::exchange(other.m_stmt, nullptr))
@@ -92,6 +129,9 @@ SqliteStatement::Step SqliteStatement::step()
 
 void SqliteStatement::reset()
 {
+    // sqlite3_clear_bindings() does not take a null statement; one that failed to prepare is a no-op.
+    if (!m_stmt)
+        return;
     sqlite3_reset(m_stmt);
     sqlite3_clear_bindings(m_stmt);
 }
@@ -205,6 +245,13 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
             ::close(fd);
         } else if (errno != EEXIST) {
             m_lastError = QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+    }
+
+    if (!inMemory) {
+        if (const std::optional<QString> damage = wholePagesProblem(nativePath)) {
+            m_lastError = QStringLiteral("%1: %2; the file was left untouched").arg(path, *damage);
             return false;
         }
     }

@@ -155,16 +155,16 @@ QByteArray CsvWriter::text(std::span<const GlucoseReading> readings)
 }
 
 QString exportCSV(std::span<const GlucoseReading> selection, GlucoseUnit unit,
-    const CalendarService &calendar, bool *written)
+    const CalendarService &calendar, bool *written, QString *error)
 {
     CsvWriter writer(unit, calendar);
     return ExportFiles::write(
         QString::fromLatin1(ExportFiles::reportCsvName),
-        [&](const AtomicFile::Sink &sink) { writer.write(selection, sink); }, written);
+        [&](const AtomicFile::Sink &sink) { writer.write(selection, sink); }, written, error);
 }
 
 QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit,
-    const CalendarService &calendar, bool *written)
+    const CalendarService &calendar, bool *written, QString *error)
 {
     QList<GlucoseReading> sorted;
     std::span<const GlucoseReading> rows = readings;
@@ -178,5 +178,5 @@ QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit,
     CsvWriter writer(unit, calendar);
     return ExportFiles::write(
         QString::fromLatin1(ExportFiles::allDataCsvName),
-        [&](const AtomicFile::Sink &sink) { writer.write(rows, sink); }, written);
+        [&](const AtomicFile::Sink &sink) { writer.write(rows, sink); }, written, error);
 }

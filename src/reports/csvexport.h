@@ -57,9 +57,10 @@ private:
 
 // Writes "Tivanel-Report.csv" (the report selection) or "Tivanel-AllData.csv" (every reading) into
 // the private temporary directory and returns its location, also when the write failed (then
-// `written` is false and no partial file is left; an older file of that name stays as it was).
+// `written` is false, `error` says why, and no partial file is left; an older file of that name
+// stays as it was).
 QString exportCSV(std::span<const GlucoseReading> selection, GlucoseUnit unit,
-    const CalendarService &calendar, bool *written = nullptr);
+    const CalendarService &calendar, bool *written = nullptr, QString *error = nullptr);
 // Sorts newest first when the input is not already in that order.
 QString exportAllCSV(std::span<const GlucoseReading> readings, GlucoseUnit unit,
-    const CalendarService &calendar, bool *written = nullptr);
+    const CalendarService &calendar, bool *written = nullptr, QString *error = nullptr);

@@ -9,7 +9,7 @@ Q_LOGGING_CATEGORY(lcReports, "tivanel.reports", QtWarningMsg)
 
 namespace ExportFiles {
 
-QString location(const QString &fileName, bool *dirReady)
+QString location(const QString &fileName, bool *dirReady, QString *problem)
 {
     QString error;
     const std::optional<QString> dir = Paths::privateTempDir(&error);
@@ -18,6 +18,8 @@ QString location(const QString &fileName, bool *dirReady)
     if (dir)
         return *dir + QLatin1Char('/') + fileName;
     qCInfo(lcReports) << "no private temporary directory:" << error;
+    if (problem)
+        *problem = error;
     // The same rule Paths uses, without making or trusting anything.
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     const QString base = QDir::isAbsolutePath(runtime) ? QDir::cleanPath(runtime) + QStringLiteral("/tivanel")
@@ -25,20 +27,24 @@ QString location(const QString &fileName, bool *dirReady)
     return base + QLatin1Char('/') + fileName;
 }
 
-QString write(
-    const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce, bool *written)
+QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
+    bool *written, QString *error)
 {
     bool dirReady = false;
-    const QString path = location(fileName, &dirReady);
+    QString problem;
+    const QString path = location(fileName, &dirReady, &problem);
     bool ok = false;
     if (dirReady) {
-        QString error;
-        ok = AtomicFile::write(path, produce, &error);
+        ok = AtomicFile::write(path, produce, &problem);
         if (!ok)
-            qCInfo(lcReports) << "export not written:" << error;
+            qCInfo(lcReports) << "export not written:" << problem;
+    } else {
+        problem = path + QStringLiteral(": ") + problem;
     }
     if (written)
         *written = ok;
+    if (error)
+        *error = ok ? QString() : problem;
     return path;
 }
 

@@ -18,12 +18,14 @@ inline constexpr const char *reportCsvName = "Tivanel-Report.csv";
 inline constexpr const char *allDataCsvName = "Tivanel-AllData.csv";
 
 // The file's location in the private temporary directory. When that directory cannot be had
-// safely, the location it would have (nothing is ever written there) and `dirReady` false.
-QString location(const QString &fileName, bool *dirReady = nullptr);
+// safely, the location it would have (nothing is ever written there), `dirReady` false and
+// `problem` saying why ("the temporary folder PATH is a symbolic link").
+QString location(const QString &fileName, bool *dirReady = nullptr, QString *problem = nullptr);
 
 // Writes the file at location(fileName) through AtomicFile and returns that location whether or
-// not the write worked; `written` says which. A failed write leaves no partial file behind.
+// not the write worked; `written` says which, and `error` why not ("PATH: cause"). A failed write
+// leaves no partial file behind.
 QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
-    bool *written = nullptr);
+    bool *written = nullptr, QString *error = nullptr);
 
 } // namespace ExportFiles

@@ -215,7 +215,7 @@ QByteArray render(std::span<const GlucoseReading> selection, int days, GlucoseUn
 } // namespace ReportDocument
 
 QString exportPDF(std::span<const GlucoseReading> selection, int days, GlucoseUnit unit, double targetLow,
-    double targetHigh, const CalendarService &calendar, bool *written)
+    double targetHigh, const CalendarService &calendar, bool *written, QString *error)
 {
     const QByteArray pdf = ReportDocument::render(selection, days, unit, targetLow, targetHigh, calendar);
     if (pdf.isEmpty()) {
@@ -225,16 +225,18 @@ QString exportPDF(std::span<const GlucoseReading> selection, int days, GlucoseUn
             = ExportFiles::location(QString::fromLatin1(ExportFiles::reportPdfName), &dirReady);
         if (written)
             *written = false;
+        if (error)
+            *error = path + QStringLiteral(": the report could not be drawn");
         return path;
     }
     return ExportFiles::write(
         QString::fromLatin1(ExportFiles::reportPdfName),
-        [&pdf](const AtomicFile::Sink &sink) { sink(pdf.constData(), pdf.size()); }, written);
+        [&pdf](const AtomicFile::Sink &sink) { sink(pdf.constData(), pdf.size()); }, written, error);
 }
 
 QString exportPDF(std::span<const GlucoseReading> selection, int days, const AppSettings &settings,
-    const CalendarService &calendar, bool *written)
+    const CalendarService &calendar, bool *written, QString *error)
 {
-    return exportPDF(
-        selection, days, settings.unit(), settings.targetLow(), settings.targetHigh(), calendar, written);
+    return exportPDF(selection, days, settings.unit(), settings.targetLow(), settings.targetHigh(), calendar,
+        written, error);
 }

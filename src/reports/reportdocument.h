@@ -48,9 +48,9 @@ struct Figures {
 } // namespace ReportDocument
 
 // Renders the report for the selection and writes "Tivanel-Report.pdf" into the private temporary
-// directory. Returns its location also when writing failed (`written` false; no partial file left,
-// an older report stays as it was).
+// directory. Returns its location also when writing failed (`written` false, `error` saying why; no
+// partial file left, an older report stays as it was).
 QString exportPDF(std::span<const GlucoseReading> selection, int days, GlucoseUnit unit, double targetLow,
-    double targetHigh, const CalendarService &calendar, bool *written = nullptr);
+    double targetHigh, const CalendarService &calendar, bool *written = nullptr, QString *error = nullptr);
 QString exportPDF(std::span<const GlucoseReading> selection, int days, const AppSettings &settings,
-    const CalendarService &calendar, bool *written = nullptr);
+    const CalendarService &calendar, bool *written = nullptr, QString *error = nullptr);

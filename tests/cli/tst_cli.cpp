@@ -1,3 +1,4 @@
+#include "fileinfo.h"
 #include "platform/keyvaluesuite.h"
 
 #include <QDir>
@@ -31,7 +32,9 @@ public:
     [[nodiscard]] QString data() const { return m_root.filePath(QStringLiteral("data")); }
     [[nodiscard]] QString runtime() const { return m_root.filePath(QStringLiteral("runtime")); }
 
-    Result run(const QStringList &args) const
+    Result run(const QStringList &args) const { return runProgram(QStringLiteral(TIVANEL_CLI), args); }
+
+    Result runProgram(const QString &program, const QStringList &args) const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data());
@@ -40,7 +43,7 @@ public:
         env.insert(QStringLiteral("HOME"), m_root.path());
         QProcess process;
         process.setProcessEnvironment(env);
-        process.start(QStringLiteral(TIVANEL_CLI), args);
+        process.start(program, args);
         Result r;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return r;
@@ -48,6 +51,19 @@ public:
         r.out = QString::fromUtf8(process.readAllStandardOutput());
         r.err = QString::fromUtf8(process.readAllStandardError());
         return r;
+    }
+
+    // The same with arguments as raw bytes, which need not be valid UTF-8 (QProcess would encode
+    // them): Python hands them to execv as they are.
+    Result runBytes(const QList<QByteArray> &args) const
+    {
+        QStringList launcher { QStringLiteral("-c"),
+            QStringLiteral("import os, sys; "
+                           "os.execv(sys.argv[1], [sys.argv[1]] + [bytes.fromhex(a) for a in sys.argv[2:]])"),
+            QStringLiteral(TIVANEL_CLI) };
+        for (const QByteArray &arg : args)
+            launcher.append(QString::fromLatin1(arg.toHex()));
+        return runProgram(QStringLiteral("python3"), launcher);
     }
 
     // Every file under the profile, for proving that nothing was written.
@@ -155,6 +171,22 @@ private slots:
         QTest::newRow("unknown export") << QStringList { "export", "xlsx", "--all" };
         QTest::newRow("flag with value") << QStringList { "export", "csv", "--all=yes" };
         QTest::newRow("snapshot argument") << QStringList { "snapshot", "now" };
+        QTest::newRow("value that overflows in mg/dL") << QStringList { "add", "1e307", "--unit", "mmolL" };
+        QTest::newRow("below the sheet's range") << QStringList { "add", "9.9" };
+        QTest::newRow("above the sheet's range") << QStringList { "add", "601" };
+        QTest::newRow("below the sheet's range in mmol/L") << QStringList { "add", "0.5", "--unit", "mmolL" };
+        QTest::newRow("above the sheet's range in mmol/L") << QStringList { "add", "33.4", "--unit=mmolL" };
+        QTest::newRow("negative carbs") << QStringList { "add", "100", "--carbs", "-5" };
+        QTest::newRow("negative insulin") << QStringList { "add", "100", "--insulin=-0.5" };
+        QTest::newRow("days with a line break") << QStringList { "list", "--days", "7\n" };
+        QTest::newRow("days with a sign") << QStringList { "list", "--days=+7" };
+        QTest::newRow("days with a space") << QStringList { "stats", "--days", " 7" };
+        QTest::newRow("days in other digits") << QStringList { "export", "csv", "--days", "\u0667" };
+        QTest::newRow("value with line breaks") << QStringList { "add", "1\n0\r\n0" };
+        QTest::newRow("meal with a terminal escape") << QStringList { "add", "100", "--meal", "\x1b[2Jx\n" };
+        QTest::newRow("unknown option with a line break") << QStringList { "list", "--da\nys", "7" };
+        QTest::newRow("command with a line break") << QStringList { "li\nst" };
+        QTest::newRow("stray argument with a line separator") << QStringList { "list", "a\u2028b" };
     }
     void badInput()
     {
@@ -283,19 +315,203 @@ private slots:
         QVERIFY(profile.run({ "stats" }).out.contains(QStringLiteral("Average         6.1 mmol/L\n")));
     }
 
-    void exportThatCannotBeWrittenFails()
+    // The sheet's range in the unit typed, checked before any file is opened; carbs and insulin
+    // may be 0 but not below; echoed input stays on one line.
+    void valueChecks_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+
+        QTest::newRow("lowest mg/dL") << QStringList { "add", "10" } << 0 << QString();
+        QTest::newRow("highest mg/dL") << QStringList { "add", "600" } << 0 << QString();
+        QTest::newRow("lowest mmol/L") << QStringList { "add", "0.6", "--unit", "mmolL" } << 0 << QString();
+        QTest::newRow("highest mmol/L") << QStringList { "add", "33.3", "--unit", "mmolL" } << 0 << QString();
+        QTest::newRow("no carbs, no insulin")
+            << QStringList { "add", "100", "--carbs", "0", "--insulin", "0" } << 0 << QString();
+        QTest::newRow("above mg/dL") << QStringList { "add", "601" } << 2
+                                     << "tivanel-cli add: VALUE must be from 10 to 600 mg/dL, not '601'\n";
+        QTest::newRow("zero") << QStringList { "add", "0" } << 2
+                              << "tivanel-cli add: VALUE must be from 10 to 600 mg/dL, not '0'\n";
+        QTest::newRow("above mmol/L") << QStringList { "add", "40", "--unit", "mmolL" } << 2
+                                      << "tivanel-cli add: VALUE must be from 0.6 to 33.3 mmol/L, not '40'\n";
+        QTest::newRow("overflow in mg/dL") << QStringList { "add", "1e307", "--unit",
+            "mmolL" } << 2 << "tivanel-cli add: VALUE must be from 0.6 to 33.3 mmol/L, not '1e307'\n";
+        QTest::newRow("not a number")
+            << QStringList { "add", "high" } << 2 << "tivanel-cli add: VALUE must be a number, not 'high'\n";
+        QTest::newRow("negative carbs") << QStringList { "add", "100", "--carbs", "-1" } << 2
+                                        << "tivanel-cli add: --carbs needs a number of 0 or more, not '-1'\n";
+        QTest::newRow("days with a line break") << QStringList { "list", "--days",
+            "7\n" } << 2 << "tivanel-cli list: --days needs a whole number from 1 to 36500, not '7\\n'\n";
+        QTest::newRow("escapes and quotes shown as such")
+            << QStringList { "add", "100", "--meal", "it's\t\x1b[31m\\" } << 2
+            << "tivanel-cli add: unknown meal 'it\\'s\\t\\x1b[31m\\\\' (use fasting, beforeMeal, afterMeal, "
+               "bedtime, exercise or other)\n";
+    }
+    void valueChecks()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        const Profile profile;
+        const Result r = profile.run(args);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.code, code);
+        if (code != 0)
+            QCOMPARE(profile.files(), QStringList());
+    }
+
+    // Without --unit the value is read in the unit of the settings, and still checked before the
+    // readings are opened.
+    void valueInTheUnitOfTheSettingsIsChecked()
     {
         const Profile profile;
+        {
+            auto defaults
+                = SqliteKeyValueSuite::open(profile.data() + QStringLiteral("/tivanel/defaults.sqlite"));
+            QVERIFY(defaults);
+            QVERIFY(defaults->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        }
+        const QStringList before = profile.files();
+        const Result r = profile.run({ "add", "100" });
+        QCOMPARE(r.code, 2);
+        QCOMPARE(
+            r.err, QStringLiteral("tivanel-cli add: VALUE must be from 0.6 to 33.3 mmol/L, not '100'\n"));
+        QCOMPARE(profile.files(), before);
+    }
+
+    // Text that is not UTF-8 would be stored with replacement characters: refused instead.
+    void invalidUtf8IsRefused_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("args");
+        QTest::addColumn<QString>("err");
+
+        const QString notes
+            = QStringLiteral("tivanel-cli add: the value of --notes is not valid UTF-8 text\n");
+        QTest::newRow("Latin-1 notes") << QList<QByteArray> { "add", "100", "--notes", "caf\xe9" } << notes;
+        QTest::newRow("overlong encoding")
+            << QList<QByteArray> { "add", "100", "--notes", "\xc0\xaf" } << notes;
+        QTest::newRow("encoded surrogate")
+            << QList<QByteArray> { "add", "100", "--notes", "\xed\xa0\x80" } << notes;
+        QTest::newRow("cut short") << QList<QByteArray> { "add", "100", "--notes", "\xe2\x82" } << notes;
+        QTest::newRow("medication after =")
+            << QList<QByteArray> { "add", "100", "--medication=\xff\xfe" }
+            << QStringLiteral("tivanel-cli add: the value of --medication is not valid UTF-8 text\n");
+        QTest::newRow("value") << QList<QByteArray> { "add", "10\xff" }
+                               << QStringLiteral("tivanel-cli add: an argument is not valid UTF-8 text\n");
+    }
+    void invalidUtf8IsRefused()
+    {
+        QFETCH(QList<QByteArray>, args);
+        QFETCH(QString, err);
+        const Profile profile;
+        const Result r = profile.runBytes(args);
+        QCOMPARE(r.err, err);
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(profile.files(), QStringList());
+
+        // Valid UTF-8 from the same launcher is stored as it was typed.
+        const QByteArray text = "Apr\xc3\xa8s \xe9\xa3\x9f\xe5\xbe\x8c \xf0\x9f\x8d\x8e";
+        const Result saved = profile.runBytes({ "add", "100", "--notes", text, "--medication", text });
+        QCOMPARE(saved.code, 0);
+        QVERIFY2(saved.out.endsWith(QStringLiteral("  Après 食後 🍎  Après 食後 🍎\n")), qPrintable(saved.out));
+    }
+
+    // Like the app, the reading commands carry on with the built-in settings when the settings
+    // file cannot be read; the commands that write refuse rather than guess the unit or targets.
+    void readingCommandsWorkWithoutTheSettings_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "garbage";
+        QTest::newRow("newer version") << "newer";
+        QTest::newRow("a folder in its place") << "folder";
+    }
+    void readingCommandsWorkWithoutTheSettings()
+    {
+        QFETCH(QString, damage);
+        const Profile profile;
+        QCOMPARE(profile.run({ "add", "142", "--at", "2024-08-05T15:07" }).code, 0);
+        const QString settings = profile.data() + QStringLiteral("/tivanel/defaults.sqlite");
+        QFile::remove(settings);
+        if (damage == QLatin1String("garbage")) {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("unit=mmolL\n").repeated(500));
+        } else if (damage == QLatin1String("newer")) {
+            auto suite = SqliteKeyValueSuite::open(settings);
+            QVERIFY(suite);
+            QVERIFY(suite->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+            suite.reset();
+            QProcess sqlite;
+            sqlite.start(QStringLiteral("sqlite3"), { settings, QStringLiteral("PRAGMA user_version = 9") });
+            QVERIFY(sqlite.waitForFinished() && sqlite.exitCode() == 0);
+        } else {
+            QVERIFY(QDir().mkdir(settings));
+        }
+        const QByteArray before = QFileInfo(settings).isDir() ? QByteArray() : fileBytes(settings);
+
+        const QString warning = QStringLiteral("the settings could not be read (%1").arg(settings);
+        Result r = profile.run({ "list" });
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("142 mg/dL  In range")), qPrintable(r.out));
+        QVERIFY2(r.err.startsWith(QStringLiteral("tivanel-cli list: ") + warning), qPrintable(r.err));
+        QVERIFY2(r.err.endsWith(QStringLiteral("); using the built-in ones\n")), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+
+        r = profile.run({ "stats" });
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("Average         142 mg/dL")), qPrintable(r.out));
+        r = profile.run({ "export", "csv", "--all" });
+        QCOMPARE(r.code, 0);
+        QVERIFY(QFile::exists(r.out.trimmed()));
+
+        for (const QStringList &writing : { QStringList { "add", "100" }, QStringList { "snapshot" } }) {
+            r = profile.run(writing);
+            QCOMPARE(r.code, 1);
+            QVERIFY2(r.err.startsWith(QStringLiteral("tivanel-cli %1: cannot read the settings: %2")
+                                          .arg(writing.first(), settings)),
+                qPrintable(r.err));
+        }
+        QCOMPARE(profile.run({ "list" }).out.count(QLatin1Char('\n')), 1); // nothing was added
+        if (!before.isEmpty())
+            QCOMPARE(fileBytes(settings), before);
+    }
+
+    void exportThatCannotBeWrittenFails_data()
+    {
+        QTest::addColumn<QString>("blocker");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a file where the folder should be") << "file"
+                                                           << "is not a folder";
+        QTest::newRow("a symbolic link to a folder") << "symlink"
+                                                     << "is a symbolic link";
+    }
+    void exportThatCannotBeWrittenFails()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(QString, cause);
+        const Profile profile;
         QCOMPARE(profile.run({ "add", "100" }).code, 0);
-        QFile blocker(profile.runtime() + QStringLiteral("/tivanel")); // a file where the folder should be
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        const QString folder = profile.runtime() + QStringLiteral("/tivanel");
+        if (blocker == QLatin1String("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            const QString elsewhere = profile.runtime() + QStringLiteral("/elsewhere");
+            QVERIFY(QDir().mkdir(elsewhere));
+            QVERIFY(QFile::setPermissions(elsewhere, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(QFile::link(elsewhere, folder));
+        }
         const Result r = profile.run({ "export", "csv", "--all" });
         QCOMPARE(r.code, 1);
         QCOMPARE(r.out, QString());
         QCOMPARE(r.err,
-            QStringLiteral("tivanel-cli export csv: could not write %1/tivanel/Tivanel-AllData.csv\n")
-                .arg(profile.runtime()));
+            QStringLiteral("tivanel-cli export csv: could not write %1/Tivanel-AllData.csv: the temporary "
+                           "folder %1 %2\n")
+                .arg(folder, cause));
+        QCOMPARE(
+            QDir(profile.runtime() + QStringLiteral("/elsewhere")).entryList(QDir::Files), QStringList());
     }
 };
 

@@ -257,6 +257,46 @@ private slots:
         QCOMPARE(fileBytes(path), before);
     }
 
+    // SQLite reads a missing tail as zeros: a file that lost or gained bytes must not be taken for
+    // a whole store, nor be repaired by writing to it.
+    void damagedFileIsRefusedAndLeftUntouched_data()
+    {
+        QTest::addColumn<qint64>("sizeChange");
+        QTest::newRow("one byte short") << qint64(-1);
+        QTest::newRow("half a page short") << qint64(-2048);
+        QTest::newRow("one byte over") << qint64(1);
+    }
+    void damagedFileIsRefusedAndLeftUntouched()
+    {
+        QFETCH(qint64, sizeChange);
+        const QString path = freshPath();
+        {
+            auto store = ReadingStore::open(path);
+            QVERIFY(store);
+            QList<GlucoseReading> readings;
+            for (int i = 0; i < 200; ++i)
+                readings.append(makeReading(100 + i, ny(2024, 1, 1, 0, 0).addSecs(i * 600)));
+            QVERIFY(store->insert(readings));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() % 4096 == 0 && file.size() > 4096);
+        if (sizeChange < 0)
+            QVERIFY(file.resize(file.size() + sizeChange));
+        else
+            QVERIFY(file.seek(file.size()) && file.write(QByteArray(sizeChange, 'x')) == sizeChange);
+        file.close();
+        const QByteArray before = fileBytes(path);
+
+        QString error;
+        QVERIFY(!ReadingStore::open(path, &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("damaged")), qPrintable(error));
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(path + QStringLiteral("-shm")));
+    }
+
     void emptyFileBecomesAStore()
     {
         const QString path = freshPath();

@@ -4,9 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,11 +118,11 @@ private slots:
         QTest::addColumn<QString>("errorText");
 
         QTest::newRow("disk full on first write") << "enospc-first"
-                                                  << "No space left on device";
+                                                  << ": no space left on the device";
         QTest::newRow("disk full midway") << "enospc-midway"
-                                          << "No space left on device";
+                                          << ": no space left on the device";
         QTest::newRow("fsync fails") << "eio-fsync"
-                                     << "Input/output error";
+                                     << ": input/output error on the device while saving to the disk";
     }
 
     void failureLeavesTargetAndNoScratch()
@@ -198,6 +200,131 @@ private slots:
         QCOMPARE(fileBytes(victim), QByteArrayLiteral("precious"));
         QVERIFY(QFileInfo(scratch).isSymLink()); // not ours: left alone
         QVERIFY(!QFileInfo::exists(m_target));
+    }
+
+    // A write killed half-way leaves the old file and nothing else: no scratch file is ever seen
+    // in the folder, during the write or after the kill.
+    void killMidWriteLeavesNothingBehind()
+    {
+        QVERIFY(writePlain(m_target, QByteArrayLiteral("previous report")));
+        for (int round = 0; round < 3; ++round) {
+            QProcess writer;
+            writer.setProgram(QStringLiteral(ATOMIC_WRITER));
+            writer.setArguments({ m_target });
+            writer.start();
+            QVERIFY(writer.waitForStarted());
+            QByteArray output;
+            while (!output.contains("writing\n")) {
+                QVERIFY2(writer.state() == QProcess::Running, writer.readAllStandardError().constData());
+                writer.waitForReadyRead(10000);
+                output += writer.readAllStandardOutput();
+            }
+            QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
+            QCOMPARE(::kill(pid_t(writer.processId()), SIGKILL), 0);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+            QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
+            QCOMPARE(fileBytes(m_target), QByteArrayLiteral("previous report"));
+        }
+    }
+
+    // Scratch files a killed writer left behind (where the named scratch file had to be used) are
+    // removed by the next write of the same file once they are a minute old; anything else stays.
+    void staleScratchFilesOfOursAreSwept()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        const struct {
+            const char *name;
+            int ageSeconds;
+            bool swept;
+        } planted[] = {
+            { ".Tivanel-Report.csv.a1B2c3D4", 120, true },
+            { ".Tivanel-Report.csv.zzzzzzzz", 3600 * 24, true },
+            { ".Tivanel-Report.csv.Q9w8E7r6", 5, false }, // may be another writer's, still at work
+            { ".Tivanel-Report.csv.a1B2c3", 120, false }, // not our name
+            { ".Tivanel-Report.csv.a1B2c3D4.bak", 120, false },
+            { ".Tivanel-AllData.csv.a1B2c3D4", 120, false }, // another file's: swept when that is written
+            { "Tivanel-Report.csv.a1B2c3D4", 120, false },
+        };
+        for (const auto &file : planted) {
+            const QString path = m_dir->filePath(QLatin1String(file.name));
+            QVERIFY(writePlain(path, QByteArrayLiteral("half a rep")));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(now.addSecs(-file.ageSeconds), QFileDevice::FileModificationTime));
+        }
+        // A symbolic link under our pattern is never ours: it and what it points at stay.
+        const QString victim = m_dir->filePath(QStringLiteral("victim"));
+        QVERIFY(writePlain(victim, QByteArrayLiteral("precious")));
+        QVERIFY(QFile::link(victim, m_dir->filePath(QStringLiteral(".Tivanel-Report.csv.L1nk0000"))));
+
+        QVERIFY(AtomicFile::write(m_target, QByteArrayLiteral("new report")));
+
+        QStringList expected { QStringLiteral("Tivanel-Report.csv"), QStringLiteral("victim"),
+            QStringLiteral(".Tivanel-Report.csv.L1nk0000") };
+        for (const auto &file : planted) {
+            if (!file.swept)
+                expected.append(QLatin1String(file.name));
+        }
+        expected.sort();
+        QStringList left = entries();
+        left.sort();
+        QCOMPARE(left, expected);
+        QCOMPARE(fileBytes(victim), QByteArrayLiteral("precious"));
+    }
+
+    // Where the file system has no unnamed files the named scratch file does the job, and a
+    // failure still leaves nothing; any other error of the unnamed open is the folder's and is
+    // reported as it is.
+    void withoutUnnamedFiles_data()
+    {
+        QTest::addColumn<int>("openErrno");
+        QTest::addColumn<bool>("diskFull");
+        QTest::addColumn<QString>("errorText"); // empty: the write works
+
+        QTest::newRow("file system refuses them") << EOPNOTSUPP << false << QString();
+        QTest::newRow("kernel predates them") << EISDIR << false << QString();
+        QTest::newRow("refused, then the disk fills")
+            << EOPNOTSUPP << true << QStringLiteral(": no space left on the device");
+        QTest::newRow("no room for a new file")
+            << ENOSPC << false << QStringLiteral(": no space left on the device");
+        QTest::newRow("folder not writable") << EACCES << false << QStringLiteral(": permission denied");
+    }
+
+    void withoutUnnamedFiles()
+    {
+        QFETCH(int, openErrno);
+        QFETCH(bool, diskFull);
+        QFETCH(QString, errorText);
+
+        QVERIFY(writePlain(m_target, QByteArrayLiteral("previous report")));
+        HooksGuard guard;
+        AtomicFile::Hooks hooks;
+        hooks.openUnnamed = [openErrno](int) {
+            errno = openErrno;
+            return -1;
+        };
+        if (diskFull) {
+            hooks.write = [](int, const void *, size_t) -> ssize_t {
+                errno = ENOSPC;
+                return -1;
+            };
+        }
+        AtomicFile::setHooksForTesting(hooks);
+
+        const mode_t oldMask = ::umask(0);
+        QString error;
+        const bool ok = AtomicFile::write(m_target, QByteArrayLiteral("new report"), &error);
+        ::umask(oldMask);
+        QCOMPARE(ok, errorText.isEmpty());
+        QCOMPARE(entries(), QStringList { QStringLiteral("Tivanel-Report.csv") });
+        if (ok) {
+            QCOMPARE(fileBytes(m_target), QByteArrayLiteral("new report"));
+            QCOMPARE(modeOf(m_target), mode_t(0600));
+        } else {
+            QCOMPARE(error, m_target + errorText);
+            QCOMPARE(fileBytes(m_target), QByteArrayLiteral("previous report"));
+        }
     }
 
     void missingFolderFails()

@@ -182,6 +182,108 @@ private slots:
         QVERIFY2(error.contains(m_path), qPrintable(error));
     }
 
+    // Files that are not ours, or are ours from a newer version, are refused before anything is
+    // written: not even the journal mode changes, and no journal files appear beside them.
+    void refusedFilesAreLeftUntouched_data()
+    {
+        QTest::addColumn<QString>("setup"); // run through the sqlite3 shell on a new file
+        QTest::addColumn<QString>("reason");
+
+        QTest::newRow("newer schema")
+            << "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value, since REAL);"
+               "INSERT INTO entries VALUES ('unit', 'text', 'mmolL', 0); PRAGMA user_version = 2;"
+            << "newer version";
+        QTest::newRow("another program's database")
+            << "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('keep me');"
+            << "not a Tivanel settings file";
+        QTest::newRow("our table beside another program's")
+            << "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, value);"
+               "CREATE TABLE contacts (name TEXT);"
+            << "not a Tivanel settings file";
+        QTest::newRow("our version without our table")
+            << "CREATE TABLE contacts (name TEXT); PRAGMA user_version = 1;"
+            << "not a Tivanel settings file";
+    }
+
+    void refusedFilesAreLeftUntouched()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, reason);
+
+        QVERIFY(Paths::ensurePrivateDir(QFileInfo(m_path).path()));
+        QCOMPARE(sqliteShell(m_path, setup), QString());
+        const QByteArray before = fileBytes(m_path);
+        const QStringList filesBefore = QDir(QFileInfo(m_path).path()).entryList(QDir::Files);
+
+        QString error;
+        QVERIFY(!SqliteKeyValueSuite::open(m_path, &error));
+        QVERIFY2(error.contains(m_path), qPrintable(error));
+        QVERIFY2(error.contains(reason, Qt::CaseInsensitive), qPrintable(error));
+        QVERIFY(!SqliteKeyValueSuite::openReadOnly(m_path));
+        QCOMPARE(fileBytes(m_path), before);
+        QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), filesBefore);
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+    }
+
+    // The reading-only form reads what the writer stored, sees later writes, creates nothing and
+    // changes nothing.
+    void readOnlySuite()
+    {
+        QString error;
+        QVERIFY(!SqliteKeyValueSuite::openReadOnly(m_path, &error));
+        QVERIFY2(error.contains(m_path), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(m_path));
+
+        QVERIFY(Paths::ensurePrivateDir(QFileInfo(m_path).path()));
+        QFile(m_path).open(QIODevice::WriteOnly); // empty: no table yet
+        auto empty = SqliteKeyValueSuite::openReadOnly(m_path, &error);
+        QVERIFY2(empty, qPrintable(error));
+        QVERIFY(!empty->value(QStringLiteral("unit")).isValid());
+        QVERIFY(!empty->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        QCOMPARE(QFileInfo(m_path).size(), 0);
+        empty.reset();
+
+        auto writer = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(writer);
+        QVERIFY(writer->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        auto reader = SqliteKeyValueSuite::openReadOnly(m_path, &error);
+        QVERIFY2(reader, qPrintable(error));
+        QCOMPARE(reader->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mmolL")));
+        QVERIFY(writer->setNumber(QStringLiteral("targetLow"), 75));
+        QCOMPARE(reader->number(QStringLiteral("targetLow")), std::optional<double>(75));
+        QVERIFY(!reader->setNumber(QStringLiteral("targetLow"), 90));
+        QVERIFY(!reader->remove(QStringLiteral("unit")));
+        QCOMPARE(writer->number(QStringLiteral("targetLow")), std::optional<double>(75));
+        QCOMPARE(writer->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mmolL")));
+
+        // Once every connection is closed, a reader leaves no file behind.
+        writer.reset();
+        reader.reset();
+        const QStringList files = QDir(QFileInfo(m_path).path()).entryList(QDir::Files);
+        QVERIFY(SqliteKeyValueSuite::openReadOnly(m_path));
+        QCOMPARE(QDir(QFileInfo(m_path).path()).entryList(QDir::Files), files);
+    }
+
+    // SQLite has no NaN and would store NULL, which reads as absent: a write reported as done
+    // would lose the old value. Both suites refuse it and keep what was there.
+    void notANumberIsRefused()
+    {
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite);
+        InMemoryKeyValueSuite memory;
+        for (KeyValueSuite *s :
+            { static_cast<KeyValueSuite *>(suite.get()), static_cast<KeyValueSuite *>(&memory) }) {
+            QVERIFY(s->setNumber(QStringLiteral("targetLow"), 75));
+            QVERIFY(!s->setNumber(QStringLiteral("targetLow"), std::nan("")));
+            QVERIFY(!s->setNumber(QStringLiteral("fresh"), -std::nan("1")));
+            QCOMPARE(s->number(QStringLiteral("targetLow")), std::optional<double>(75));
+            QVERIFY(!s->value(QStringLiteral("fresh")).isValid());
+        }
+        suite.reset();
+        QCOMPARE(SqliteKeyValueSuite::open(m_path)->number(QStringLiteral("targetLow")),
+            std::optional<double>(75));
+    }
+
     void suiteNames_data()
     {
         QTest::addColumn<QString>("name");

@@ -39,18 +39,26 @@ private slots:
     {
         QTest::addColumn<QByteArray>("contents"); // null: no file
         QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("reason");
 
+        const QByteArray header = QByteArray("SQLite format 3\0\x10\0\1\1\0\x40\x20\x20", 24);
         QTest::newRow("not a database") << QByteArray("plain text, certainly not SQLite\n").repeated(300)
-                                        << int(SqliteDatabase::Mode::ReadWriteCreate);
+                                        << int(SqliteDatabase::Mode::ReadWriteCreate) << "not a database";
         QTest::newRow("not a database, read only")
-            << QByteArray("x").repeated(4096) << int(SqliteDatabase::Mode::ReadOnly);
-        QTest::newRow("missing file without create") << QByteArray() << int(SqliteDatabase::Mode::ReadWrite);
+            << QByteArray("x").repeated(4096) << int(SqliteDatabase::Mode::ReadOnly) << "not a database";
+        QTest::newRow("missing file without create")
+            << QByteArray() << int(SqliteDatabase::Mode::ReadWrite) << QString();
+        QTest::newRow("cut short inside the header")
+            << header << int(SqliteDatabase::Mode::ReadWriteCreate) << "damaged";
+        QTest::newRow("not whole pages, read only") << header + QByteArray(4096 * 2 - 1 - header.size(), '\0')
+                                                    << int(SqliteDatabase::Mode::ReadOnly) << "damaged";
     }
 
     void refusals()
     {
         QFETCH(QByteArray, contents);
         QFETCH(int, mode);
+        QFETCH(QString, reason);
 
         const QString path = m_dir->filePath(QStringLiteral("store.sqlite"));
         if (!contents.isNull()) {
@@ -65,7 +73,7 @@ private slots:
         if (contents.isNull())
             QVERIFY(!QFileInfo::exists(path));
         else
-            QVERIFY2(db.lastError().contains(QStringLiteral("not a database")), qPrintable(db.lastError()));
+            QVERIFY2(db.lastError().contains(reason), qPrintable(db.lastError()));
     }
 
     void valuesAndVersion()
