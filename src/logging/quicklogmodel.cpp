@@ -2,6 +2,7 @@
 
 #include "app/reviewrequest.h"
 #include "data/appsettings.h"
+#include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "health/healthkitmanager.h"
 #include "platform/calendarservice.h"
@@ -12,11 +13,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QVariantMap>
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <locale.h>
-#include <stdlib.h>
 
 Q_LOGGING_CATEGORY(lcQuickLog, "tivanel.logging", QtWarningMsg)
 
@@ -41,48 +38,7 @@ UnitConstants constantsFor(GlucoseUnit unit)
     return { 110, 10, 600, 1 };
 }
 
-// strtod_l with a "C" locale made once: the process locale never changes how numbers read.
-locale_t cLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
 } // namespace
-
-namespace QuickLogText {
-
-std::optional<double> parseNumber(const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const QByteArray bytes = text.toUtf8();
-    // strtod would skip leading white space; the text is taken as typed.
-    const unsigned char first = static_cast<unsigned char>(bytes.front());
-    if (first == ' ' || (first >= '\t' && first <= '\r'))
-        return std::nullopt;
-    const char *begin = bytes.constData();
-    char *end = nullptr;
-    const double value = strtod_l(begin, &end, cLocale());
-    if (end == begin || end != begin + bytes.size())
-        return std::nullopt;
-    // "inf", "nan" and overflowing exponents are numbers to strtod but not amounts.
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-QString numberText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QString text = QString::fromLatin1(buffer, int(result.ptr - buffer));
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
-        text += QStringLiteral(".0");
-    return text;
-}
-
-} // namespace QuickLogText
 
 QuickLogModel::QuickLogModel(QObject *parent)
     : QObject(parent)
@@ -135,8 +91,8 @@ void QuickLogModel::load()
         m_value = fromMgdl(m_unit, r.valueMgdl); // unrounded: saving untouched gives back the same mg/dL
         m_date = r.date;
         m_meal = r.mealContext();
-        m_carbs = r.carbs ? QuickLogText::numberText(*r.carbs) : QString();
-        m_insulin = r.insulin ? QuickLogText::numberText(*r.insulin) : QString();
+        m_carbs = r.carbs ? NumberText::shortestWithFractionText(*r.carbs) : QString();
+        m_insulin = r.insulin ? NumberText::shortestWithFractionText(*r.insulin) : QString();
         m_medication = r.medication.value_or(QString());
         m_notes = r.notes.value_or(QString());
         m_showOptional = m_meal.has_value() || !m_carbs.isEmpty() || !m_insulin.isEmpty();
@@ -406,8 +362,8 @@ void QuickLogModel::applyReadingFields(GlucoseReading &reading, double mgdl) con
     reading.valueMgdl = mgdl;
     reading.date = m_date;
     reading.setMealContext(m_meal);
-    reading.carbs = QuickLogText::parseNumber(m_carbs);
-    reading.insulin = QuickLogText::parseNumber(m_insulin);
+    reading.carbs = NumberText::parse(m_carbs);
+    reading.insulin = NumberText::parse(m_insulin);
     reading.medication = m_medication.isEmpty() ? std::nullopt : std::optional<QString>(m_medication);
     reading.notes = m_notes.isEmpty() ? std::nullopt : std::optional<QString>(m_notes);
 }

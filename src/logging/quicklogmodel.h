@@ -16,16 +16,6 @@
 class AppContext;
 class SkeletonFormatter;
 
-// Number text of the log sheet's carbs and insulin fields.
-namespace QuickLogText {
-// The whole text must be one strtod number in the "C" locale: no trimming, full stop only.
-// Text that gives no number, or a number that is not finite, is nullopt.
-[[nodiscard]] std::optional<double> parseNumber(const QString &text);
-// Shortest decimal form that reads back as the same double, always with a fractional part
-// ("45.0", "4.5").
-[[nodiscard]] QString numberText(double value);
-} // namespace QuickLogText
-
 // The state and actions of the quick-log sheet: one reading being logged or edited. The value
 // is held in the display unit and converted to mg/dL only to classify and to save.
 class QuickLogModel : public QObject, public QQmlParserStatus

@@ -17,7 +17,6 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
-#include <clocale>
 #include <memory>
 
 using Feedback = Haptics::Feedback;
@@ -272,73 +271,6 @@ private slots:
         QCOMPARE(f.reloader.reloads, 0);
     }
 
-    void parseNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("parses");
-        QTest::addColumn<double>("number");
-        QTest::newRow("integer") << "45" << true << 45.0;
-        QTest::newRow("decimal") << "4.5" << true << 4.5;
-        QTest::newRow("signs and exponent") << "-1.5e2" << true << -150.0;
-        QTest::newRow("plus sign") << "+2" << true << 2.0;
-        QTest::newRow("bare fraction") << ".5" << true << 0.5;
-        QTest::newRow("trailing point") << "5." << true << 5.0;
-        QTest::newRow("hex, as strtod reads it") << "0x1p4" << true << 16.0;
-        QTest::newRow("empty") << "" << false << 0.0;
-        QTest::newRow("comma") << "4,5" << false << 0.0;
-        QTest::newRow("leading space") << " 12" << false << 0.0;
-        QTest::newRow("leading tab") << "\t12" << false << 0.0;
-        QTest::newRow("trailing space") << "12 " << false << 0.0;
-        QTest::newRow("trailing letters") << "12g" << false << 0.0;
-        QTest::newRow("words") << "some" << false << 0.0;
-        QTest::newRow("inf") << "inf" << false << 0.0;
-        QTest::newRow("-infinity") << "-infinity" << false << 0.0;
-        QTest::newRow("nan") << "nan" << false << 0.0;
-        QTest::newRow("overflow") << "1e999" << false << 0.0;
-        QTest::newRow("arabic digits") << QStringLiteral("\u0664\u0665") << false << 0.0;
-        QTest::newRow("embedded nul") << QString::fromUtf16(u"4\u00005", 3) << false << 0.0;
-    }
-    void parseNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, parses);
-        QFETCH(double, number);
-        const auto got = QuickLogText::parseNumber(text);
-        QCOMPARE(got.has_value(), parses);
-        if (parses)
-            QCOMPARE(*got, number);
-    }
-
-    void parsingIgnoresTheProcessLocale()
-    {
-        const std::string old = setlocale(LC_ALL, nullptr);
-        if (!setlocale(LC_ALL, "de_DE.UTF-8"))
-            QSKIP("de_DE.UTF-8 locale not installed");
-        const auto point = QuickLogText::parseNumber(QStringLiteral("4.5"));
-        const auto comma = QuickLogText::parseNumber(QStringLiteral("4,5"));
-        setlocale(LC_ALL, old.c_str());
-        QCOMPARE(point, std::optional<double>(4.5));
-        QVERIFY(!comma.has_value());
-    }
-
-    void numberText_data()
-    {
-        QTest::addColumn<double>("number");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("whole gets .0") << 45.0 << "45.0";
-        QTest::newRow("fraction stays") << 4.5 << "4.5";
-        QTest::newRow("shortest") << 0.1 << "0.1";
-        QTest::newRow("zero") << 0.0 << "0.0";
-        QTest::newRow("negative") << -3.0 << "-3.0";
-        QTest::newRow("exponent") << 1e21 << "1e+21";
-    }
-    void numberText()
-    {
-        QFETCH(double, number);
-        QTEST(QuickLogText::numberText(number), "text");
-        QCOMPARE(QuickLogText::parseNumber(QuickLogText::numberText(number)), std::optional<double>(number));
-    }
-
     void editLoadsEveryField()
     {
         Fixture f;
@@ -363,6 +295,33 @@ private slots:
         QCOMPARE(back->mealContextRaw, std::optional<QString>(QStringLiteral("afterMeal")));
         QCOMPARE(back->medication, stored.medication);
         QCOMPARE(back->notes, stored.notes);
+    }
+
+    // The fields show a stored number in plain digits, so that saving untouched gives it back.
+    void editShowsStoredNumbersInFull_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("large whole number") << 100000.0 << "100000.0";
+        QTest::newRow("shortest fraction") << 0.1 << "0.1";
+        QTest::newRow("many digits") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("tiny") << 1e-7 << "1e-07";
+    }
+    void editShowsStoredNumbersInFull()
+    {
+        QFETCH(double, stored);
+        Fixture f;
+        const GlucoseReading reading = f.add(140, [&](GlucoseReading &r) {
+            r.carbs = stored;
+            r.insulin = stored;
+        });
+        auto m = f.sheet(reading.id.toString());
+        QTEST(m->carbs(), "text");
+        QTEST(m->insulin(), "text");
+        QVERIFY(m->save());
+        const auto back = f.onDisk(reading.id);
+        QCOMPARE(back->carbs, std::optional<double>(stored));
+        QCOMPARE(back->insulin, std::optional<double>(stored));
     }
 
     void detailsOpenOnlyForMealCarbsOrInsulin_data()
@@ -414,6 +373,11 @@ private slots:
                                  << ""
                                  << "" << std::optional<double>(42) << std::optional<double>(3.5) << noText
                                  << noText;
+        QTest::newRow("hexadecimal and exponent")
+            << "0x1p4"
+            << "25e-1"
+            << ""
+            << "" << std::optional<double>(16) << std::optional<double>(2.5) << noText << noText;
         QTest::newRow("comma and space") << "4,5"
                                          << " 12"
                                          << ""

@@ -6,7 +6,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
 #include "readings.h"
-#include "reports/numbertext.h"
+#include "data/numbertext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QFile>
