@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcReports, "tivanel.reports", QtWarningMsg)
@@ -18,11 +17,7 @@ QString location(const QString &fileName, bool *dirReady)
     if (dir)
         return *dir + QLatin1Char('/') + fileName;
     qCInfo(lcReports) << "no private temporary directory:" << error;
-    // The same rule Paths uses, without making or trusting anything.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = QDir::isAbsolutePath(runtime) ? QDir::cleanPath(runtime) + QStringLiteral("/tivanel")
-                                                       : Paths::cacheHome() + QStringLiteral("/tivanel/tmp");
-    return base + QLatin1Char('/') + fileName;
+    return Paths::privateTempDirPath() + QLatin1Char('/') + fileName;
 }
 
 QString write(
