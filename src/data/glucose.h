@@ -8,6 +8,10 @@
 
 inline constexpr double mgdlPerMmol = 18.0182;
 
+// The target range a new user starts with, in mg/dL, until settings say otherwise.
+inline constexpr double defaultTargetLow = 70;
+inline constexpr double defaultTargetHigh = 180;
+
 enum class GlucoseUnit { mgdL, mmolL };
 enum class MealContext { fasting, beforeMeal, afterMeal, bedtime, exercise, other };
 enum class RangeStatus { low, inRange, high };

@@ -1,4 +1,5 @@
 #include "data/appsettings.h"
+#include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "platform/calendarservice.h"
@@ -6,7 +7,6 @@
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
 #include "readings.h"
-#include "data/numbertext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QFile>
@@ -75,8 +75,8 @@ private slots:
 
     void emptySnapshotOmitsLatest()
     {
-        const TivanelSnapshot s
-            = computeSnapshot(QList<GlucoseReading> {}, GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s = computeSnapshot(
+            QList<GlucoseReading> {}, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(s.toJson(),
             QByteArray(R"({"useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":0,)"
                        R"("readingsToday":0,"recent":[]})"));
@@ -128,7 +128,8 @@ private slots:
         for (int i = 0; i < 20; ++i)
             list.append(makeReading(100 + i, local(2024, 8, 9, 0, 0).addSecs(i * 3600)));
         list = newestFirst(list);
-        const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s
+            = computeSnapshot(list, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(s.recent.size(), 14);
         QCOMPARE(s.recent.first().v, 106.0);
         QCOMPARE(s.recent.last().v, 119.0);
@@ -170,8 +171,8 @@ private slots:
         QFETCH(QList<GlucoseReading>, readings);
         QFETCH(int, percent);
         QFETCH(int, today);
-        const TivanelSnapshot s
-            = computeSnapshot(newestFirst(readings), GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s = computeSnapshot(
+            newestFirst(readings), GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(s.timeInRangePct, percent);
         QCOMPARE(s.readingsToday, today);
     }
@@ -179,7 +180,8 @@ private slots:
     void mmolKeepsMgdlValues()
     {
         const QList<GlucoseReading> list { makeReading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0)) };
-        const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mmolL, 70, 180, m_calendar);
+        const TivanelSnapshot s
+            = computeSnapshot(list, GlucoseUnit::mmolL, defaultTargetLow, defaultTargetHigh, m_calendar);
         const QJsonObject json = parse(s.toJson());
         QCOMPARE(json.value("useMmol").toBool(), true);
         QCOMPARE(json.value("latestMgdl").toDouble(), 6.1 * mgdlPerMmol);
