@@ -113,7 +113,34 @@ QDateTime CalendarService::startOfDay(const QDateTime &when) const
 
 QDateTime CalendarService::addDays(const QDateTime &when, int days) const
 {
-    return toLocal(when).addDays(days);
+    if (!when.isValid())
+        return {};
+    const QDateTime local = toLocal(when);
+    const QTimeZone zone = timeZone();
+    // The target's date and clock time written as if they were UTC: a local time minus an
+    // offset in force at the result is the instant.
+    const qint64 wall
+        = QDateTime(local.date().addDays(days), local.time(), QTimeZone::utc()).toMSecsSinceEpoch();
+    const auto at = [&](int offsetSeconds) {
+        return QDateTime::fromMSecsSinceEpoch(wall - qint64(offsetSeconds) * 1000, zone);
+    };
+    const auto fits = [&](int offsetSeconds) { return at(offsetSeconds).offsetFromUtc() == offsetSeconds; };
+
+    // Keeping the offset of `when` settles an ordinary day and picks the same side of a repeated
+    // hour. Otherwise the offsets in force a day before and a day after decide: one of them fits
+    // unless the clock time was skipped.
+    if (fits(local.offsetFromUtc()))
+        return at(local.offsetFromUtc());
+    constexpr qint64 dayMs = 24 * 3600 * 1000;
+    const int before = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall - dayMs, QTimeZone::utc()));
+    const int after = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall + dayMs, QTimeZone::utc()));
+    if (fits(after))
+        return at(after);
+    if (fits(before))
+        return at(before);
+    // Inside a gap: read with the offset from before the change, the clock time lands as far
+    // past the gap's start as it was meant to, so it moves forward by the gap's length.
+    return at(before);
 }
 
 QDateTime CalendarService::addMinutes(const QDateTime &when, qint64 minutes) const

@@ -39,7 +39,9 @@ public:
     // Calendar arithmetic in timeZone(). Weekdays are numbered 1 = Sunday ... 7 = Saturday.
     [[nodiscard]] QDateTime toLocal(const QDateTime &when) const;
     [[nodiscard]] QDateTime startOfDay(const QDateTime &when) const;
-    [[nodiscard]] QDateTime addDays(const QDateTime &when, int days) const; // same clock time
+    // The same clock time `days` local dates away. A clock time the day skips (spring forward)
+    // moves forward by the skipped length; a repeated one keeps the side `when` is on when it can.
+    [[nodiscard]] QDateTime addDays(const QDateTime &when, int days) const;
     [[nodiscard]] QDateTime addMinutes(const QDateTime &when, qint64 minutes) const;
     [[nodiscard]] int hour(const QDateTime &when) const;
     [[nodiscard]] int weekday(const QDateTime &when) const;

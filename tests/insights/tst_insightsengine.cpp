@@ -337,6 +337,46 @@ private slots:
         QCOMPARE(readingsOfLastDays(list, 7, calendar).size(), size_t(1));
     }
 
+    // N days back from summer time lands in the skipped hour: the window starts at the clock time
+    // after the gap, not an hour or more earlier.
+    void windowStartsAfterTheSkippedHour_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDateTime>("start"); // the first instant inside the window
+
+        const auto utc = [](int y, int mo, int d, int h, int mi) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
+        };
+        // 02:30 EDT; Mar 8 02:30 is skipped, so the start is 03:30 EDT (07:30 UTC).
+        QTest::newRow("New York, 7 days")
+            << QByteArray("America/New_York") << utc(2026, 3, 15, 6, 30) << 7 << utc(2026, 3, 8, 7, 30);
+        QTest::newRow("New York, 30 days")
+            << QByteArray("America/New_York") << utc(2026, 4, 7, 6, 30) << 30 << utc(2026, 3, 8, 7, 30);
+        QTest::newRow("New York, 90 days")
+            << QByteArray("America/New_York") << utc(2026, 6, 6, 6, 30) << 90 << utc(2026, 3, 8, 7, 30);
+        // 02:30 CEST; Mar 29 02:30 is skipped, so the start is 03:30 CEST (01:30 UTC).
+        QTest::newRow("Berlin, 7 days")
+            << QByteArray("Europe/Berlin") << utc(2026, 4, 5, 0, 30) << 7 << utc(2026, 3, 29, 1, 30);
+        // 02:15 +11:00; Oct 4 02:15 is skipped, so the start is 02:45 +11:00 (15:45 UTC the day before).
+        QTest::newRow("Lord Howe, 7 days") << QByteArray("Australia/Lord_Howe") << utc(2026, 10, 10, 15, 15)
+                                           << 7 << utc(2026, 10, 3, 15, 45);
+    }
+    void windowStartsAfterTheSkippedHour()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(int, days);
+        QFETCH(QDateTime, start);
+        const FixedCalendar calendar(now, QTimeZone(zone));
+        const QList<GlucoseReading> list = newestFirst({ reading(1, start), reading(2, start.addSecs(-60)),
+            reading(3, start.addSecs(-3600)), reading(4, now) });
+        const auto window = readingsOfLastDays(list, days, calendar);
+        QCOMPARE(window.size(), size_t(2));
+        QCOMPARE(window.back().valueMgdl, 1.0);
+    }
+
     void readingsOnDayMatchesTheCalendar()
     {
         QList<GlucoseReading> list;

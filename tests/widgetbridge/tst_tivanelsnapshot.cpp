@@ -177,6 +177,20 @@ private slots:
         QCOMPARE(s.readingsToday, today);
     }
 
+    // A week back from 02:30 EDT is 03:30 EDT on the spring-forward Sunday; a high reading an
+    // hour before it is outside the week.
+    void weekStartsAfterTheSkippedHour()
+    {
+        const QDateTime now(QDate(2026, 3, 15), QTime(6, 30), QTimeZone::utc());
+        const FixedCalendar calendar(now, newYork);
+        const QDateTime start(QDate(2026, 3, 8), QTime(7, 30), QTimeZone::utc());
+        const QList<GlucoseReading> list { makeReading(100, start),
+            makeReading(300, start.addSecs(-45 * 60)) };
+        const TivanelSnapshot s
+            = computeSnapshot(list, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, calendar);
+        QCOMPARE(s.timeInRangePct, 100);
+    }
+
     void mmolKeepsMgdlValues()
     {
         const QList<GlucoseReading> list { makeReading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0)) };
