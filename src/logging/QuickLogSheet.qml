@@ -449,6 +449,17 @@ Rectangle {
                     }
                 }
 
+                Text {
+                    objectName: "deleteError"
+                    Layout.fillWidth: true
+                    visible: logModel.deleteError !== ""
+                    text: logModel.deleteError
+                    font: Theme.fontFootnote
+                    color: Theme.danger
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+
                 T.AbstractButton {
                     objectName: "deleteButton"
                     Layout.fillWidth: true

@@ -333,6 +333,14 @@ void QuickLogModel::setSaveError(const QString &text)
     emit saveErrorChanged();
 }
 
+void QuickLogModel::setDeleteError(const QString &text)
+{
+    if (m_deleteError == text)
+        return;
+    m_deleteError = text;
+    emit deleteErrorChanged();
+}
+
 void QuickLogModel::stepUp()
 {
     if (m_context)
@@ -380,6 +388,7 @@ bool QuickLogModel::save()
     m_context->haptics().play(
         rangeStatus == RangeStatus::inRange ? Haptics::Feedback::Success : Haptics::Feedback::Warning);
     setSaveError(QString());
+    setDeleteError(QString());
 
     if (m_editing) {
         GlucoseReading updated = *m_editing; // keeps id and origin flag
@@ -418,8 +427,14 @@ bool QuickLogModel::deleteReading()
     if (!m_editing || !m_context)
         return false;
     m_context->haptics().play(Haptics::Feedback::RigidImpact);
-    if (!m_context->readings()->remove(m_editing->id))
+    setSaveError(QString());
+    setDeleteError(QString());
+    if (!m_context->readings()->remove(m_editing->id)) {
+        // Closing would tell the user the reading is gone while it is still there.
         qCWarning(lcQuickLog) << "could not delete the reading";
+        setDeleteError(tr("Couldn't delete this reading. Please try again."));
+        return false;
+    }
     refreshSnapshot();
     emit closeRequested();
     return true;

@@ -64,6 +64,8 @@ class QuickLogModel : public QObject, public QQmlParserStatus
 
     // Shown under the value block when the store refused the last save; empty otherwise.
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    // Shown by the delete button when the store refused the last delete; empty otherwise.
+    Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
 
 public:
     explicit QuickLogModel(QObject *parent = nullptr);
@@ -118,6 +120,7 @@ public:
     [[nodiscard]] bool showOptional() const { return m_showOptional; }
     void setShowOptional(bool show);
     [[nodiscard]] QString saveError() const { return m_saveError; }
+    [[nodiscard]] QString deleteError() const { return m_deleteError; }
 
     // Fills the sheet once per presentation: the preset for a new reading, or the edited one.
     Q_INVOKABLE void load();
@@ -152,11 +155,13 @@ signals:
     void notesChanged();
     void showOptionalChanged();
     void saveErrorChanged();
+    void deleteErrorChanged();
     // The sheet is done (saved, deleted or cancelled) and should close.
     void closeRequested();
 
 private:
     void setSaveError(const QString &text);
+    void setDeleteError(const QString &text);
     void applyReadingFields(GlucoseReading &reading, double mgdl) const;
     void refreshSnapshot();
 
@@ -175,6 +180,7 @@ private:
     QString m_notes;
     bool m_showOptional = false;
     QString m_saveError;
+    QString m_deleteError;
     // ICU formatters are costly to build: one of each per sheet, made on first use.
     mutable std::unique_ptr<SkeletonFormatter> m_dateFormat;
     mutable std::unique_ptr<SkeletonFormatter> m_timeFormat;

@@ -82,9 +82,11 @@ struct Fixture : TestServices {
             QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, "
                             "'disk full'); END;"
                             "CREATE TRIGGER no_update BEFORE UPDATE ON readings BEGIN SELECT RAISE(ABORT, "
+                            "'disk full'); END;"
+                            "CREATE TRIGGER no_delete BEFORE DELETE ON readings BEGIN SELECT RAISE(ABORT, "
                             "'disk full'); END;"));
         } else {
-            QVERIFY(db.exec("DROP TRIGGER no_insert; DROP TRIGGER no_update;"));
+            QVERIFY(db.exec("DROP TRIGGER no_insert; DROP TRIGGER no_update; DROP TRIGGER no_delete;"));
         }
     }
 };
@@ -628,6 +630,48 @@ private slots:
         QCOMPARE(f.onDisk(stored.id)->valueMgdl, 100.0);
         QCOMPARE(f.readings.readings().first().valueMgdl, 100.0);
         QCOMPARE(m->value(), 150.0);
+    }
+
+    void failedDeleteKeepsTheSheetOpen()
+    {
+        Fixture f;
+        const GlucoseReading stored = f.add(100, [](GlucoseReading &r) { r.notes = QStringLiteral("kept"); });
+        auto m = f.sheet(stored.id.toString());
+        QVERIFY(m->save()); // the snapshot now counts the reading
+        QCOMPARE(f.reloader.reloads, 1);
+        m = f.sheet(stored.id.toString());
+        m->setNotes(QStringLiteral("typed"));
+        f.breakWrites(true);
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QSignalSpy errorChanged(m.get(), &QuickLogModel::deleteErrorChanged);
+        f.haptics.played.clear();
+
+        QVERIFY(!m->deleteReading());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(m->deleteError(), QStringLiteral("Couldn't delete this reading. Please try again."));
+        QCOMPARE(errorChanged.count(), 1);
+        QCOMPARE(m->saveError(), QString());
+        QCOMPARE(f.haptics.played, QList<Feedback> { Feedback::RigidImpact });
+        // Still stored and listed; the sheet keeps what was typed; the widget was not told.
+        QVERIFY(f.onDisk(stored.id));
+        QVERIFY(f.readings.reading(stored.id));
+        QCOMPARE(m->notes(), QStringLiteral("typed"));
+        QCOMPARE(f.reloader.reloads, 1);
+        QCOMPARE(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), 100.0);
+
+        // A failed save after it shows only its own message.
+        QVERIFY(!m->save());
+        QCOMPARE(m->deleteError(), QString());
+        QVERIFY(!m->saveError().isEmpty());
+
+        f.breakWrites(false);
+        QVERIFY(m->deleteReading());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(m->deleteError(), QString());
+        QCOMPARE(m->saveError(), QString());
+        QVERIFY(!f.onDisk(stored.id));
+        QCOMPARE(f.reloader.reloads, 2);
+        QVERIFY(!f.snapshot().contains(QStringLiteral("latestMgdl")));
     }
 
     void cancelChangesNothing()

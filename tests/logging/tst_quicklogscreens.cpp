@@ -323,6 +323,46 @@ private slots:
         }
     }
 
+    void deleteFailureMessage()
+    {
+        setDark(false);
+        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        QMetaObject::invokeMethod(controller(), "edit", Q_ARG(QString, m_unusualId.toString()));
+        QQuickItem *sheet = waitForSheet("editSheet");
+        QVERIFY(sheet);
+        auto *error = findItem(sheet, QStringLiteral("deleteError"));
+        QVERIFY(!error->isVisible());
+        const auto breakDeletes = [&](bool broken) {
+            SqliteDatabase db;
+            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.exec(broken ? "CREATE TRIGGER no_delete BEFORE DELETE ON readings BEGIN SELECT "
+                                     "RAISE(ABORT, 'full'); END;"
+                                   : "DROP TRIGGER no_delete;"));
+        };
+        breakDeletes(true);
+        auto *scroller = findItem(sheet, QStringLiteral("sheetScroller"));
+        scroller->setProperty(
+            "contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+        settle(100);
+        QQuickItem *button = findItem(sheet, QStringLiteral("deleteButton"));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        settle(300);
+        breakDeletes(false);
+
+        QVERIFY(sheetOf("editSheet"));
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(),
+            QStringLiteral("Couldn't delete this reading. Please try again."));
+        QVERIFY(m_services.readings.reading(m_unusualId));
+        // Right above the button that failed, where the eye is.
+        const QRectF errorRect = rectIn(error, sheet);
+        const QRectF buttonRect = rectIn(button, sheet);
+        QCOMPARE(buttonRect.top() - errorRect.bottom(), 12.0);
+        QVERIFY(errorRect.top() >= 0 && buttonRect.bottom() <= sheet->height());
+        shoot(QStringLiteral("quicklog-delete-failed-light"));
+    }
+
     void dateAndTimePickers()
     {
         setDark(false);
