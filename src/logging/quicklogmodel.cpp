@@ -42,7 +42,10 @@ UnitConstants constantsFor(GlucoseUnit unit)
 
 QuickLogModel::QuickLogModel(QObject *parent)
     : QObject(parent)
-{ }
+{
+    // The picker marks the day of the reading, so it follows every change of the date.
+    connect(this, &QuickLogModel::dateChanged, this, &QuickLogModel::pickerChanged);
+}
 
 QuickLogModel::~QuickLogModel() = default;
 
@@ -53,7 +56,10 @@ void QuickLogModel::setContext(AppContext *context)
     m_context = context;
     m_dateFormat.reset();
     m_timeFormat.reset();
-    m_uses24Hour.reset();
+    m_monthFormat.reset();
+    m_dayFormat.reset();
+    m_wheels.reset();
+    m_weekdays.reset();
     emit contextChanged();
 }
 
@@ -97,6 +103,8 @@ void QuickLogModel::load()
         m_notes = r.notes.value_or(QString());
         m_showOptional = m_meal.has_value() || !m_carbs.isEmpty() || !m_insulin.isEmpty();
     }
+    const QDate day = m_context->calendar().toLocal(m_date).date();
+    m_pickerMonth = QDate(day.year(), day.month(), 1);
 
     emit loadedChanged();
     emit valueChanged();
@@ -185,24 +193,26 @@ void QuickLogModel::setDate(const QDateTime &date)
     emit dateChanged();
 }
 
+const SkeletonFormatter &QuickLogModel::format(
+    std::unique_ptr<SkeletonFormatter> &slot, const char *skeleton) const
+{
+    if (!slot)
+        slot = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QLatin1String(skeleton)));
+    return *slot;
+}
+
 QString QuickLogModel::dateText() const
 {
     if (!m_context || !m_date.isValid())
         return {};
-    if (!m_dateFormat)
-        m_dateFormat
-            = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("yMMMd")));
-    return m_dateFormat->format(m_date);
+    return format(m_dateFormat, "yMMMd").format(m_date);
 }
 
 QString QuickLogModel::timeText() const
 {
     if (!m_context || !m_date.isValid())
         return {};
-    if (!m_timeFormat)
-        m_timeFormat
-            = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("jm")));
-    return m_timeFormat->format(m_date);
+    return format(m_timeFormat, "jm").format(m_date);
 }
 
 int QuickLogModel::year() const
@@ -226,14 +236,136 @@ int QuickLogModel::minute() const
     return m_context ? m_context->calendar().toLocal(m_date).time().minute() : 0;
 }
 
+const ClockWheels &QuickLogModel::wheels() const
+{
+    static const ClockWheels none;
+    if (!m_context)
+        return none;
+    if (!m_wheels)
+        m_wheels = m_context->calendar().clockWheels();
+    return *m_wheels;
+}
+
 bool QuickLogModel::uses24HourClock() const
 {
+    return m_context && !wheels().twelveHour;
+}
+
+QStringList QuickLogModel::hourTexts() const
+{
+    return wheels().hours;
+}
+
+QStringList QuickLogModel::minuteTexts() const
+{
+    return wheels().minutes;
+}
+
+QStringList QuickLogModel::periodTexts() const
+{
+    return wheels().periods;
+}
+
+int QuickLogModel::hourIndex() const
+{
+    // A 12-hour wheel lists 12, 1, ... 11: the hour of the day modulo 12 is its position.
+    return wheels().twelveHour ? hour() % 12 : hour();
+}
+
+int QuickLogModel::minuteIndex() const
+{
+    return minute();
+}
+
+int QuickLogModel::periodIndex() const
+{
+    return hour() >= 12 ? 1 : 0;
+}
+
+void QuickLogModel::setClockFromWheels(int hourIndex, int minuteIndex, int periodIndex)
+{
+    const bool twelveHour = wheels().twelveHour;
+    if (hourIndex < 0 || hourIndex >= (twelveHour ? 12 : 24) || minuteIndex < 0 || minuteIndex >= 60)
+        return;
+    setClock(twelveHour ? hourIndex + (periodIndex == 1 ? 12 : 0) : hourIndex, minuteIndex);
+}
+
+void QuickLogModel::showDateMonth()
+{
+    if (!m_context || !m_date.isValid())
+        return;
+    const QDate day = m_context->calendar().toLocal(m_date).date();
+    m_pickerMonth = QDate(day.year(), day.month(), 1);
+    // Emitted even when the month stays: "today" may have moved since the picker was last shown.
+    emit pickerChanged();
+}
+
+void QuickLogModel::showMonth(const QDate &month)
+{
+    if (!month.isValid() || month == m_pickerMonth)
+        return;
+    m_pickerMonth = month;
+    emit pickerChanged();
+}
+
+QString QuickLogModel::pickerTitle() const
+{
+    if (!m_context || !m_pickerMonth.isValid())
+        return {};
+    // Midday of the 1st: a day that starts with a clock change still has it.
+    const QDateTime midday(m_pickerMonth, QTime(12, 0), m_context->calendar().timeZone());
+    return format(m_monthFormat, "yMMMM").format(midday);
+}
+
+QStringList QuickLogModel::pickerWeekdays() const
+{
     if (!m_context)
-        return false;
-    if (!m_uses24Hour)
-        m_uses24Hour
-            = !m_context->calendar().formatter(QStringLiteral("j")).pattern().contains(QLatin1Char('a'));
-    return *m_uses24Hour;
+        return {};
+    if (!m_weekdays) {
+        const QStringList sundayFirst = m_context->calendar().shortWeekdaySymbols();
+        const int first = m_context->calendar().firstWeekday();
+        QStringList names;
+        for (int i = 0; i < sundayFirst.size(); ++i)
+            names.append(sundayFirst.at((first - 1 + i) % sundayFirst.size()));
+        m_weekdays = names;
+    }
+    return *m_weekdays;
+}
+
+QVariantList QuickLogModel::pickerDays() const
+{
+    if (!m_context || !m_pickerMonth.isValid())
+        return {};
+    const CalendarService &calendar = m_context->calendar();
+    const QDate today = calendar.toLocal(calendar.now()).date();
+    const QDate chosen = calendar.toLocal(m_date).date();
+    // Weekday of the 1st counted from the locale's first day; a month that starts on that day
+    // still shows the week before, so that the grid always opens with some days of the last month.
+    const int weekdayOfFirst = m_pickerMonth.dayOfWeek() % 7 + 1; // 1 = Sunday
+    int lead = (weekdayOfFirst - calendar.firstWeekday() + 7) % 7;
+    if (lead == 0)
+        lead = 7;
+    const QDate start = m_pickerMonth.addDays(-lead);
+    const SkeletonFormatter &dayFormat = format(m_dayFormat, "d");
+
+    QVariantList days;
+    days.reserve(42);
+    for (int i = 0; i < 42; ++i) {
+        const QDate d = start.addDays(i);
+        const bool inMonth = d.month() == m_pickerMonth.month();
+        const bool future = d > today;
+        days.append(QVariantMap {
+            { QStringLiteral("year"), d.year() },
+            { QStringLiteral("month"), d.month() },
+            { QStringLiteral("day"), d.day() },
+            { QStringLiteral("text"), dayFormat.format(QDateTime(d, QTime(12, 0), calendar.timeZone())) },
+            { QStringLiteral("inMonth"), inMonth },
+            { QStringLiteral("chosen"), inMonth && d == chosen },
+            { QStringLiteral("future"), future },
+            { QStringLiteral("selectable"), inMonth && !future },
+        });
+    }
+    return days;
 }
 
 void QuickLogModel::setDay(int year, int month, int day)

@@ -25,6 +25,15 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The texts of a time picker's wheels in a locale, as its clock pattern writes them.
+struct ClockWheels {
+    bool twelveHour = false;
+    // In wheel order: hours 0 to 23, or on a 12-hour clock the hours 0 to 11 ("12", "1" ... "11").
+    QStringList hours;
+    QStringList minutes; // 0 to 59
+    QStringList periods; // before and after noon ("AM", "PM"); empty on a 24-hour clock
+};
+
 // The one calendar of the app: the clock, the time zone and the locale, and all calendar
 // arithmetic the app does. Tests replace it with FixedCalendar to pin all three.
 class CalendarService
@@ -57,6 +66,8 @@ public:
     [[nodiscard]] SkeletonFormatter formatter(const QString &skeleton) const;
     [[nodiscard]] QString format(const QDateTime &when, const QString &skeleton) const;
     [[nodiscard]] QStringList shortWeekdaySymbols() const; // Sunday first
+    [[nodiscard]] int firstWeekday() const; // the locale's first day of the week, 1 = Sunday
+    [[nodiscard]] ClockWheels clockWheels() const;
 };
 
 // The device's clock, zone (TZ or /etc/localtime) and locale (LC_ALL, LC_TIME, LANG).

@@ -29,8 +29,8 @@ struct Fixture : TestServices {
     HealthKitManager health { healthStore };
     std::unique_ptr<AppContext> context;
 
-    explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL)
-        : TestServices(QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")))
+    explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL, const QString &locale = QStringLiteral("en_US"))
+        : TestServices(QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")), locale)
     {
         settings.setUnit(unit);
         context = std::make_unique<AppContext>(contextServices(&health));
@@ -716,6 +716,185 @@ private slots:
         m->setDay(2024, 3, 20);
         QCOMPARE(m->date(), f.calendar.now());
         QVERIFY(!m->uses24HourClock());
+    }
+
+    // The time picker's wheels: texts from the locale's clock, positions from the date, and back.
+    void timeWheels_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("hourIndex");
+        QTest::addColumn<QString>("hourText");
+        QTest::addColumn<int>("periodIndex");
+        QTest::newRow("en_US midnight is 12 AM") << "en_US" << 0 << 0 << "12" << 0;
+        QTest::newRow("en_US morning") << "en_US" << 9 << 9 << "9" << 0;
+        QTest::newRow("en_US noon is 12 PM") << "en_US" << 12 << 0 << "12" << 1;
+        QTest::newRow("en_US last hour") << "en_US" << 23 << 11 << "11" << 1;
+        QTest::newRow("de_DE midnight") << "de_DE" << 0 << 0 << "00" << 0;
+        QTest::newRow("de_DE afternoon") << "de_DE" << 13 << 13 << "13" << 1;
+        QTest::newRow("ja_JP unpadded") << "ja_JP" << 7 << 7 << "7" << 0;
+    }
+    void timeWheels()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, hour);
+        QFETCH(int, hourIndex);
+        QFETCH(int, periodIndex);
+        Fixture f(GlucoseUnit::mgdL, locale);
+        auto m = f.sheet();
+        m->setDay(2024, 3, 11); // yesterday, so that every clock time is in the past
+        m->setClock(hour, 5);
+        QCOMPARE(m->hour(), hour);
+        QCOMPARE(m->hourIndex(), hourIndex);
+        QTEST(m->hourTexts().at(m->hourIndex()), "hourText");
+        QCOMPARE(m->minuteIndex(), 5);
+        QCOMPARE(m->minuteTexts().at(m->minuteIndex()), QStringLiteral("05"));
+        QCOMPARE(m->periodIndex(), periodIndex);
+
+        // Wheels left as they are give back the same clock time; another minute keeps the hour.
+        QSignalSpy changed(m.get(), &QuickLogModel::dateChanged);
+        m->setClockFromWheels(m->hourIndex(), 5, m->periodIndex());
+        QCOMPARE(changed.count(), 0);
+        m->setClockFromWheels(m->hourIndex(), 59, m->periodIndex());
+        QCOMPARE(m->hour(), hour);
+        QCOMPARE(m->minute(), 59);
+        QCOMPARE(m->day(), 11);
+    }
+
+    void twelveHourWheelsCrossNoon()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QVERIFY(!m->uses24HourClock());
+        QCOMPARE(m->periodTexts(), QStringList({ "AM", "PM" }));
+        QCOMPARE(m->hourTexts().size(), 12);
+        QCOMPARE(m->hourTexts().first(), QStringLiteral("12"));
+        m->setDay(2024, 3, 11);
+        m->setClockFromWheels(0, 30, 1); // 12:30 PM
+        QCOMPARE(m->hour(), 12);
+        m->setClockFromWheels(0, 30, 0); // 12:30 AM
+        QCOMPARE(m->hour(), 0);
+        m->setClockFromWheels(11, 0, 1); // 11 PM
+        QCOMPARE(m->hour(), 23);
+        // A position outside the wheels changes nothing.
+        m->setClockFromWheels(12, 0, 0);
+        m->setClockFromWheels(3, 60, 0);
+        QCOMPARE(m->hour(), 23);
+        QCOMPARE(m->minute(), 0);
+        // Today, a clock time after now stops at now.
+        m->setDay(2024, 3, 12);
+        m->setClockFromWheels(11, 0, 1);
+        QCOMPARE(m->date(), f.calendar.now());
+    }
+
+    void twentyFourHourWheels()
+    {
+        Fixture f(GlucoseUnit::mgdL, QStringLiteral("de_DE"));
+        auto m = f.sheet();
+        QVERIFY(m->uses24HourClock());
+        QCOMPARE(m->periodTexts(), QStringList());
+        QCOMPARE(m->hourTexts().size(), 24);
+        QCOMPARE(m->hourTexts().last(), QStringLiteral("23"));
+        QCOMPARE(m->timeText(), QStringLiteral("14:30"));
+    }
+
+    // The date picker: its month pages without touching the date, and opens on the date's month.
+    void datePickerPaging()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("March 2024"));
+        QSignalSpy picker(m.get(), &QuickLogModel::pickerChanged);
+        QSignalSpy date(m.get(), &QuickLogModel::dateChanged);
+
+        m->showPreviousMonth();
+        m->showPreviousMonth();
+        m->showPreviousMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("December 2023"));
+        QCOMPARE(picker.count(), 3);
+        QCOMPARE(date.count(), 0);
+        QCOMPARE(m->month(), 3); // the reading's date is untouched
+
+        m->setDay(2023, 12, 24);
+        QCOMPARE(m->dateText(), QStringLiteral("Dec 24, 2023"));
+        m->showNextMonth();
+        m->showNextMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("February 2024"));
+        m->showDateMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("December 2023"));
+    }
+
+    void datePickerDays()
+    {
+        Fixture f;
+        auto m = f.sheet(); // Tuesday 12 March 2024
+        QCOMPARE(m->pickerWeekdays(), QStringList({ "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" }));
+        const QVariantList days = m->pickerDays();
+        QCOMPARE(days.size(), 42);
+        const auto at = [&](int i) { return days.at(i).toMap(); };
+        // March 2024 starts on a Friday: the grid opens on Sunday 25 February.
+        QCOMPARE(at(0).value("month").toInt(), 2);
+        QCOMPARE(at(0).value("day").toInt(), 25);
+        QVERIFY(!at(0).value("inMonth").toBool());
+        QVERIFY(!at(0).value("selectable").toBool());
+        QCOMPARE(at(5).value("day").toInt(), 1);
+        QCOMPARE(at(5).value("text").toString(), QStringLiteral("1"));
+        QVERIFY(at(5).value("selectable").toBool());
+        // Today is chosen and selectable; tomorrow is future; the last cell is in April.
+        QCOMPARE(at(16).value("day").toInt(), 12);
+        QVERIFY(at(16).value("chosen").toBool());
+        QVERIFY(at(16).value("selectable").toBool());
+        QCOMPARE(at(17).value("day").toInt(), 13);
+        QVERIFY(at(17).value("future").toBool());
+        QVERIFY(!at(17).value("selectable").toBool());
+        QCOMPARE(at(41).value("month").toInt(), 4);
+        int chosen = 0;
+        for (const QVariant &d : days)
+            chosen += d.toMap().value("chosen").toBool() ? 1 : 0;
+        QCOMPARE(chosen, 1);
+
+        // The chosen mark follows the date; a month without it has none.
+        m->setDay(2024, 3, 1);
+        QVERIFY(m->pickerDays().at(5).toMap().value("chosen").toBool());
+        m->showNextMonth();
+        for (const QVariant &d : m->pickerDays())
+            QVERIFY(!d.toMap().value("chosen").toBool() && !d.toMap().value("selectable").toBool());
+    }
+
+    // Where the grid starts: the locale's first weekday, and never on the 1st itself.
+    void datePickerGridStart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("month"); // of 2024
+        QTest::addColumn<QDate>("firstCell");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstWeekday");
+        QTest::newRow("en_US, starts on a Sunday") << "en_US" << 9 << QDate(2024, 8, 25) << "September 2024"
+                                                   << "Sun";
+        QTest::newRow("de_DE, same month from Monday")
+            << "de_DE" << 9 << QDate(2024, 8, 26) << "September 2024"
+            << "Mo.";
+        QTest::newRow("de_DE, starts on a Monday") << "de_DE" << 4 << QDate(2024, 3, 25) << "April 2024"
+                                                   << "Mo.";
+        QTest::newRow("de_DE, month name") << "de_DE" << 3 << QDate(2024, 2, 26) << "März 2024"
+                                           << "Mo.";
+    }
+    void datePickerGridStart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, month);
+        QFETCH(QDate, firstCell);
+        Fixture f(GlucoseUnit::mgdL, locale);
+        auto m = f.sheet();
+        for (int i = 3; i < month; ++i)
+            m->showNextMonth();
+        for (int i = month; i < 3; ++i)
+            m->showPreviousMonth();
+        QTEST(m->pickerTitle(), "title");
+        QTEST(m->pickerWeekdays().first(), "firstWeekday");
+        const QVariantMap first = m->pickerDays().first().toMap();
+        QCOMPARE(QDate(first.value("year").toInt(), first.value("month").toInt(), first.value("day").toInt()),
+            firstCell);
     }
 };
 

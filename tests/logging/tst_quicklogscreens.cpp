@@ -404,6 +404,34 @@ private slots:
         }
         QVERIFY(future);
         QVERIFY(!future->isEnabled());
+        // Paging shows another month; the next opening starts again from the reading's month.
+        const auto inPopups = [&](const QString &name) -> QQuickItem * {
+            for (QQuickItem *child : m_window->contentItem()->childItems()) {
+                if (QQuickItem *found = findItem(child, name))
+                    return found;
+            }
+            return nullptr;
+        };
+        const auto click = [&](QQuickItem *item) {
+            QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            settle(100);
+        };
+        QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
+            QStringLiteral("March 2024"));
+        click(inPopups(QStringLiteral("previousMonth")));
+        click(inPopups(QStringLiteral("previousMonth")));
+        QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
+            QStringLiteral("January 2024"));
+        QVERIFY(inPopups(QStringLiteral("day_2024_1_31"))->isEnabled());
+        QVERIFY(!inPopups(QStringLiteral("day_2024_3_5")));
+        QCOMPARE(model->property("month").toInt(), 3);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        settle(300);
+        click(dateButton);
+        settle(200);
+        QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
+            QStringLiteral("March 2024"));
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         settle(300);
 
@@ -418,6 +446,13 @@ private slots:
                 done = d;
         }
         QVERIFY(done);
+        QQuickItem *periodWheel = nullptr;
+        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+            if (QQuickItem *w = findItem(child, QStringLiteral("periodWheel")))
+                periodWheel = w;
+        }
+        QVERIFY(periodWheel && periodWheel->isVisible());
+        QCOMPARE(periodWheel->property("currentIndex").toInt(), 1); // PM
         // Unchanged wheels give back the same clock time.
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
             done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());

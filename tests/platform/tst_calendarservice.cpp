@@ -336,6 +336,55 @@ private slots:
         QCOMPARE(springCalendar(locale).shortWeekdaySymbols(), expected);
     }
 
+    void firstWeekday_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("first");
+        QTest::newRow("en_US starts on Sunday") << "en_US" << 1;
+        QTest::newRow("de_DE starts on Monday") << "de_DE" << 2;
+        QTest::newRow("en_GB starts on Monday") << "en_GB" << 2;
+        QTest::newRow("ar_EG starts on Saturday") << "ar_EG" << 7;
+    }
+    void firstWeekday()
+    {
+        QFETCH(QString, locale);
+        QTEST(springCalendar(locale).firstWeekday(), "first");
+    }
+
+    void clockWheels_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("twelveHour");
+        QTest::addColumn<QStringList>("firstHours");
+        QTest::addColumn<QString>("lastHour");
+        QTest::addColumn<QStringList>("periods");
+        QTest::newRow("en_US: 12 first, unpadded")
+            << "en_US" << true << QStringList { "12", "1", "2" } << "11" << QStringList { "AM", "PM" };
+        QTest::newRow("de_DE: padded 24-hour")
+            << "de_DE" << false << QStringList { "00", "01", "02" } << "23" << QStringList {};
+        QTest::newRow("ja_JP: unpadded 24-hour")
+            << "ja_JP" << false << QStringList { "0", "1", "2" } << "23" << QStringList {};
+        QTest::newRow("ko_KR: period before the hour")
+            << "ko_KR" << true << QStringList { "12", "1", "2" } << "11" << QStringList { "오전", "오후" };
+    }
+    void clockWheels()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, twelveHour);
+        QFETCH(QStringList, firstHours);
+        QFETCH(QString, lastHour);
+        const ClockWheels wheels = springCalendar(locale).clockWheels();
+        QCOMPARE(wheels.twelveHour, twelveHour);
+        QCOMPARE(wheels.hours.size(), twelveHour ? 12 : 24);
+        QCOMPARE(wheels.hours.first(3), firstHours);
+        QCOMPARE(wheels.hours.last(), lastHour);
+        QCOMPARE(wheels.minutes.size(), 60);
+        QCOMPARE(wheels.minutes.first(), QStringLiteral("00"));
+        QCOMPARE(wheels.minutes.at(7), QStringLiteral("07"));
+        QCOMPARE(wheels.minutes.last(), QStringLiteral("59"));
+        QTEST(wheels.periods, "periods");
+    }
+
     void systemCalendarLocale_data()
     {
         QTest::addColumn<QString>("lcAll");
