@@ -145,10 +145,7 @@ void QuickLogModel::setValue(double value)
 
 QString QuickLogModel::valueText() const
 {
-    // The shared formatter takes mg/dL; the sheet's value is already in the display unit.
-    if (m_unit == GlucoseUnit::mmolL)
-        return QString::asprintf("%.1f", m_value);
-    return QString::number(std::round(m_value), 'f', 0);
+    return formatGlucoseValue(m_value, m_unit);
 }
 
 std::optional<RangeStatus> QuickLogModel::status() const

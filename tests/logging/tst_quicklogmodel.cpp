@@ -166,6 +166,28 @@ private slots:
         QCOMPARE(f.readings.count(), 1);
     }
 
+    // The large number follows the app's one value text, ties and all.
+    void valueTextMatchesTheAppWide_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("mgdl");
+        QTest::addColumn<QString>("text");
+        const int mmol = int(GlucoseUnit::mmolL), mgdl = int(GlucoseUnit::mgdL);
+        QTest::newRow("mmol tie 5.25 goes to even") << mmol << toMgdl(GlucoseUnit::mmolL, 5.25) << "5.2";
+        QTest::newRow("mmol tie 5.75 goes to even") << mmol << toMgdl(GlucoseUnit::mmolL, 5.75) << "5.8";
+        QTest::newRow("mmol keeps its zero") << mmol << 180.0 << "10.0";
+        QTest::newRow("mg/dL half away from zero") << mgdl << 99.5 << "100";
+    }
+    void valueTextMatchesTheAppWide()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, mgdl);
+        Fixture f { GlucoseUnit(unit) };
+        auto m = f.sheet(f.add(mgdl).id.toString());
+        QTEST(m->valueText(), "text");
+        QCOMPARE(m->valueText(), formatGlucose(mgdl, GlucoseUnit(unit), false));
+    }
+
     void unusualWarning_data()
     {
         QTest::addColumn<int>("unit");
