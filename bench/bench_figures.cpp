@@ -35,8 +35,8 @@ namespace {
 
 const QTimeZone newYork("America/New_York");
 const QDateTime fixtureEnd(QDate(2024, 5, 14), QTime(21, 0), Qt::UTC);
-constexpr double targetLow = 70;
-constexpr double targetHigh = 180;
+constexpr double targetLow = defaultTargetLow;
+constexpr double targetHigh = defaultTargetHigh;
 
 const FixedCalendar &calendar()
 {

@@ -2,6 +2,7 @@
 
 #include "data/appsettings.h"
 #include "data/glucose.h"
+#include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "insights/insightsengine.h"
@@ -10,7 +11,6 @@
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
 #include "reports/csvexport.h"
-#include "reports/numbertext.h"
 #include "reports/reportdocument.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
@@ -244,19 +244,10 @@ std::optional<Arguments> parseArguments(
     return args;
 }
 
-// A plain decimal number ("142", "6.1", "1e2"), the whole text, finite. No locale, no spaces.
+// A number as the app's log sheet reads one: the whole text, "C" locale, finite, no spaces.
 std::optional<double> parseNumber(const QString &text)
 {
-    QByteArray bytes = text.toUtf8();
-    if (bytes.startsWith('+'))
-        bytes.remove(0, 1);
-    if (bytes.isEmpty() || !(std::isdigit(uchar(bytes[0])) || bytes[0] == '.' || bytes[0] == '-'))
-        return std::nullopt;
-    double value = 0;
-    const auto [end, ec] = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
-    if (ec != std::errc() || end != bytes.constData() + bytes.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return NumberText::parse(text);
 }
 
 std::optional<int> parseDays(const QHash<QString, QString> &options, Failure &failure)

@@ -20,8 +20,8 @@ AppSettings::AppSettings(KeyValueSuite &defaults, QObject *parent)
     // A value of another kind than expected (a number under "unit", text under "targetLow")
     // loads as the default; nothing is rewritten until the property is next assigned.
     m_unit = m_defaults.text(unitKey) == QLatin1String("mmolL") ? GlucoseUnit::mmolL : GlucoseUnit::mgdL;
-    m_targetLow = m_defaults.number(targetLowKey).value_or(70.0);
-    m_targetHigh = m_defaults.number(targetHighKey).value_or(180.0);
+    m_targetLow = m_defaults.number(targetLowKey).value_or(defaultTargetLow);
+    m_targetHigh = m_defaults.number(targetHighKey).value_or(defaultTargetHigh);
     if (const std::optional<QString> raw = m_defaults.text(diabetesTypeKey))
         m_diabetesType = diabetesTypeFromRaw(*raw);
     const std::optional<QString> appearance = m_defaults.text(appearanceKey);

@@ -83,8 +83,8 @@ private:
 
     KeyValueSuite &m_defaults;
     GlucoseUnit m_unit = GlucoseUnit::mgdL;
-    double m_targetLow = 70.0;
-    double m_targetHigh = 180.0;
+    double m_targetLow = defaultTargetLow;
+    double m_targetHigh = defaultTargetHigh;
     std::optional<DiabetesType> m_diabetesType;
     AppearanceMode m_appearance = AppearanceMode::system;
     bool m_onboarded = false;

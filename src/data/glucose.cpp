@@ -189,19 +189,24 @@ double toMgdl(GlucoseUnit unit, double value)
 
 QString formatGlucose(double mgdl, GlucoseUnit unit, bool withUnit)
 {
-    // std::to_chars rounds from the exact double as printf's "%.1f" does (an exact tie such as
-    // 5.25 goes to the even digit, 5.2) but never uses the process locale's separator.
-    // QString::number would round that tie up.
-    char buffer[400];
-    const std::to_chars_result result = unit == GlucoseUnit::mmolL
-        ? std::to_chars(buffer, buffer + sizeof buffer, mgdl / mgdlPerMmol, std::chars_format::fixed, 1)
-        : std::to_chars(buffer, buffer + sizeof buffer, std::round(mgdl), std::chars_format::fixed, 0);
-    if (result.ec != std::errc())
-        return {};
-    QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-    if (withUnit)
+    QString text = formatGlucoseValue(fromMgdl(unit, mgdl), unit);
+    if (withUnit && !text.isEmpty())
         text += QLatin1Char(' ') + label(unit);
     return text;
+}
+
+QString formatGlucoseValue(double value, GlucoseUnit unit)
+{
+    // std::to_chars rounds from the exact double as printf's "%.1f" does (an exact tie such as
+    // 5.25 goes to the even digit, 5.2) but never uses the process locale's separator.
+    // QString::number and QString::asprintf would round that tie up.
+    char buffer[400];
+    const std::to_chars_result result = unit == GlucoseUnit::mmolL
+        ? std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 1)
+        : std::to_chars(buffer, buffer + sizeof buffer, std::round(value), std::chars_format::fixed, 0);
+    if (result.ec != std::errc())
+        return {};
+    return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 RangeStatus classify(double mgdl, double targetLow, double targetHigh)

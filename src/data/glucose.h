@@ -8,6 +8,10 @@
 
 inline constexpr double mgdlPerMmol = 18.0182;
 
+// The target range a new user starts with, in mg/dL, until settings say otherwise.
+inline constexpr double defaultTargetLow = 70;
+inline constexpr double defaultTargetHigh = 180;
+
 enum class GlucoseUnit { mgdL, mmolL };
 enum class MealContext { fasting, beforeMeal, afterMeal, bedtime, exercise, other };
 enum class RangeStatus { low, inRange, high };
@@ -47,6 +51,8 @@ double toMgdl(GlucoseUnit unit, double value);
 // The one formatting rule: mmol/L with one decimal ("%.1f", always a full stop), mg/dL as the
 // nearest integer, halves away from zero; with the unit label after one space when asked.
 QString formatGlucose(double mgdl, GlucoseUnit unit, bool withUnit);
+// The same rule for a value already in `unit` (the log sheet holds its value in the display unit).
+QString formatGlucoseValue(double value, GlucoseUnit unit);
 
 // The one classification rule: strictly below low is low, strictly above high is high.
 RangeStatus classify(double mgdl, double targetLow, double targetHigh);

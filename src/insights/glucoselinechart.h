@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/glucose.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QEasingCurve>
@@ -143,8 +145,8 @@ private:
     void redraw();
 
     QList<Point> m_points;
-    double m_targetLow = 70;
-    double m_targetHigh = 180;
+    double m_targetLow = defaultTargetLow;
+    double m_targetHigh = defaultTargetHigh;
     bool m_animate = false;
     double m_progress = 0;
     bool m_revealStarted = false;

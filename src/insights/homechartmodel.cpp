@@ -68,12 +68,12 @@ int HomeChartModel::daysBack(Range range)
 
 double HomeChartModel::targetLow() const
 {
-    return m_context && m_context->settings() ? m_context->settings()->targetLow() : 70;
+    return m_context && m_context->settings() ? m_context->settings()->targetLow() : defaultTargetLow;
 }
 
 double HomeChartModel::targetHigh() const
 {
-    return m_context && m_context->settings() ? m_context->settings()->targetHigh() : 180;
+    return m_context && m_context->settings() ? m_context->settings()->targetHigh() : defaultTargetHigh;
 }
 
 void HomeChartModel::refresh()

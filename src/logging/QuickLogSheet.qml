@@ -101,24 +101,22 @@ Rectangle {
         }
     }
 
-    // One wheel of the time picker.
+    // One wheel of the time picker, over texts the model gives.
     component Wheel: C.Tumbler {
         id: wheel
         Layout.fillWidth: true
         implicitHeight: 160
         visibleItemCount: 5
         delegate: Text {
-            required property var modelData
+            required property string modelData
             required property int index
-            text: typeof modelData === "number" ? (wheel.pad ? String(modelData).padStart(2, "0") : String(modelData))
-                                                 : modelData
+            text: modelData
             font: Theme.fontLabel
             color: Theme.textPrimary
             opacity: 1.0 - Math.abs(C.Tumbler.displacement) / (wheel.visibleItemCount / 2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
         }
-        property bool pad: false
     }
 
     // Navigation bar: the cancel button and the inline title.
@@ -450,6 +448,17 @@ Rectangle {
                     }
                 }
 
+                Text {
+                    objectName: "deleteError"
+                    Layout.fillWidth: true
+                    visible: logModel.deleteError !== ""
+                    text: logModel.deleteError
+                    font: Theme.fontFootnote
+                    color: Theme.danger
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                }
+
                 T.AbstractButton {
                     objectName: "deleteButton"
                     Layout.fillWidth: true
@@ -501,6 +510,12 @@ Rectangle {
         // Takes the keys while open, so that Escape closes the picker and not the sheet.
         focus: true
         padding: 16
+        onAboutToShow: logModel.showDateMonth()
+        // Runs here and not in the day's delegate: a new date rebuilds the days, delegates and all.
+        function choose(year, month, day) {
+            close()
+            logModel.setDay(year, month, day)
+        }
         background: Rectangle {
             radius: 20
             color: Theme.cardFill
@@ -515,76 +530,81 @@ Rectangle {
                 RowLayout {
                     Layout.fillWidth: true
                     Text {
+                        objectName: "monthTitle"
                         Layout.fillWidth: true
-                        text: monthGrid.title
+                        text: logModel.pickerTitle
                         font: Theme.fontLabel
                         color: Theme.textPrimary
                     }
                     StepButton {
+                        objectName: "previousMonth"
                         symbol: "chevron.right"
                         rotation: 180
                         implicitWidth: 32
                         implicitHeight: 32
-                        onClicked: monthGrid.shift(-1)
+                        onClicked: logModel.showPreviousMonth()
                     }
                     StepButton {
+                        objectName: "nextMonth"
                         symbol: "chevron.right"
                         implicitWidth: 32
                         implicitHeight: 32
-                        onClicked: monthGrid.shift(1)
+                        onClicked: logModel.showNextMonth()
                     }
                 }
-                C.DayOfWeekRow {
+                // Seven equal columns 6 apart, for the weekday names and the days alike.
+                Row {
+                    id: weekdayRow
                     Layout.fillWidth: true
-                    locale: monthGrid.locale
-                    delegate: Text {
-                        required property string shortName
-                        text: shortName
-                        font: Theme.fontMicro
-                        color: Theme.textTertiary
-                        horizontalAlignment: Text.AlignHCenter
+                    topPadding: 6
+                    bottomPadding: 6
+                    spacing: 6
+                    Repeater {
+                        model: logModel.pickerWeekdays
+                        delegate: Text {
+                            required property string modelData
+                            width: (weekdayRow.width - 6 * weekdayRow.spacing) / 7
+                            text: modelData
+                            font: Theme.fontMicro
+                            color: Theme.textTertiary
+                            horizontalAlignment: Text.AlignHCenter
+                        }
                     }
                 }
-                C.MonthGrid {
-                    id: monthGrid
+                Grid {
+                    id: dayGrid
                     objectName: "dayGrid"
                     Layout.fillWidth: true
-                    year: logModel.year
-                    month: logModel.month - 1
-                    function shift(months) {
-                        const m = month + months
-                        year = year + Math.floor(m / 12)
-                        month = (m % 12 + 12) % 12
-                    }
-                    delegate: T.AbstractButton {
-                        required property var model
-                        objectName: "day_" + model.year + "_" + (model.month + 1) + "_" + model.day
-                        readonly property bool future: logModel.isFutureDay(model.year, model.month + 1, model.day)
-                        readonly property bool chosen: model.year === logModel.year && model.month + 1 === logModel.month
-                                                       && model.day === logModel.day
-                        implicitWidth: 40
-                        implicitHeight: 36
-                        enabled: !future && model.month === monthGrid.month
-                        onClicked: {
-                            logModel.setDay(model.year, model.month + 1, model.day)
-                            datePopup.close()
-                        }
-                        background: Rectangle {
-                            anchors.centerIn: parent
-                            width: 34
-                            height: 34
-                            radius: 17
-                            visible: parent.chosen
-                            color: Theme.withAlpha(Theme.brandMint, 0.2)
-                        }
-                        contentItem: Text {
-                            text: model.day
-                            font: Theme.fontLabel
-                            opacity: model.month === monthGrid.month ? 1 : 0
-                            color: parent.chosen ? Theme.brandMint
-                                                 : (parent.future ? Theme.textTertiary : Theme.textPrimary)
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
+                    columns: 7
+                    rowSpacing: 6
+                    columnSpacing: 6
+                    Repeater {
+                        model: logModel.pickerDays
+                        delegate: T.AbstractButton {
+                            id: dayCell
+                            required property var modelData
+                            objectName: "day_" + dayCell.modelData.year + "_" + dayCell.modelData.month + "_" + dayCell.modelData.day
+                            width: (dayGrid.width - 6 * dayGrid.columnSpacing) / 7
+                            height: 36
+                            enabled: dayCell.modelData.selectable
+                            onClicked: datePopup.choose(dayCell.modelData.year, dayCell.modelData.month, dayCell.modelData.day)
+                            background: Rectangle {
+                                anchors.centerIn: parent
+                                width: 34
+                                height: 34
+                                radius: 17
+                                visible: dayCell.modelData.chosen
+                                color: Theme.withAlpha(Theme.brandMint, 0.2)
+                            }
+                            contentItem: Text {
+                                text: dayCell.modelData.text
+                                font: Theme.fontLabel
+                                opacity: dayCell.modelData.inMonth ? 1 : 0
+                                color: dayCell.modelData.chosen ? Theme.brandMint
+                                                                : (dayCell.modelData.future ? Theme.textTertiary : Theme.textPrimary)
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
                         }
                     }
                 }
@@ -617,22 +637,23 @@ Rectangle {
                     Layout.fillWidth: true
                     Wheel {
                         id: hourWheel
-                        model: logModel.uses24HourClock ? 24 : [12, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]
-                        pad: logModel.uses24HourClock
-                        currentIndex: logModel.uses24HourClock ? logModel.hour : logModel.hour % 12
+                        objectName: "hourWheel"
+                        model: logModel.hourTexts
+                        currentIndex: logModel.hourIndex
                     }
                     Wheel {
                         id: minuteWheel
-                        model: 60
-                        pad: true
-                        currentIndex: logModel.minute
+                        objectName: "minuteWheel"
+                        model: logModel.minuteTexts
+                        currentIndex: logModel.minuteIndex
                     }
                     Wheel {
                         id: periodWheel
+                        objectName: "periodWheel"
                         visible: !logModel.uses24HourClock
-                        model: [Qt.locale().amText, Qt.locale().pmText]
+                        model: logModel.periodTexts
                         wrap: false
-                        currentIndex: logModel.hour >= 12 ? 1 : 0
+                        currentIndex: logModel.periodIndex
                     }
                 }
                 T.AbstractButton {
@@ -641,9 +662,8 @@ Rectangle {
                     implicitWidth: doneText.implicitWidth + 16
                     implicitHeight: 36
                     onClicked: {
-                        const h = logModel.uses24HourClock ? hourWheel.currentIndex
-                                                           : hourWheel.currentIndex % 12 + (periodWheel.currentIndex === 1 ? 12 : 0)
-                        logModel.setClock(h, minuteWheel.currentIndex)
+                        logModel.setClockFromWheels(hourWheel.currentIndex, minuteWheel.currentIndex,
+                                                    periodWheel.currentIndex)
                         timePopup.close()
                     }
                     contentItem: Text {

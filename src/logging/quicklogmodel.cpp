@@ -1,6 +1,7 @@
 #include "quicklogmodel.h"
 
 #include "data/appsettings.h"
+#include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "data/reviewrequest.h"
 #include "health/healthkitmanager.h"
@@ -12,11 +13,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QVariantMap>
-#include <charconv>
-#include <clocale>
 #include <cmath>
-#include <locale.h>
-#include <stdlib.h>
 
 Q_LOGGING_CATEGORY(lcQuickLog, "tivanel.logging", QtWarningMsg)
 
@@ -41,52 +38,14 @@ UnitConstants constantsFor(GlucoseUnit unit)
     return { 110, 10, 600, 1 };
 }
 
-// strtod_l with a "C" locale made once: the process locale never changes how numbers read.
-locale_t cLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return c;
-}
-
 } // namespace
-
-namespace QuickLogText {
-
-std::optional<double> parseNumber(const QString &text)
-{
-    if (text.isEmpty())
-        return std::nullopt;
-    const QByteArray bytes = text.toUtf8();
-    // strtod would skip leading white space; the text is taken as typed.
-    const unsigned char first = static_cast<unsigned char>(bytes.front());
-    if (first == ' ' || (first >= '\t' && first <= '\r'))
-        return std::nullopt;
-    const char *begin = bytes.constData();
-    char *end = nullptr;
-    const double value = strtod_l(begin, &end, cLocale());
-    if (end == begin || end != begin + bytes.size())
-        return std::nullopt;
-    // "inf", "nan" and overflowing exponents are numbers to strtod but not amounts.
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-QString numberText(double value)
-{
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QString text = QString::fromLatin1(buffer, int(result.ptr - buffer));
-    if (std::isfinite(value) && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
-        text += QStringLiteral(".0");
-    return text;
-}
-
-} // namespace QuickLogText
 
 QuickLogModel::QuickLogModel(QObject *parent)
     : QObject(parent)
-{ }
+{
+    // The picker marks the day of the reading, so it follows every change of the date.
+    connect(this, &QuickLogModel::dateChanged, this, &QuickLogModel::pickerChanged);
+}
 
 QuickLogModel::~QuickLogModel() = default;
 
@@ -97,7 +56,10 @@ void QuickLogModel::setContext(AppContext *context)
     m_context = context;
     m_dateFormat.reset();
     m_timeFormat.reset();
-    m_uses24Hour.reset();
+    m_monthFormat.reset();
+    m_dayFormat.reset();
+    m_wheels.reset();
+    m_weekdays.reset();
     emit contextChanged();
 }
 
@@ -135,12 +97,14 @@ void QuickLogModel::load()
         m_value = fromMgdl(m_unit, r.valueMgdl); // unrounded: saving untouched gives back the same mg/dL
         m_date = r.date;
         m_meal = r.mealContext();
-        m_carbs = r.carbs ? QuickLogText::numberText(*r.carbs) : QString();
-        m_insulin = r.insulin ? QuickLogText::numberText(*r.insulin) : QString();
+        m_carbs = r.carbs ? NumberText::shortestWithFractionText(*r.carbs) : QString();
+        m_insulin = r.insulin ? NumberText::shortestWithFractionText(*r.insulin) : QString();
         m_medication = r.medication.value_or(QString());
         m_notes = r.notes.value_or(QString());
         m_showOptional = m_meal.has_value() || !m_carbs.isEmpty() || !m_insulin.isEmpty();
     }
+    const QDate day = m_context->calendar().toLocal(m_date).date();
+    m_pickerMonth = QDate(day.year(), day.month(), 1);
 
     emit loadedChanged();
     emit valueChanged();
@@ -181,10 +145,7 @@ void QuickLogModel::setValue(double value)
 
 QString QuickLogModel::valueText() const
 {
-    // The shared formatter takes mg/dL; the sheet's value is already in the display unit.
-    if (m_unit == GlucoseUnit::mmolL)
-        return QString::asprintf("%.1f", m_value);
-    return QString::number(std::round(m_value), 'f', 0);
+    return formatGlucoseValue(m_value, m_unit);
 }
 
 std::optional<RangeStatus> QuickLogModel::status() const
@@ -223,24 +184,26 @@ void QuickLogModel::setDate(const QDateTime &date)
     emit dateChanged();
 }
 
+const SkeletonFormatter &QuickLogModel::format(
+    std::unique_ptr<SkeletonFormatter> &slot, const char *skeleton) const
+{
+    if (!slot)
+        slot = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QLatin1String(skeleton)));
+    return *slot;
+}
+
 QString QuickLogModel::dateText() const
 {
     if (!m_context || !m_date.isValid())
         return {};
-    if (!m_dateFormat)
-        m_dateFormat
-            = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("yMMMd")));
-    return m_dateFormat->format(m_date);
+    return format(m_dateFormat, "yMMMd").format(m_date);
 }
 
 QString QuickLogModel::timeText() const
 {
     if (!m_context || !m_date.isValid())
         return {};
-    if (!m_timeFormat)
-        m_timeFormat
-            = std::make_unique<SkeletonFormatter>(m_context->calendar().formatter(QStringLiteral("jm")));
-    return m_timeFormat->format(m_date);
+    return format(m_timeFormat, "jm").format(m_date);
 }
 
 int QuickLogModel::year() const
@@ -264,14 +227,136 @@ int QuickLogModel::minute() const
     return m_context ? m_context->calendar().toLocal(m_date).time().minute() : 0;
 }
 
+const ClockWheels &QuickLogModel::wheels() const
+{
+    static const ClockWheels none;
+    if (!m_context)
+        return none;
+    if (!m_wheels)
+        m_wheels = m_context->calendar().clockWheels();
+    return *m_wheels;
+}
+
 bool QuickLogModel::uses24HourClock() const
 {
+    return m_context && !wheels().twelveHour;
+}
+
+QStringList QuickLogModel::hourTexts() const
+{
+    return wheels().hours;
+}
+
+QStringList QuickLogModel::minuteTexts() const
+{
+    return wheels().minutes;
+}
+
+QStringList QuickLogModel::periodTexts() const
+{
+    return wheels().periods;
+}
+
+int QuickLogModel::hourIndex() const
+{
+    // A 12-hour wheel lists 12, 1, ... 11: the hour of the day modulo 12 is its position.
+    return wheels().twelveHour ? hour() % 12 : hour();
+}
+
+int QuickLogModel::minuteIndex() const
+{
+    return minute();
+}
+
+int QuickLogModel::periodIndex() const
+{
+    return hour() >= 12 ? 1 : 0;
+}
+
+void QuickLogModel::setClockFromWheels(int hourIndex, int minuteIndex, int periodIndex)
+{
+    const bool twelveHour = wheels().twelveHour;
+    if (hourIndex < 0 || hourIndex >= (twelveHour ? 12 : 24) || minuteIndex < 0 || minuteIndex >= 60)
+        return;
+    setClock(twelveHour ? hourIndex + (periodIndex == 1 ? 12 : 0) : hourIndex, minuteIndex);
+}
+
+void QuickLogModel::showDateMonth()
+{
+    if (!m_context || !m_date.isValid())
+        return;
+    const QDate day = m_context->calendar().toLocal(m_date).date();
+    m_pickerMonth = QDate(day.year(), day.month(), 1);
+    // Emitted even when the month stays: "today" may have moved since the picker was last shown.
+    emit pickerChanged();
+}
+
+void QuickLogModel::showMonth(const QDate &month)
+{
+    if (!month.isValid() || month == m_pickerMonth)
+        return;
+    m_pickerMonth = month;
+    emit pickerChanged();
+}
+
+QString QuickLogModel::pickerTitle() const
+{
+    if (!m_context || !m_pickerMonth.isValid())
+        return {};
+    // Midday of the 1st: a day that starts with a clock change still has it.
+    const QDateTime midday(m_pickerMonth, QTime(12, 0), m_context->calendar().timeZone());
+    return format(m_monthFormat, "yMMMM").format(midday);
+}
+
+QStringList QuickLogModel::pickerWeekdays() const
+{
     if (!m_context)
-        return false;
-    if (!m_uses24Hour)
-        m_uses24Hour
-            = !m_context->calendar().formatter(QStringLiteral("j")).pattern().contains(QLatin1Char('a'));
-    return *m_uses24Hour;
+        return {};
+    if (!m_weekdays) {
+        const QStringList sundayFirst = m_context->calendar().shortWeekdaySymbols();
+        const int first = m_context->calendar().firstWeekday();
+        QStringList names;
+        for (int i = 0; i < sundayFirst.size(); ++i)
+            names.append(sundayFirst.at((first - 1 + i) % sundayFirst.size()));
+        m_weekdays = names;
+    }
+    return *m_weekdays;
+}
+
+QVariantList QuickLogModel::pickerDays() const
+{
+    if (!m_context || !m_pickerMonth.isValid())
+        return {};
+    const CalendarService &calendar = m_context->calendar();
+    const QDate today = calendar.toLocal(calendar.now()).date();
+    const QDate chosen = calendar.toLocal(m_date).date();
+    // Weekday of the 1st counted from the locale's first day; a month that starts on that day
+    // still shows the week before, so that the grid always opens with some days of the last month.
+    const int weekdayOfFirst = m_pickerMonth.dayOfWeek() % 7 + 1; // 1 = Sunday
+    int lead = (weekdayOfFirst - calendar.firstWeekday() + 7) % 7;
+    if (lead == 0)
+        lead = 7;
+    const QDate start = m_pickerMonth.addDays(-lead);
+    const SkeletonFormatter &dayFormat = format(m_dayFormat, "d");
+
+    QVariantList days;
+    days.reserve(42);
+    for (int i = 0; i < 42; ++i) {
+        const QDate d = start.addDays(i);
+        const bool inMonth = d.month() == m_pickerMonth.month();
+        const bool future = d > today;
+        days.append(QVariantMap {
+            { QStringLiteral("year"), d.year() },
+            { QStringLiteral("month"), d.month() },
+            { QStringLiteral("day"), d.day() },
+            { QStringLiteral("text"), dayFormat.format(QDateTime(d, QTime(12, 0), calendar.timeZone())) },
+            { QStringLiteral("inMonth"), inMonth },
+            { QStringLiteral("chosen"), inMonth && d == chosen },
+            { QStringLiteral("future"), future },
+            { QStringLiteral("selectable"), inMonth && !future },
+        });
+    }
+    return days;
 }
 
 void QuickLogModel::setDay(int year, int month, int day)
@@ -371,6 +456,14 @@ void QuickLogModel::setSaveError(const QString &text)
     emit saveErrorChanged();
 }
 
+void QuickLogModel::setDeleteError(const QString &text)
+{
+    if (m_deleteError == text)
+        return;
+    m_deleteError = text;
+    emit deleteErrorChanged();
+}
+
 void QuickLogModel::stepUp()
 {
     if (m_context)
@@ -400,8 +493,8 @@ void QuickLogModel::applyReadingFields(GlucoseReading &reading, double mgdl) con
     reading.valueMgdl = mgdl;
     reading.date = m_date;
     reading.setMealContext(m_meal);
-    reading.carbs = QuickLogText::parseNumber(m_carbs);
-    reading.insulin = QuickLogText::parseNumber(m_insulin);
+    reading.carbs = NumberText::parse(m_carbs);
+    reading.insulin = NumberText::parse(m_insulin);
     reading.medication = m_medication.isEmpty() ? std::nullopt : std::optional<QString>(m_medication);
     reading.notes = m_notes.isEmpty() ? std::nullopt : std::optional<QString>(m_notes);
 }
@@ -418,6 +511,7 @@ bool QuickLogModel::save()
     m_context->haptics().play(
         rangeStatus == RangeStatus::inRange ? Haptics::Feedback::Success : Haptics::Feedback::Warning);
     setSaveError(QString());
+    setDeleteError(QString());
 
     if (m_editing) {
         GlucoseReading updated = *m_editing; // keeps id and origin flag
@@ -456,8 +550,14 @@ bool QuickLogModel::deleteReading()
     if (!m_editing || !m_context)
         return false;
     m_context->haptics().play(Haptics::Feedback::RigidImpact);
-    if (!m_context->readings()->remove(m_editing->id))
+    setSaveError(QString());
+    setDeleteError(QString());
+    if (!m_context->readings()->remove(m_editing->id)) {
+        // Closing would tell the user the reading is gone while it is still there.
         qCWarning(lcQuickLog) << "could not delete the reading";
+        setDeleteError(tr("Couldn't delete this reading. Please try again."));
+        return false;
+    }
     refreshSnapshot();
     emit closeRequested();
     return true;

@@ -2,6 +2,7 @@
 
 #include "data/glucose.h"
 #include "data/glucosereading.h"
+#include "platform/calendarservice.h"
 #include "ui/appcontext.h"
 #include "ui/glucoseenums.h"
 
@@ -10,21 +11,11 @@
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
-class SkeletonFormatter;
-
-// Number text of the log sheet's carbs and insulin fields.
-namespace QuickLogText {
-// The whole text must be one strtod number in the "C" locale: no trimming, full stop only.
-// Text that gives no number, or a number that is not finite, is nullopt.
-[[nodiscard]] std::optional<double> parseNumber(const QString &text);
-// Shortest decimal form that reads back as the same double, always with a fractional part
-// ("45.0", "4.5").
-[[nodiscard]] QString numberText(double value);
-} // namespace QuickLogText
 
 // The state and actions of the quick-log sheet: one reading being logged or edited. The value
 // is held in the display unit and converted to mg/dL only to classify and to save.
@@ -64,6 +55,22 @@ class QuickLogModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(int minute READ minute NOTIFY dateChanged)
     Q_PROPERTY(bool uses24HourClock READ uses24HourClock NOTIFY loadedChanged)
 
+    // The time picker: the wheels' texts in the locale and the wheel positions of `date`.
+    Q_PROPERTY(QStringList hourTexts READ hourTexts NOTIFY loadedChanged)
+    Q_PROPERTY(QStringList minuteTexts READ minuteTexts NOTIFY loadedChanged)
+    Q_PROPERTY(QStringList periodTexts READ periodTexts NOTIFY loadedChanged) // empty on a 24-hour clock
+    Q_PROPERTY(int hourIndex READ hourIndex NOTIFY dateChanged)
+    Q_PROPERTY(int minuteIndex READ minuteIndex NOTIFY dateChanged)
+    Q_PROPERTY(int periodIndex READ periodIndex NOTIFY dateChanged)
+
+    // The date picker: the month it shows, paged by showPreviousMonth() and showNextMonth().
+    Q_PROPERTY(QString pickerTitle READ pickerTitle NOTIFY pickerChanged)
+    // Short weekday names from the locale's first day of the week.
+    Q_PROPERTY(QStringList pickerWeekdays READ pickerWeekdays NOTIFY loadedChanged)
+    // Six weeks of days, each a map: year, month (1 to 12), day, text, inMonth, chosen (the
+    // day of `date`), future, and selectable (in the month and not after today).
+    Q_PROPERTY(QVariantList pickerDays READ pickerDays NOTIFY pickerChanged)
+
     Q_PROPERTY(QString meal READ meal NOTIFY mealChanged) // raw value, "" for none
     Q_PROPERTY(QVariantList mealOptions READ mealOptions CONSTANT)
     Q_PROPERTY(QString carbs READ carbs WRITE setCarbs NOTIFY carbsChanged)
@@ -74,6 +81,8 @@ class QuickLogModel : public QObject, public QQmlParserStatus
 
     // Shown under the value block when the store refused the last save; empty otherwise.
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    // Shown by the delete button when the store refused the last delete; empty otherwise.
+    Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
 
 public:
     explicit QuickLogModel(QObject *parent = nullptr);
@@ -113,6 +122,17 @@ public:
     [[nodiscard]] int hour() const;
     [[nodiscard]] int minute() const;
     [[nodiscard]] bool uses24HourClock() const;
+    [[nodiscard]] QStringList hourTexts() const;
+    [[nodiscard]] QStringList minuteTexts() const;
+    [[nodiscard]] QStringList periodTexts() const;
+    [[nodiscard]] int hourIndex() const;
+    [[nodiscard]] int minuteIndex() const;
+    [[nodiscard]] int periodIndex() const;
+
+    [[nodiscard]] QDate pickerMonth() const { return m_pickerMonth; } // its first day
+    [[nodiscard]] QString pickerTitle() const;
+    [[nodiscard]] QStringList pickerWeekdays() const;
+    [[nodiscard]] QVariantList pickerDays() const;
 
     [[nodiscard]] QString meal() const { return m_meal ? rawValue(*m_meal) : QString(); }
     [[nodiscard]] std::optional<MealContext> mealContext() const { return m_meal; }
@@ -128,6 +148,7 @@ public:
     [[nodiscard]] bool showOptional() const { return m_showOptional; }
     void setShowOptional(bool show);
     [[nodiscard]] QString saveError() const { return m_saveError; }
+    [[nodiscard]] QString deleteError() const { return m_deleteError; }
 
     // Fills the sheet once per presentation: the preset for a new reading, or the edited one.
     Q_INVOKABLE void load();
@@ -141,6 +162,13 @@ public:
     Q_INVOKABLE void setDay(int year, int month, int day); // keeps the clock time
     Q_INVOKABLE void setClock(int hour, int minute); // keeps the day
     Q_INVOKABLE bool isFutureDay(int year, int month, int day) const;
+    // The clock time of the time picker's wheels, as hourTexts, minuteTexts and periodTexts
+    // list them; keeps the day.
+    Q_INVOKABLE void setClockFromWheels(int hourIndex, int minuteIndex, int periodIndex);
+    // The date picker opens on the month of `date`, and pages a month at a time.
+    Q_INVOKABLE void showDateMonth();
+    Q_INVOKABLE void showPreviousMonth() { showMonth(m_pickerMonth.addMonths(-1)); }
+    Q_INVOKABLE void showNextMonth() { showMonth(m_pickerMonth.addMonths(1)); }
     // Each returns true when the sheet closes.
     Q_INVOKABLE bool save();
     Q_INVOKABLE bool deleteReading();
@@ -161,14 +189,21 @@ signals:
     void medicationChanged();
     void notesChanged();
     void showOptionalChanged();
+    void pickerChanged();
     void saveErrorChanged();
+    void deleteErrorChanged();
     // The sheet is done (saved, deleted or cancelled) and should close.
     void closeRequested();
 
 private:
     void setSaveError(const QString &text);
+    void setDeleteError(const QString &text);
     void applyReadingFields(GlucoseReading &reading, double mgdl) const;
     void refreshSnapshot();
+    void showMonth(const QDate &month);
+    [[nodiscard]] const ClockWheels &wheels() const;
+    [[nodiscard]] const SkeletonFormatter &format(
+        std::unique_ptr<SkeletonFormatter> &slot, const char *skeleton) const;
 
     QPointer<AppContext> m_context;
     QString m_editingId;
@@ -185,8 +220,13 @@ private:
     QString m_notes;
     bool m_showOptional = false;
     QString m_saveError;
+    QString m_deleteError;
+    QDate m_pickerMonth;
     // ICU formatters are costly to build: one of each per sheet, made on first use.
     mutable std::unique_ptr<SkeletonFormatter> m_dateFormat;
     mutable std::unique_ptr<SkeletonFormatter> m_timeFormat;
-    mutable std::optional<bool> m_uses24Hour;
+    mutable std::unique_ptr<SkeletonFormatter> m_monthFormat;
+    mutable std::unique_ptr<SkeletonFormatter> m_dayFormat;
+    mutable std::optional<ClockWheels> m_wheels;
+    mutable std::optional<QStringList> m_weekdays;
 };

@@ -1,6 +1,7 @@
 #include "platform/calendarservice.h"
 
 #include <QRegularExpression>
+#include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
@@ -113,7 +114,34 @@ QDateTime CalendarService::startOfDay(const QDateTime &when) const
 
 QDateTime CalendarService::addDays(const QDateTime &when, int days) const
 {
-    return toLocal(when).addDays(days);
+    if (!when.isValid())
+        return {};
+    const QDateTime local = toLocal(when);
+    const QTimeZone zone = timeZone();
+    // The target's date and clock time written as if they were UTC: a local time minus an
+    // offset in force at the result is the instant.
+    const qint64 wall
+        = QDateTime(local.date().addDays(days), local.time(), QTimeZone::utc()).toMSecsSinceEpoch();
+    const auto at = [&](int offsetSeconds) {
+        return QDateTime::fromMSecsSinceEpoch(wall - qint64(offsetSeconds) * 1000, zone);
+    };
+    const auto fits = [&](int offsetSeconds) { return at(offsetSeconds).offsetFromUtc() == offsetSeconds; };
+
+    // Keeping the offset of `when` settles an ordinary day and picks the same side of a repeated
+    // hour. Otherwise the offsets in force a day before and a day after decide: one of them fits
+    // unless the clock time was skipped.
+    if (fits(local.offsetFromUtc()))
+        return at(local.offsetFromUtc());
+    constexpr qint64 dayMs = 24 * 3600 * 1000;
+    const int before = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall - dayMs, QTimeZone::utc()));
+    const int after = zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(wall + dayMs, QTimeZone::utc()));
+    if (fits(after))
+        return at(after);
+    if (fits(before))
+        return at(before);
+    // Inside a gap: read with the offset from before the change, the clock time lands as far
+    // past the gap's start as it was meant to, so it moves forward by the gap's length.
+    return at(before);
 }
 
 QDateTime CalendarService::addMinutes(const QDateTime &when, qint64 minutes) const
@@ -187,6 +215,64 @@ QStringList CalendarService::shortWeekdaySymbols() const
     for (int32_t i = 1; i < count && i <= 7; ++i)
         result.append(fromUnicode(names[i]));
     return result;
+}
+
+int CalendarService::firstWeekday() const
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
+        icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")), icuLocale(localeName()), status));
+    if (U_FAILURE(status) || !calendar)
+        return 1;
+    const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
+    return U_SUCCESS(status) ? int(first) : 1;
+}
+
+ClockWheels CalendarService::clockWheels() const
+{
+    // The hour field of the locale's own clock pattern ("h a", "HH:mm", "H時") decides the hour
+    // cycle and the padding; quoted literals are skipped.
+    const QString clock = formatter(QStringLiteral("j")).pattern();
+    QString hourField;
+    bool quoted = false;
+    for (qsizetype i = 0; i < clock.size(); ++i) {
+        const QChar c = clock.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && QStringView(u"hHkK").contains(c)) {
+            while (i < clock.size() && clock.at(i) == c)
+                hourField += clock.at(i++);
+            break;
+        }
+    }
+    if (hourField.isEmpty())
+        hourField = QStringLiteral("HH");
+
+    ClockWheels wheels;
+    wheels.twelveHour = hourField.front() == QLatin1Char('h') || hourField.front() == QLatin1Char('K');
+    const icu::Locale locale = icuLocale(localeName());
+    // Each text comes from formatting one instant of a UTC day with a one-field pattern.
+    const auto texts = [&](const QString &pattern, int count, qint64 stepMs, qint64 firstMs = 0) {
+        QStringList out;
+        UErrorCode status = U_ZERO_ERROR;
+        icu::SimpleDateFormat format(toUnicode(pattern), locale, status);
+        if (U_FAILURE(status))
+            return out;
+        format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString(u"UTC")));
+        for (int i = 0; i < count; ++i) {
+            icu::UnicodeString text;
+            format.format(UDate(firstMs + i * stepMs), text);
+            out.append(fromUnicode(text));
+        }
+        return out;
+    };
+    constexpr qint64 minuteMs = 60 * 1000;
+    constexpr qint64 hourMs = 60 * minuteMs;
+    wheels.hours = texts(hourField, wheels.twelveHour ? 12 : 24, hourMs);
+    wheels.minutes = texts(QStringLiteral("mm"), 60, minuteMs);
+    if (wheels.twelveHour)
+        wheels.periods = texts(QStringLiteral("a"), 2, 12 * hourMs);
+    return wheels;
 }
 
 SystemCalendar::SystemCalendar()

@@ -25,6 +25,15 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// The texts of a time picker's wheels in a locale, as its clock pattern writes them.
+struct ClockWheels {
+    bool twelveHour = false;
+    // In wheel order: hours 0 to 23, or on a 12-hour clock the hours 0 to 11 ("12", "1" ... "11").
+    QStringList hours;
+    QStringList minutes; // 0 to 59
+    QStringList periods; // before and after noon ("AM", "PM"); empty on a 24-hour clock
+};
+
 // The one calendar of the app: the clock, the time zone and the locale, and all calendar
 // arithmetic the app does. Tests replace it with FixedCalendar to pin all three.
 class CalendarService
@@ -39,7 +48,9 @@ public:
     // Calendar arithmetic in timeZone(). Weekdays are numbered 1 = Sunday ... 7 = Saturday.
     [[nodiscard]] QDateTime toLocal(const QDateTime &when) const;
     [[nodiscard]] QDateTime startOfDay(const QDateTime &when) const;
-    [[nodiscard]] QDateTime addDays(const QDateTime &when, int days) const; // same clock time
+    // The same clock time `days` local dates away. A clock time the day skips (spring forward)
+    // moves forward by the skipped length; a repeated one keeps the side `when` is on when it can.
+    [[nodiscard]] QDateTime addDays(const QDateTime &when, int days) const;
     [[nodiscard]] QDateTime addMinutes(const QDateTime &when, qint64 minutes) const;
     [[nodiscard]] int hour(const QDateTime &when) const;
     [[nodiscard]] int weekday(const QDateTime &when) const;
@@ -55,6 +66,8 @@ public:
     [[nodiscard]] SkeletonFormatter formatter(const QString &skeleton) const;
     [[nodiscard]] QString format(const QDateTime &when, const QString &skeleton) const;
     [[nodiscard]] QStringList shortWeekdaySymbols() const; // Sunday first
+    [[nodiscard]] int firstWeekday() const; // the locale's first day of the week, 1 = Sunday
+    [[nodiscard]] ClockWheels clockWheels() const;
 };
 
 // The device's clock, zone (TZ or /etc/localtime) and locale (LC_ALL, LC_TIME, LANG).

@@ -131,11 +131,16 @@ bool ensurePrivateDir(const QString &path, QString *error)
     return checkOwnDir(clean, st, error);
 }
 
-std::optional<QString> privateTempDir(QString *error)
+QString privateTempDirPath()
 {
     const QString runtime = envPath("XDG_RUNTIME_DIR");
-    const QString dir = runtime.isEmpty() ? cacheHome() + QStringLiteral("/tivanel/tmp")
-                                          : runtime + QStringLiteral("/tivanel");
+    return runtime.isEmpty() ? cacheHome() + QStringLiteral("/tivanel/tmp")
+                             : runtime + QStringLiteral("/tivanel");
+}
+
+std::optional<QString> privateTempDir(QString *error)
+{
+    const QString dir = privateTempDirPath();
     QString problem;
     if (!ensurePrivateDir(dir, &problem)) {
         setError(error, QStringLiteral("the temporary folder ") + problem);

@@ -25,5 +25,7 @@ bool ensurePrivateDir(const QString &path, QString *error = nullptr);
 // The private temporary directory: $XDG_RUNTIME_DIR/tivanel, else $XDG_CACHE_HOME/tivanel/tmp.
 // Never the shared /tmp. Made and checked on each call; nullopt when it cannot be had safely.
 std::optional<QString> privateTempDir(QString *error = nullptr);
+// Where privateTempDir() is, without making or checking anything: for naming a file in messages.
+QString privateTempDirPath();
 
 } // namespace Paths

@@ -1,7 +1,7 @@
 #include "reports/csvexport.h"
 
+#include "data/numbertext.h"
 #include "reports/exportfiles.h"
-#include "reports/numbertext.h"
 
 #include <algorithm>
 #include <cmath>

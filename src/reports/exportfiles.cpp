@@ -2,7 +2,6 @@
 
 #include "platform/paths.h"
 
-#include <QDir>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcReports, "tivanel.reports", QtWarningMsg)
@@ -20,11 +19,7 @@ QString location(const QString &fileName, bool *dirReady, QString *problem)
     qCInfo(lcReports) << "no private temporary directory:" << error;
     if (problem)
         *problem = error;
-    // The same rule Paths uses, without making or trusting anything.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString base = QDir::isAbsolutePath(runtime) ? QDir::cleanPath(runtime) + QStringLiteral("/tivanel")
-                                                       : Paths::cacheHome() + QStringLiteral("/tivanel/tmp");
-    return base + QLatin1Char('/') + fileName;
+    return Paths::privateTempDirPath() + QLatin1Char('/') + fileName;
 }
 
 QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,

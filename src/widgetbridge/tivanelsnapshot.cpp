@@ -1,13 +1,13 @@
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include "data/appsettings.h"
+#include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "insights/insightsengine.h"
 #include "platform/atomicfile.h"
 #include "platform/calendarservice.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
-#include "reports/numbertext.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

@@ -25,8 +25,8 @@ struct TivanelSnapshot {
     std::optional<double> latestMgdl;
     std::optional<QDateTime> latestDate;
     bool useMmol = false;
-    double targetLow = 70;
-    double targetHigh = 180;
+    double targetLow = defaultTargetLow;
+    double targetHigh = defaultTargetHigh;
     int timeInRangePct = 0;
     int readingsToday = 0;
     QList<Point> recent;

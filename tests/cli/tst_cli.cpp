@@ -146,6 +146,8 @@ private slots:
         QTest::newRow("value with a space") << QStringList { "add", " 100" };
         QTest::newRow("infinite value") << QStringList { "add", "inf" };
         QTest::newRow("huge value") << QStringList { "add", "1e400" };
+        QTest::newRow("value with a trailing space") << QStringList { "add", "100 " };
+        QTest::newRow("nan carbs") << QStringList { "add", "100", "--carbs", "nan" };
         QTest::newRow("unknown meal") << QStringList { "add", "100", "--meal", "lunch" };
         QTest::newRow("meal label instead of raw value")
             << QStringList { "add", "100", "--meal", "After meal" };
@@ -359,6 +361,19 @@ private slots:
         QCOMPARE(r.code, code);
         if (code != 0)
             QCOMPARE(profile.files(), QStringList());
+    }
+
+    // Numbers read as the log sheet reads them, and come back in plain digits.
+    void numbersAsTheSheetReadsThem()
+    {
+        const Profile profile;
+        Result r = profile.run(
+            { "add", "0x1p7", "--at", "2024-08-05T15:07", "--carbs", "100000", "--insulin", "25e-1" });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(space(r.out),
+            QStringLiteral(
+                "Saved Aug 5, 2024, 3:07 PM  128 mg/dL  In range  100000.0 g carbs  2.5 U insulin\n"));
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 128.0);
     }
 
     // Without --unit the value is read in the unit of the settings, and still checked before the

@@ -47,6 +47,8 @@ private slots:
         QFETCH(QString, withUnit);
         QCOMPARE(formatGlucose(mgdl, GlucoseUnit(unit), false), plain);
         QCOMPARE(formatGlucose(mgdl, GlucoseUnit(unit), true), withUnit);
+        // A value already in the unit follows the very same rule.
+        QCOMPARE(formatGlucoseValue(fromMgdl(GlucoseUnit(unit), mgdl), GlucoseUnit(unit)), plain);
     }
 
     void formattingIgnoresProcessLocale()

@@ -23,8 +23,8 @@ const QTimeZone newYork("America/New_York");
 
 struct Fixture : TestServices {
     // 10 March 2024 is the day New York moves its clocks forward.
-    Fixture()
-        : TestServices(QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork))
+    explicit Fixture(const QDateTime &now = QDateTime(QDate(2024, 3, 10), QTime(15, 0), newYork))
+        : TestServices(now)
     { }
 
     UnavailableHealthStore healthStore;
@@ -85,6 +85,19 @@ private slots:
         for (qsizetype i = 1; i < points.size(); ++i)
             QVERIFY(
                 points[i - 1].value<GlucoseChartPoint>().date < points[i].value<GlucoseChartPoint>().date);
+    }
+
+    // A week back from 02:30 EDT falls in the skipped hour: the week starts at 03:30 EDT.
+    void weekStartsAfterTheSkippedHour()
+    {
+        Fixture f(QDateTime(QDate(2024, 3, 17), QTime(2, 30), newYork));
+        const QDateTime start(QDate(2024, 3, 10), QTime(7, 30), QTimeZone::utc());
+        f.add(start.addSecs(-60), 99);
+        f.add(start, 100);
+        HomeChartModel model;
+        model.setRange(int(HomeChartModel::Week));
+        model.setContext(f.context.get());
+        QCOMPARE(valuesOf(model), QList<double> { 100 });
     }
 
     void followsTheReadingsAndTargets()

@@ -54,7 +54,8 @@ private:
 private slots:
     void emptyList()
     {
-        const InsightsEngine engine(QList<GlucoseReading> {}, 70, 180, m_calendar);
+        const InsightsEngine engine(
+            QList<GlucoseReading> {}, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(engine.timeInRange(), (InsightsEngine::TimeInRange { 0, 0, 0 }));
         QVERIFY(!engine.average());
         QCOMPARE(engine.lowCount(), 0);
@@ -83,7 +84,8 @@ private slots:
         QFETCH(double, value);
         QFETCH(int, low);
         QFETCH(int, high);
-        const InsightsEngine engine(QList<GlucoseReading> { reading(value) }, 70, 180, m_calendar);
+        const InsightsEngine engine(
+            QList<GlucoseReading> { reading(value) }, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(engine.lowCount(), low);
         QCOMPARE(engine.highCount(), high);
         const auto tir = engine.timeInRange();
@@ -95,7 +97,7 @@ private slots:
     void fractionsAndAverage()
     {
         const QList<GlucoseReading> list { reading(60), reading(100), reading(150), reading(200) };
-        const InsightsEngine engine(list, 70, 180, m_calendar);
+        const InsightsEngine engine(list, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(engine.timeInRange(), (InsightsEngine::TimeInRange { 0.25, 0.5, 0.25 }));
         QCOMPARE(*engine.average(), 127.5);
         QCOMPARE(engine.count(), 4);
@@ -143,8 +145,9 @@ private slots:
         QFETCH(int, hour);
         QFETCH(int, minute);
         QFETCH(QString, part);
-        const auto parts
-            = InsightsEngine(QList<GlucoseReading> { at(123, hour, minute) }, 70, 180, m_calendar).dayParts();
+        const auto parts = InsightsEngine(
+            QList<GlucoseReading> { at(123, hour, minute) }, defaultTargetLow, defaultTargetHigh, m_calendar)
+                               .dayParts();
         for (const auto &p : parts) {
             QCOMPARE(p.average.has_value(), p.name == part);
             QCOMPARE(p.contains(hour), p.name == part);
@@ -154,7 +157,7 @@ private slots:
     void dayPartsShapeAndFreshIds()
     {
         const QList<GlucoseReading> list { at(100, 6), at(120, 8), at(200, 23), at(90, 2) };
-        const InsightsEngine engine(list, 70, 180, m_calendar);
+        const InsightsEngine engine(list, defaultTargetLow, defaultTargetHigh, m_calendar);
         const auto first = engine.dayParts();
         const auto second = engine.dayParts();
         QCOMPARE(first.size(), 4);
@@ -231,8 +234,10 @@ private slots:
         const QDateTime when(QDate(2024, 8, 5), QTime(3, 0), Qt::UTC);
         const FixedCalendar kolkata(when, QTimeZone("Asia/Kolkata"));
         const QList<GlucoseReading> list { reading(140, when) };
-        QVERIFY(partAverage(InsightsEngine(list, 70, 180, m_calendar).dayParts(), "Night"));
-        QVERIFY(partAverage(InsightsEngine(list, 70, 180, kolkata).dayParts(), "Morning"));
+        QVERIFY(partAverage(
+            InsightsEngine(list, defaultTargetLow, defaultTargetHigh, m_calendar).dayParts(), "Night"));
+        QVERIFY(partAverage(
+            InsightsEngine(list, defaultTargetLow, defaultTargetHigh, kolkata).dayParts(), "Morning"));
     }
 
     void steadiestAndMostOutOfRange_data()
@@ -260,7 +265,7 @@ private slots:
         QFETCH(QList<GlucoseReading>, readings);
         QFETCH(QString, steadiest);
         QFETCH(QString, mostOut);
-        const InsightsEngine engine(readings, 70, 180, m_calendar);
+        const InsightsEngine engine(readings, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(engine.steadiestPart()->name, steadiest);
         QCOMPARE(engine.mostOutOfRangePart()->name, mostOut);
     }
@@ -289,14 +294,15 @@ private slots:
     {
         QFETCH(QList<GlucoseReading>, readings);
         QFETCH(std::optional<double>, spike);
-        QCOMPARE(InsightsEngine(readings, 70, 180, m_calendar).mealSpike(), spike);
+        QCOMPARE(
+            InsightsEngine(readings, defaultTargetLow, defaultTargetHigh, m_calendar).mealSpike(), spike);
     }
 
     void unknownMealTextStillCounts()
     {
         const QList<GlucoseReading> list { reading(60, local(2024, 8, 5, 9, 0), QStringLiteral("brunch")),
             reading(100) };
-        const InsightsEngine engine(list, 70, 180, m_calendar);
+        const InsightsEngine engine(list, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(engine.lowCount(), 1);
         QCOMPARE(*engine.average(), 80.0);
         QVERIFY(!engine.mealSpike());
@@ -305,7 +311,7 @@ private slots:
     void engineKeepsATemporaryListAlive()
     {
         const auto make = [] { return QList<GlucoseReading> { reading(100), reading(200) }; };
-        const InsightsEngine engine(make(), 70, 180, m_calendar);
+        const InsightsEngine engine(make(), defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(*engine.average(), 150.0);
         QCOMPARE(engine.highCount(), 1);
     }
@@ -329,6 +335,46 @@ private slots:
         const QList<GlucoseReading> list
             = newestFirst({ reading(1, local(2024, 10, 29, 10, 0)), reading(2, local(2024, 10, 29, 9, 59)) });
         QCOMPARE(readingsOfLastDays(list, 7, calendar).size(), size_t(1));
+    }
+
+    // N days back from summer time lands in the skipped hour: the window starts at the clock time
+    // after the gap, not an hour or more earlier.
+    void windowStartsAfterTheSkippedHour_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDateTime>("start"); // the first instant inside the window
+
+        const auto utc = [](int y, int mo, int d, int h, int mi) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone::utc());
+        };
+        // 02:30 EDT; Mar 8 02:30 is skipped, so the start is 03:30 EDT (07:30 UTC).
+        QTest::newRow("New York, 7 days")
+            << QByteArray("America/New_York") << utc(2026, 3, 15, 6, 30) << 7 << utc(2026, 3, 8, 7, 30);
+        QTest::newRow("New York, 30 days")
+            << QByteArray("America/New_York") << utc(2026, 4, 7, 6, 30) << 30 << utc(2026, 3, 8, 7, 30);
+        QTest::newRow("New York, 90 days")
+            << QByteArray("America/New_York") << utc(2026, 6, 6, 6, 30) << 90 << utc(2026, 3, 8, 7, 30);
+        // 02:30 CEST; Mar 29 02:30 is skipped, so the start is 03:30 CEST (01:30 UTC).
+        QTest::newRow("Berlin, 7 days")
+            << QByteArray("Europe/Berlin") << utc(2026, 4, 5, 0, 30) << 7 << utc(2026, 3, 29, 1, 30);
+        // 02:15 +11:00; Oct 4 02:15 is skipped, so the start is 02:45 +11:00 (15:45 UTC the day before).
+        QTest::newRow("Lord Howe, 7 days") << QByteArray("Australia/Lord_Howe") << utc(2026, 10, 10, 15, 15)
+                                           << 7 << utc(2026, 10, 3, 15, 45);
+    }
+    void windowStartsAfterTheSkippedHour()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, now);
+        QFETCH(int, days);
+        QFETCH(QDateTime, start);
+        const FixedCalendar calendar(now, QTimeZone(zone));
+        const QList<GlucoseReading> list = newestFirst({ reading(1, start), reading(2, start.addSecs(-60)),
+            reading(3, start.addSecs(-3600)), reading(4, now) });
+        const auto window = readingsOfLastDays(list, days, calendar);
+        QCOMPARE(window.size(), size_t(2));
+        QCOMPARE(window.back().valueMgdl, 1.0);
     }
 
     void readingsOnDayMatchesTheCalendar()

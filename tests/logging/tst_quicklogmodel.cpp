@@ -18,7 +18,6 @@
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
-#include <clocale>
 #include <memory>
 
 using Feedback = Haptics::Feedback;
@@ -31,8 +30,8 @@ struct Fixture : TestServices {
     HealthKitManager health { healthStore };
     std::unique_ptr<AppContext> context;
 
-    explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL)
-        : TestServices(QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")))
+    explicit Fixture(GlucoseUnit unit = GlucoseUnit::mgdL, const QString &locale = QStringLiteral("en_US"))
+        : TestServices(QDateTime(QDate(2024, 3, 12), QTime(14, 30), QTimeZone("America/New_York")), locale)
     {
         settings.setUnit(unit);
         context = std::make_unique<AppContext>(contextServices(&health));
@@ -84,9 +83,11 @@ struct Fixture : TestServices {
             QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, "
                             "'disk full'); END;"
                             "CREATE TRIGGER no_update BEFORE UPDATE ON readings BEGIN SELECT RAISE(ABORT, "
+                            "'disk full'); END;"
+                            "CREATE TRIGGER no_delete BEFORE DELETE ON readings BEGIN SELECT RAISE(ABORT, "
                             "'disk full'); END;"));
         } else {
-            QVERIFY(db.exec("DROP TRIGGER no_insert; DROP TRIGGER no_update;"));
+            QVERIFY(db.exec("DROP TRIGGER no_insert; DROP TRIGGER no_update; DROP TRIGGER no_delete;"));
         }
     }
 };
@@ -164,6 +165,28 @@ private slots:
         QVERIFY(std::abs(back->valueMgdl - 126) < 1e-9);
         QVERIFY(back->fromHealthKit);
         QCOMPARE(f.readings.count(), 1);
+    }
+
+    // The large number follows the app's one value text, ties and all.
+    void valueTextMatchesTheAppWide_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("mgdl");
+        QTest::addColumn<QString>("text");
+        const int mmol = int(GlucoseUnit::mmolL), mgdl = int(GlucoseUnit::mgdL);
+        QTest::newRow("mmol tie 5.25 goes to even") << mmol << toMgdl(GlucoseUnit::mmolL, 5.25) << "5.2";
+        QTest::newRow("mmol tie 5.75 goes to even") << mmol << toMgdl(GlucoseUnit::mmolL, 5.75) << "5.8";
+        QTest::newRow("mmol keeps its zero") << mmol << 180.0 << "10.0";
+        QTest::newRow("mg/dL half away from zero") << mgdl << 99.5 << "100";
+    }
+    void valueTextMatchesTheAppWide()
+    {
+        QFETCH(int, unit);
+        QFETCH(double, mgdl);
+        Fixture f { GlucoseUnit(unit) };
+        auto m = f.sheet(f.add(mgdl).id.toString());
+        QTEST(m->valueText(), "text");
+        QCOMPARE(m->valueText(), formatGlucose(mgdl, GlucoseUnit(unit), false));
     }
 
     void unusualWarning_data()
@@ -273,73 +296,6 @@ private slots:
         QCOMPARE(f.reloader.reloads, 0);
     }
 
-    void parseNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("parses");
-        QTest::addColumn<double>("number");
-        QTest::newRow("integer") << "45" << true << 45.0;
-        QTest::newRow("decimal") << "4.5" << true << 4.5;
-        QTest::newRow("signs and exponent") << "-1.5e2" << true << -150.0;
-        QTest::newRow("plus sign") << "+2" << true << 2.0;
-        QTest::newRow("bare fraction") << ".5" << true << 0.5;
-        QTest::newRow("trailing point") << "5." << true << 5.0;
-        QTest::newRow("hex, as strtod reads it") << "0x1p4" << true << 16.0;
-        QTest::newRow("empty") << "" << false << 0.0;
-        QTest::newRow("comma") << "4,5" << false << 0.0;
-        QTest::newRow("leading space") << " 12" << false << 0.0;
-        QTest::newRow("leading tab") << "\t12" << false << 0.0;
-        QTest::newRow("trailing space") << "12 " << false << 0.0;
-        QTest::newRow("trailing letters") << "12g" << false << 0.0;
-        QTest::newRow("words") << "some" << false << 0.0;
-        QTest::newRow("inf") << "inf" << false << 0.0;
-        QTest::newRow("-infinity") << "-infinity" << false << 0.0;
-        QTest::newRow("nan") << "nan" << false << 0.0;
-        QTest::newRow("overflow") << "1e999" << false << 0.0;
-        QTest::newRow("arabic digits") << QStringLiteral("\u0664\u0665") << false << 0.0;
-        QTest::newRow("embedded nul") << QString::fromUtf16(u"4\u00005", 3) << false << 0.0;
-    }
-    void parseNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, parses);
-        QFETCH(double, number);
-        const auto got = QuickLogText::parseNumber(text);
-        QCOMPARE(got.has_value(), parses);
-        if (parses)
-            QCOMPARE(*got, number);
-    }
-
-    void parsingIgnoresTheProcessLocale()
-    {
-        const std::string old = setlocale(LC_ALL, nullptr);
-        if (!setlocale(LC_ALL, "de_DE.UTF-8"))
-            QSKIP("de_DE.UTF-8 locale not installed");
-        const auto point = QuickLogText::parseNumber(QStringLiteral("4.5"));
-        const auto comma = QuickLogText::parseNumber(QStringLiteral("4,5"));
-        setlocale(LC_ALL, old.c_str());
-        QCOMPARE(point, std::optional<double>(4.5));
-        QVERIFY(!comma.has_value());
-    }
-
-    void numberText_data()
-    {
-        QTest::addColumn<double>("number");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("whole gets .0") << 45.0 << "45.0";
-        QTest::newRow("fraction stays") << 4.5 << "4.5";
-        QTest::newRow("shortest") << 0.1 << "0.1";
-        QTest::newRow("zero") << 0.0 << "0.0";
-        QTest::newRow("negative") << -3.0 << "-3.0";
-        QTest::newRow("exponent") << 1e21 << "1e+21";
-    }
-    void numberText()
-    {
-        QFETCH(double, number);
-        QTEST(QuickLogText::numberText(number), "text");
-        QCOMPARE(QuickLogText::parseNumber(QuickLogText::numberText(number)), std::optional<double>(number));
-    }
-
     void editLoadsEveryField()
     {
         Fixture f;
@@ -364,6 +320,33 @@ private slots:
         QCOMPARE(back->mealContextRaw, std::optional<QString>(QStringLiteral("afterMeal")));
         QCOMPARE(back->medication, stored.medication);
         QCOMPARE(back->notes, stored.notes);
+    }
+
+    // The fields show a stored number in plain digits, so that saving untouched gives it back.
+    void editShowsStoredNumbersInFull_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("large whole number") << 100000.0 << "100000.0";
+        QTest::newRow("shortest fraction") << 0.1 << "0.1";
+        QTest::newRow("many digits") << 0.1 + 0.2 << "0.30000000000000004";
+        QTest::newRow("tiny") << 1e-7 << "1e-07";
+    }
+    void editShowsStoredNumbersInFull()
+    {
+        QFETCH(double, stored);
+        Fixture f;
+        const GlucoseReading reading = f.add(140, [&](GlucoseReading &r) {
+            r.carbs = stored;
+            r.insulin = stored;
+        });
+        auto m = f.sheet(reading.id.toString());
+        QTEST(m->carbs(), "text");
+        QTEST(m->insulin(), "text");
+        QVERIFY(m->save());
+        const auto back = f.onDisk(reading.id);
+        QCOMPARE(back->carbs, std::optional<double>(stored));
+        QCOMPARE(back->insulin, std::optional<double>(stored));
     }
 
     void detailsOpenOnlyForMealCarbsOrInsulin_data()
@@ -415,6 +398,11 @@ private slots:
                                  << ""
                                  << "" << std::optional<double>(42) << std::optional<double>(3.5) << noText
                                  << noText;
+        QTest::newRow("hexadecimal and exponent")
+            << "0x1p4"
+            << "25e-1"
+            << ""
+            << "" << std::optional<double>(16) << std::optional<double>(2.5) << noText << noText;
         QTest::newRow("comma and space") << "4,5"
                                          << " 12"
                                          << ""
@@ -667,6 +655,48 @@ private slots:
         QCOMPARE(m->value(), 150.0);
     }
 
+    void failedDeleteKeepsTheSheetOpen()
+    {
+        Fixture f;
+        const GlucoseReading stored = f.add(100, [](GlucoseReading &r) { r.notes = QStringLiteral("kept"); });
+        auto m = f.sheet(stored.id.toString());
+        QVERIFY(m->save()); // the snapshot now counts the reading
+        QCOMPARE(f.reloader.reloads, 1);
+        m = f.sheet(stored.id.toString());
+        m->setNotes(QStringLiteral("typed"));
+        f.breakWrites(true);
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QSignalSpy errorChanged(m.get(), &QuickLogModel::deleteErrorChanged);
+        f.haptics.played.clear();
+
+        QVERIFY(!m->deleteReading());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(m->deleteError(), QStringLiteral("Couldn't delete this reading. Please try again."));
+        QCOMPARE(errorChanged.count(), 1);
+        QCOMPARE(m->saveError(), QString());
+        QCOMPARE(f.haptics.played, QList<Feedback> { Feedback::RigidImpact });
+        // Still stored and listed; the sheet keeps what was typed; the widget was not told.
+        QVERIFY(f.onDisk(stored.id));
+        QVERIFY(f.readings.reading(stored.id));
+        QCOMPARE(m->notes(), QStringLiteral("typed"));
+        QCOMPARE(f.reloader.reloads, 1);
+        QCOMPARE(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), 100.0);
+
+        // A failed save after it shows only its own message.
+        QVERIFY(!m->save());
+        QCOMPARE(m->deleteError(), QString());
+        QVERIFY(!m->saveError().isEmpty());
+
+        f.breakWrites(false);
+        QVERIFY(m->deleteReading());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(m->deleteError(), QString());
+        QCOMPARE(m->saveError(), QString());
+        QVERIFY(!f.onDisk(stored.id));
+        QCOMPARE(f.reloader.reloads, 2);
+        QVERIFY(!f.snapshot().contains(QStringLiteral("latestMgdl")));
+    }
+
     void cancelChangesNothing()
     {
         Fixture f;
@@ -709,6 +739,185 @@ private slots:
         m->setDay(2024, 3, 20);
         QCOMPARE(m->date(), f.calendar.now());
         QVERIFY(!m->uses24HourClock());
+    }
+
+    // The time picker's wheels: texts from the locale's clock, positions from the date, and back.
+    void timeWheels_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("hourIndex");
+        QTest::addColumn<QString>("hourText");
+        QTest::addColumn<int>("periodIndex");
+        QTest::newRow("en_US midnight is 12 AM") << "en_US" << 0 << 0 << "12" << 0;
+        QTest::newRow("en_US morning") << "en_US" << 9 << 9 << "9" << 0;
+        QTest::newRow("en_US noon is 12 PM") << "en_US" << 12 << 0 << "12" << 1;
+        QTest::newRow("en_US last hour") << "en_US" << 23 << 11 << "11" << 1;
+        QTest::newRow("de_DE midnight") << "de_DE" << 0 << 0 << "00" << 0;
+        QTest::newRow("de_DE afternoon") << "de_DE" << 13 << 13 << "13" << 1;
+        QTest::newRow("ja_JP unpadded") << "ja_JP" << 7 << 7 << "7" << 0;
+    }
+    void timeWheels()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, hour);
+        QFETCH(int, hourIndex);
+        QFETCH(int, periodIndex);
+        Fixture f(GlucoseUnit::mgdL, locale);
+        auto m = f.sheet();
+        m->setDay(2024, 3, 11); // yesterday, so that every clock time is in the past
+        m->setClock(hour, 5);
+        QCOMPARE(m->hour(), hour);
+        QCOMPARE(m->hourIndex(), hourIndex);
+        QTEST(m->hourTexts().at(m->hourIndex()), "hourText");
+        QCOMPARE(m->minuteIndex(), 5);
+        QCOMPARE(m->minuteTexts().at(m->minuteIndex()), QStringLiteral("05"));
+        QCOMPARE(m->periodIndex(), periodIndex);
+
+        // Wheels left as they are give back the same clock time; another minute keeps the hour.
+        QSignalSpy changed(m.get(), &QuickLogModel::dateChanged);
+        m->setClockFromWheels(m->hourIndex(), 5, m->periodIndex());
+        QCOMPARE(changed.count(), 0);
+        m->setClockFromWheels(m->hourIndex(), 59, m->periodIndex());
+        QCOMPARE(m->hour(), hour);
+        QCOMPARE(m->minute(), 59);
+        QCOMPARE(m->day(), 11);
+    }
+
+    void twelveHourWheelsCrossNoon()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QVERIFY(!m->uses24HourClock());
+        QCOMPARE(m->periodTexts(), QStringList({ "AM", "PM" }));
+        QCOMPARE(m->hourTexts().size(), 12);
+        QCOMPARE(m->hourTexts().first(), QStringLiteral("12"));
+        m->setDay(2024, 3, 11);
+        m->setClockFromWheels(0, 30, 1); // 12:30 PM
+        QCOMPARE(m->hour(), 12);
+        m->setClockFromWheels(0, 30, 0); // 12:30 AM
+        QCOMPARE(m->hour(), 0);
+        m->setClockFromWheels(11, 0, 1); // 11 PM
+        QCOMPARE(m->hour(), 23);
+        // A position outside the wheels changes nothing.
+        m->setClockFromWheels(12, 0, 0);
+        m->setClockFromWheels(3, 60, 0);
+        QCOMPARE(m->hour(), 23);
+        QCOMPARE(m->minute(), 0);
+        // Today, a clock time after now stops at now.
+        m->setDay(2024, 3, 12);
+        m->setClockFromWheels(11, 0, 1);
+        QCOMPARE(m->date(), f.calendar.now());
+    }
+
+    void twentyFourHourWheels()
+    {
+        Fixture f(GlucoseUnit::mgdL, QStringLiteral("de_DE"));
+        auto m = f.sheet();
+        QVERIFY(m->uses24HourClock());
+        QCOMPARE(m->periodTexts(), QStringList());
+        QCOMPARE(m->hourTexts().size(), 24);
+        QCOMPARE(m->hourTexts().last(), QStringLiteral("23"));
+        QCOMPARE(m->timeText(), QStringLiteral("14:30"));
+    }
+
+    // The date picker: its month pages without touching the date, and opens on the date's month.
+    void datePickerPaging()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("March 2024"));
+        QSignalSpy picker(m.get(), &QuickLogModel::pickerChanged);
+        QSignalSpy date(m.get(), &QuickLogModel::dateChanged);
+
+        m->showPreviousMonth();
+        m->showPreviousMonth();
+        m->showPreviousMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("December 2023"));
+        QCOMPARE(picker.count(), 3);
+        QCOMPARE(date.count(), 0);
+        QCOMPARE(m->month(), 3); // the reading's date is untouched
+
+        m->setDay(2023, 12, 24);
+        QCOMPARE(m->dateText(), QStringLiteral("Dec 24, 2023"));
+        m->showNextMonth();
+        m->showNextMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("February 2024"));
+        m->showDateMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("December 2023"));
+    }
+
+    void datePickerDays()
+    {
+        Fixture f;
+        auto m = f.sheet(); // Tuesday 12 March 2024
+        QCOMPARE(m->pickerWeekdays(), QStringList({ "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat" }));
+        const QVariantList days = m->pickerDays();
+        QCOMPARE(days.size(), 42);
+        const auto at = [&](int i) { return days.at(i).toMap(); };
+        // March 2024 starts on a Friday: the grid opens on Sunday 25 February.
+        QCOMPARE(at(0).value("month").toInt(), 2);
+        QCOMPARE(at(0).value("day").toInt(), 25);
+        QVERIFY(!at(0).value("inMonth").toBool());
+        QVERIFY(!at(0).value("selectable").toBool());
+        QCOMPARE(at(5).value("day").toInt(), 1);
+        QCOMPARE(at(5).value("text").toString(), QStringLiteral("1"));
+        QVERIFY(at(5).value("selectable").toBool());
+        // Today is chosen and selectable; tomorrow is future; the last cell is in April.
+        QCOMPARE(at(16).value("day").toInt(), 12);
+        QVERIFY(at(16).value("chosen").toBool());
+        QVERIFY(at(16).value("selectable").toBool());
+        QCOMPARE(at(17).value("day").toInt(), 13);
+        QVERIFY(at(17).value("future").toBool());
+        QVERIFY(!at(17).value("selectable").toBool());
+        QCOMPARE(at(41).value("month").toInt(), 4);
+        int chosen = 0;
+        for (const QVariant &d : days)
+            chosen += d.toMap().value("chosen").toBool() ? 1 : 0;
+        QCOMPARE(chosen, 1);
+
+        // The chosen mark follows the date; a month without it has none.
+        m->setDay(2024, 3, 1);
+        QVERIFY(m->pickerDays().at(5).toMap().value("chosen").toBool());
+        m->showNextMonth();
+        for (const QVariant &d : m->pickerDays())
+            QVERIFY(!d.toMap().value("chosen").toBool() && !d.toMap().value("selectable").toBool());
+    }
+
+    // Where the grid starts: the locale's first weekday, and never on the 1st itself.
+    void datePickerGridStart_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("month"); // of 2024
+        QTest::addColumn<QDate>("firstCell");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("firstWeekday");
+        QTest::newRow("en_US, starts on a Sunday") << "en_US" << 9 << QDate(2024, 8, 25) << "September 2024"
+                                                   << "Sun";
+        QTest::newRow("de_DE, same month from Monday")
+            << "de_DE" << 9 << QDate(2024, 8, 26) << "September 2024"
+            << "Mo.";
+        QTest::newRow("de_DE, starts on a Monday") << "de_DE" << 4 << QDate(2024, 3, 25) << "April 2024"
+                                                   << "Mo.";
+        QTest::newRow("de_DE, month name") << "de_DE" << 3 << QDate(2024, 2, 26) << "März 2024"
+                                           << "Mo.";
+    }
+    void datePickerGridStart()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, month);
+        QFETCH(QDate, firstCell);
+        Fixture f(GlucoseUnit::mgdL, locale);
+        auto m = f.sheet();
+        for (int i = 3; i < month; ++i)
+            m->showNextMonth();
+        for (int i = month; i < 3; ++i)
+            m->showPreviousMonth();
+        QTEST(m->pickerTitle(), "title");
+        QTEST(m->pickerWeekdays().first(), "firstWeekday");
+        const QVariantMap first = m->pickerDays().first().toMap();
+        QCOMPARE(QDate(first.value("year").toInt(), first.value("month").toInt(), first.value("day").toInt()),
+            firstCell);
     }
 };
 

@@ -335,6 +335,46 @@ private slots:
         }
     }
 
+    void deleteFailureMessage()
+    {
+        setDark(false);
+        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        QMetaObject::invokeMethod(controller(), "edit", Q_ARG(QString, m_unusualId.toString()));
+        QQuickItem *sheet = waitForSheet("editSheet");
+        QVERIFY(sheet);
+        auto *error = findItem(sheet, QStringLiteral("deleteError"));
+        QVERIFY(!error->isVisible());
+        const auto breakDeletes = [&](bool broken) {
+            SqliteDatabase db;
+            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.exec(broken ? "CREATE TRIGGER no_delete BEFORE DELETE ON readings BEGIN SELECT "
+                                     "RAISE(ABORT, 'full'); END;"
+                                   : "DROP TRIGGER no_delete;"));
+        };
+        breakDeletes(true);
+        auto *scroller = findItem(sheet, QStringLiteral("sheetScroller"));
+        scroller->setProperty(
+            "contentY", scroller->property("contentHeight").toDouble() - scroller->height());
+        QVERIFY(settle());
+        QQuickItem *button = findItem(sheet, QStringLiteral("deleteButton"));
+        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+            button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QVERIFY(settle());
+        breakDeletes(false);
+
+        QVERIFY(sheetOf("editSheet"));
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(),
+            QStringLiteral("Couldn't delete this reading. Please try again."));
+        QVERIFY(m_services.readings.reading(m_unusualId));
+        // Right above the button that failed, where the eye is.
+        const QRectF errorRect = rectIn(error, sheet);
+        const QRectF buttonRect = rectIn(button, sheet);
+        QCOMPARE(buttonRect.top() - errorRect.bottom(), 12.0);
+        QVERIFY(errorRect.top() >= 0 && buttonRect.bottom() <= sheet->height());
+        shoot(QStringLiteral("quicklog-delete-failed-light"));
+    }
+
     void dateAndTimePickers()
     {
         setDark(false);
@@ -376,6 +416,34 @@ private slots:
         }
         QVERIFY(future);
         QVERIFY(!future->isEnabled());
+        // Paging shows another month; the next opening starts again from the reading's month.
+        const auto inPopups = [&](const QString &name) -> QQuickItem * {
+            for (QQuickItem *child : m_window->contentItem()->childItems()) {
+                if (QQuickItem *found = findItem(child, name))
+                    return found;
+            }
+            return nullptr;
+        };
+        const auto click = [&](QQuickItem *item) {
+            QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+            QVERIFY(settle());
+        };
+        QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
+            QStringLiteral("March 2024"));
+        click(inPopups(QStringLiteral("previousMonth")));
+        click(inPopups(QStringLiteral("previousMonth")));
+        QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
+            QStringLiteral("January 2024"));
+        QVERIFY(inPopups(QStringLiteral("day_2024_1_31"))->isEnabled());
+        QVERIFY(!inPopups(QStringLiteral("day_2024_3_5")));
+        QCOMPARE(model->property("month").toInt(), 3);
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(settle());
+        click(dateButton);
+        QVERIFY(settle());
+        QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
+            QStringLiteral("March 2024"));
         QTest::keyClick(m_window.get(), Qt::Key_Escape);
         QVERIFY(settle());
 
@@ -390,6 +458,13 @@ private slots:
                 done = d;
         }
         QVERIFY(done);
+        QQuickItem *periodWheel = nullptr;
+        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+            if (QQuickItem *w = findItem(child, QStringLiteral("periodWheel")))
+                periodWheel = w;
+        }
+        QVERIFY(periodWheel && periodWheel->isVisible());
+        QCOMPARE(periodWheel->property("currentIndex").toInt(), 1); // PM
         // Unchanged wheels give back the same clock time.
         QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
             done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());

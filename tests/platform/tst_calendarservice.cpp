@@ -68,6 +68,84 @@ private slots:
         QCOMPARE(result.time(), QTime(3, 30));
     }
 
+    // Every 7-, 30- and 90-day window starts here, so each row names the instant exactly: a local
+    // date and clock time with its UTC offset in minutes.
+    void addDaysAcrossClockChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<QDateTime>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QDateTime>("expected");
+
+        const auto at = [](int y, int mo, int d, int h, int mi, int offsetMinutes) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi), QTimeZone(offsetMinutes * 60));
+        };
+        // Back from summer time to a clock time the spring-forward day skipped: forward by the gap.
+        QTest::newRow("New York, a week back into the gap")
+            << QByteArray("America/New_York") << at(2026, 3, 15, 2, 30, -240) << -7
+            << at(2026, 3, 8, 3, 30, -240);
+        QTest::newRow("New York, 30 days back into the gap")
+            << QByteArray("America/New_York") << at(2026, 4, 7, 2, 30, -240) << -30
+            << at(2026, 3, 8, 3, 30, -240);
+        QTest::newRow("New York, 90 days back into the gap")
+            << QByteArray("America/New_York") << at(2026, 6, 6, 2, 59, -240) << -90
+            << at(2026, 3, 8, 3, 59, -240);
+        QTest::newRow("New York, forward into the gap")
+            << QByteArray("America/New_York") << at(2026, 3, 7, 2, 0, -300) << 1
+            << at(2026, 3, 8, 3, 0, -240);
+        QTest::newRow("Berlin, a week back into the gap")
+            << QByteArray("Europe/Berlin") << at(2026, 4, 5, 2, 30, 120) << -7 << at(2026, 3, 29, 3, 30, 120);
+        QTest::newRow("Berlin, the gap's first minute")
+            << QByteArray("Europe/Berlin") << at(2026, 4, 5, 2, 0, 120) << -7 << at(2026, 3, 29, 3, 0, 120);
+        // A 30-minute change: 02:00 to 02:30 does not exist.
+        QTest::newRow("Lord Howe, a week back into the gap")
+            << QByteArray("Australia/Lord_Howe") << at(2026, 10, 11, 2, 15, 660) << -7
+            << at(2026, 10, 4, 2, 45, 660);
+        QTest::newRow("Lord Howe, just after the gap")
+            << QByteArray("Australia/Lord_Howe") << at(2026, 10, 11, 2, 30, 660) << -7
+            << at(2026, 10, 4, 2, 30, 660);
+        QTest::newRow("Lord Howe, just before the gap")
+            << QByteArray("Australia/Lord_Howe") << at(2026, 10, 11, 1, 59, 660) << -7
+            << at(2026, 10, 4, 1, 59, 630);
+        // Ordinary days: the clock time is kept and the offset is the one of that day.
+        QTest::newRow("New York, an ordinary month")
+            << QByteArray("America/New_York") << at(2026, 6, 20, 9, 0, -240) << -30
+            << at(2026, 5, 21, 9, 0, -240);
+        QTest::newRow("New York, back over spring forward")
+            << QByteArray("America/New_York") << at(2026, 3, 12, 21, 15, -240) << -7
+            << at(2026, 3, 5, 21, 15, -300);
+        // A repeated clock time keeps the side the start is on.
+        QTest::newRow("New York, overlap from winter")
+            << QByteArray("America/New_York") << at(2026, 11, 8, 1, 30, -300) << -7
+            << at(2026, 11, 1, 1, 30, -300);
+        QTest::newRow("New York, overlap from summer")
+            << QByteArray("America/New_York") << at(2026, 10, 25, 1, 30, -240) << 7
+            << at(2026, 11, 1, 1, 30, -240);
+        QTest::newRow("Berlin, overlap from winter")
+            << QByteArray("Europe/Berlin") << at(2026, 11, 1, 2, 30, 60) << -7 << at(2026, 10, 25, 2, 30, 60);
+        QTest::newRow("Lord Howe, overlap from winter")
+            << QByteArray("Australia/Lord_Howe") << at(2026, 4, 12, 1, 45, 630) << -7
+            << at(2026, 4, 5, 1, 45, 630);
+        QTest::newRow("Lord Howe, overlap from summer")
+            << QByteArray("Australia/Lord_Howe") << at(2026, 3, 29, 1, 45, 660) << 7
+            << at(2026, 4, 5, 1, 45, 660);
+    }
+    void addDaysAcrossClockChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(QDateTime, from);
+        QFETCH(int, days);
+        QFETCH(QDateTime, expected);
+
+        const QTimeZone tz(zone);
+        QVERIFY2(tz.isValid(), zone.constData());
+        const FixedCalendar calendar(from, tz);
+        const QDateTime result = calendar.addDays(from, days);
+        QCOMPARE(result.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+        QCOMPARE(result.offsetFromUtc(), expected.offsetFromUtc());
+        QCOMPARE(result.timeZone(), tz);
+    }
+
     void startOfDay_data()
     {
         QTest::addColumn<QDateTime>("when");
@@ -256,6 +334,55 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QStringList, expected);
         QCOMPARE(springCalendar(locale).shortWeekdaySymbols(), expected);
+    }
+
+    void firstWeekday_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("first");
+        QTest::newRow("en_US starts on Sunday") << "en_US" << 1;
+        QTest::newRow("de_DE starts on Monday") << "de_DE" << 2;
+        QTest::newRow("en_GB starts on Monday") << "en_GB" << 2;
+        QTest::newRow("ar_EG starts on Saturday") << "ar_EG" << 7;
+    }
+    void firstWeekday()
+    {
+        QFETCH(QString, locale);
+        QTEST(springCalendar(locale).firstWeekday(), "first");
+    }
+
+    void clockWheels_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("twelveHour");
+        QTest::addColumn<QStringList>("firstHours");
+        QTest::addColumn<QString>("lastHour");
+        QTest::addColumn<QStringList>("periods");
+        QTest::newRow("en_US: 12 first, unpadded")
+            << "en_US" << true << QStringList { "12", "1", "2" } << "11" << QStringList { "AM", "PM" };
+        QTest::newRow("de_DE: padded 24-hour")
+            << "de_DE" << false << QStringList { "00", "01", "02" } << "23" << QStringList {};
+        QTest::newRow("ja_JP: unpadded 24-hour")
+            << "ja_JP" << false << QStringList { "0", "1", "2" } << "23" << QStringList {};
+        QTest::newRow("ko_KR: period before the hour")
+            << "ko_KR" << true << QStringList { "12", "1", "2" } << "11" << QStringList { "오전", "오후" };
+    }
+    void clockWheels()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, twelveHour);
+        QFETCH(QStringList, firstHours);
+        QFETCH(QString, lastHour);
+        const ClockWheels wheels = springCalendar(locale).clockWheels();
+        QCOMPARE(wheels.twelveHour, twelveHour);
+        QCOMPARE(wheels.hours.size(), twelveHour ? 12 : 24);
+        QCOMPARE(wheels.hours.first(3), firstHours);
+        QCOMPARE(wheels.hours.last(), lastHour);
+        QCOMPARE(wheels.minutes.size(), 60);
+        QCOMPARE(wheels.minutes.first(), QStringLiteral("00"));
+        QCOMPARE(wheels.minutes.at(7), QStringLiteral("07"));
+        QCOMPARE(wheels.minutes.last(), QStringLiteral("59"));
+        QTEST(wheels.periods, "periods");
     }
 
     void systemCalendarLocale_data()

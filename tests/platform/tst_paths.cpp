@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -94,6 +95,10 @@ private slots:
         EnvGuard env;
         env.set("XDG_RUNTIME_DIR", withRuntimeDir ? root + QStringLiteral("/runtime") : QString());
         env.set("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
+
+        // Naming the folder makes nothing.
+        QCOMPARE(Paths::privateTempDirPath(), root + QLatin1Char('/') + expected);
+        QVERIFY(!QFileInfo::exists(root + QLatin1Char('/') + expected));
 
         QString error;
         const auto dir = Paths::privateTempDir(&error);

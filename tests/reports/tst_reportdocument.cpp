@@ -168,8 +168,8 @@ private slots:
 
     void emptyReport()
     {
-        const QList<Page> pages
-            = readPdf(ReportDocument::render({}, 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages = readPdf(ReportDocument::render(
+            {}, 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar));
         QCOMPARE(pages.size(), 1);
         QCOMPARE(pages[0].width, 612.0);
         QCOMPARE(pages[0].height, 792.0);
@@ -187,8 +187,8 @@ private slots:
     // heights are Inter's own.
     void verticalRhythm()
     {
-        const QList<Page> pages
-            = readPdf(ReportDocument::render(series(3), 7, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages = readPdf(ReportDocument::render(
+            series(3), 7, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar));
         QCOMPARE(pages.size(), 1);
         const QList<Line> &l = pages[0].lines;
         QCOMPARE(l.size(), 9);
@@ -216,8 +216,8 @@ private slots:
         list[5].notes = QStringLiteral("hostile, \"quoted\"\nnote ⚠️ \u202E reversed");
         list[6].medication = QString(5000, QLatin1Char('m'));
         list[7].mealContextRaw = QStringLiteral("Before meal");
-        const QList<Page> pages
-            = readPdf(ReportDocument::render(list, 90, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages = readPdf(ReportDocument::render(
+            list, 90, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar));
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages[0].lines[2].text, QStringLiteral("Readings: 41 Average: 120 Lows: 0 Highs: 0"));
 
@@ -254,20 +254,20 @@ private slots:
     void footerAloneWhenTheLastLineFillsThePage()
     {
         // As many readings as fit on page 1: the test after the last one opens a page for the footer.
-        const QList<Page> full
-            = readPdf(ReportDocument::render(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> full = readPdf(ReportDocument::render(
+            series(40), 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar));
         QVERIFY(!full.isEmpty());
         const int onFirstPage = int(full[0].lines.size()) - 5;
         QVERIFY(onFirstPage > 20 && onFirstPage < 40);
-        const QList<Page> pages = readPdf(
-            ReportDocument::render(series(onFirstPage), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        const QList<Page> pages = readPdf(ReportDocument::render(
+            series(onFirstPage), 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar));
         QCOMPARE(pages.size(), 2);
         QCOMPARE(pages[0].lines.size(), qsizetype(5 + onFirstPage));
         QCOMPARE(pages[1].lines.size(), 1);
         QCOMPARE(pages[1].lines[0].top, 742.0);
         // One fewer: everything on one page.
-        QCOMPARE(readPdf(ReportDocument::render(
-                             series(onFirstPage - 1), 30, GlucoseUnit::mgdL, 70, 180, m_calendar))
+        QCOMPARE(readPdf(ReportDocument::render(series(onFirstPage - 1), 30, GlucoseUnit::mgdL,
+                             defaultTargetLow, defaultTargetHigh, m_calendar))
                      .size(),
             1);
     }
@@ -277,8 +277,8 @@ private slots:
         const QList<GlucoseReading> list { reading(60, local(2024, 8, 10, 9, 0)),
             reading(142, local(2024, 8, 9, 15, 7)),
             reading(200, local(2024, 8, 9, 8, 0), QStringLiteral("fasting")) };
-        const QList<Page> pages
-            = readPdf(ReportDocument::render(list, 7, GlucoseUnit::mmolL, 70, 180, m_calendar));
+        const QList<Page> pages = readPdf(ReportDocument::render(
+            list, 7, GlucoseUnit::mmolL, defaultTargetLow, defaultTargetHigh, m_calendar));
         QCOMPARE(pages.size(), 1);
         const QStringList lines = texts(pages[0]);
         QCOMPARE(lines[1], QStringLiteral("Last 7 days · Units: mmol/L"));
@@ -294,7 +294,8 @@ private slots:
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("r.pdf")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ReportDocument::render(series(2), 30, GlucoseUnit::mgdL, 70, 180, m_calendar));
+        file.write(ReportDocument::render(
+            series(2), 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar));
         file.close();
         QProcess process;
         process.start(QStringLiteral("pdffonts"), { file.fileName() });
@@ -307,7 +308,8 @@ private slots:
     void exportWritesAndKeepsOlderOnFailure()
     {
         bool written = false;
-        const QString path = exportPDF(series(3), 30, GlucoseUnit::mgdL, 70, 180, m_calendar, &written);
+        const QString path = exportPDF(
+            series(3), 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar, &written);
         QVERIFY(written);
         QCOMPARE(
             path, qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/tivanel/Tivanel-Report.pdf"));
@@ -326,7 +328,9 @@ private slots:
             return -1;
         };
         AtomicFile::setHooksForTesting(hooks);
-        QCOMPARE(exportPDF(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar, &written), path);
+        QCOMPARE(exportPDF(series(40), 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar,
+                     &written),
+            path);
         AtomicFile::setHooksForTesting({});
         QVERIFY(!written);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -338,7 +342,8 @@ private slots:
             0);
 
         // A second export replaces the first.
-        QVERIFY(!exportPDF(series(40), 30, GlucoseUnit::mgdL, 70, 180, m_calendar).isEmpty());
+        QVERIFY(!exportPDF(series(40), 30, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar)
+                     .isEmpty());
         file.close();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() != before);

@@ -23,8 +23,8 @@ class HealthKitManager;
 // A real readings store on a scratch file and a test double for every other service an AppContext takes.
 struct TestServices {
     // The clock stands still at `now`, in the zone `now` is given in.
-    explicit TestServices(const QDateTime &now)
-        : calendar(now, now.timeZone())
+    explicit TestServices(const QDateTime &now, const QString &locale = QStringLiteral("en_US"))
+        : calendar(now, now.timeZone(), locale)
     {
         // As the app's services do: every assignment of reminders reschedules them.
         QObject::connect(&settings, &AppSettings::remindersAssigned,

@@ -1,4 +1,5 @@
 #include "data/appsettings.h"
+#include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "platform/calendarservice.h"
@@ -7,7 +8,6 @@
 #include "platform/paths.h"
 #include "readings.h"
 #include "recordingwidgetreloader.h"
-#include "reports/numbertext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QFile>
@@ -76,8 +76,8 @@ private slots:
 
     void emptySnapshotOmitsLatest()
     {
-        const TivanelSnapshot s
-            = computeSnapshot(QList<GlucoseReading> {}, GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s = computeSnapshot(
+            QList<GlucoseReading> {}, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(s.toJson(),
             QByteArray(R"({"useMmol":false,"targetLow":70,"targetHigh":180,"timeInRangePct":0,)"
                        R"("readingsToday":0,"recent":[]})"));
@@ -129,7 +129,8 @@ private slots:
         for (int i = 0; i < 20; ++i)
             list.append(makeReading(100 + i, local(2024, 8, 9, 0, 0).addSecs(i * 3600)));
         list = newestFirst(list);
-        const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s
+            = computeSnapshot(list, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(s.recent.size(), 14);
         QCOMPARE(s.recent.first().v, 106.0);
         QCOMPARE(s.recent.last().v, 119.0);
@@ -171,16 +172,31 @@ private slots:
         QFETCH(QList<GlucoseReading>, readings);
         QFETCH(int, percent);
         QFETCH(int, today);
-        const TivanelSnapshot s
-            = computeSnapshot(newestFirst(readings), GlucoseUnit::mgdL, 70, 180, m_calendar);
+        const TivanelSnapshot s = computeSnapshot(
+            newestFirst(readings), GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(s.timeInRangePct, percent);
         QCOMPARE(s.readingsToday, today);
+    }
+
+    // A week back from 02:30 EDT is 03:30 EDT on the spring-forward Sunday; a high reading an
+    // hour before it is outside the week.
+    void weekStartsAfterTheSkippedHour()
+    {
+        const QDateTime now(QDate(2026, 3, 15), QTime(6, 30), QTimeZone::utc());
+        const FixedCalendar calendar(now, newYork);
+        const QDateTime start(QDate(2026, 3, 8), QTime(7, 30), QTimeZone::utc());
+        const QList<GlucoseReading> list { makeReading(100, start),
+            makeReading(300, start.addSecs(-45 * 60)) };
+        const TivanelSnapshot s
+            = computeSnapshot(list, GlucoseUnit::mgdL, defaultTargetLow, defaultTargetHigh, calendar);
+        QCOMPARE(s.timeInRangePct, 100);
     }
 
     void mmolKeepsMgdlValues()
     {
         const QList<GlucoseReading> list { makeReading(6.1 * mgdlPerMmol, local(2024, 8, 10, 9, 0)) };
-        const TivanelSnapshot s = computeSnapshot(list, GlucoseUnit::mmolL, 70, 180, m_calendar);
+        const TivanelSnapshot s
+            = computeSnapshot(list, GlucoseUnit::mmolL, defaultTargetLow, defaultTargetHigh, m_calendar);
         const QJsonObject json = parse(s.toJson());
         QCOMPARE(json.value("useMmol").toBool(), true);
         QCOMPARE(json.value("latestMgdl").toDouble(), 6.1 * mgdlPerMmol);
