@@ -1,6 +1,5 @@
 import QtQuick
 import Tivanel.Ui
-import Tivanel.App
 
 // The app's window, shaped like a phone screen: the root flow, or the store failure in its place.
 Window {
@@ -11,7 +10,7 @@ Window {
     property string storeErrorMessage
     property string storeErrorPath
     property string storeErrorDetail
-    readonly property Item root: rootLoader.item
+    readonly property Item root: rootLoader.item as Item
 
     width: 390
     height: 844

@@ -10,7 +10,7 @@ Item {
 
     property bool shown: false
     readonly property alias controller: tabs
-    readonly property Item tabContent: content.item
+    readonly property Item tabContent: content.item as Item
     readonly property alias quickLogSheet: quickLogSheet
     readonly property alias editSheet: editSheet
 

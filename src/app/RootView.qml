@@ -13,7 +13,7 @@ Rectangle {
     property bool prepared: skipSplash
 
     readonly property alias flow: flow
-    readonly property Item mainTabs: mainLoader.item
+    readonly property Item mainTabs: mainLoader.item as Item
     readonly property bool mainReady: mainLoader.status === Loader.Ready && flow.screen === RootFlow.MainTabs
     // True once the splash has gone and the screen after it is fully faded in.
     readonly property bool settled: flow.screen !== RootFlow.Splash && !splashLoader.active

@@ -1,6 +1,5 @@
 import QtQuick
 import Tivanel.Ui
-import Tivanel.App
 
 // Stands in for a screen that is not built yet: its name as the title, and in a sheet a Done
 // button that closes it.

@@ -12,7 +12,7 @@ Item {
     property string screen           // file name of the screen in the module
     property string placeholderTitle // shown while that screen does not exist yet
     property var properties: ({})
-    readonly property Item content: loader.item
+    readonly property Item content: loader.item as Item
     readonly property real topInset: 12
     signal dismissed()
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Tivanel.Ui
-import Tivanel.App
 
 // The brand's signature wave in a 200 x 60 frame, drawn from its start up to `drawProgress` of its
 // length with the brand gradient.

@@ -1,6 +1,5 @@
 import QtQuick
 import Tivanel.Ui
-import Tivanel.App
 
 // Shown instead of the app when the readings file cannot be opened: what happened, which file,
 // and that it was left alone.

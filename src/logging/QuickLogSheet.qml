@@ -48,7 +48,7 @@ Rectangle {
     // The compact buttons that show the date and the clock time of the reading.
     component PickerChip: T.AbstractButton {
         id: chip
-        implicitWidth: chipText.implicitWidth + 22
+        implicitWidth: implicitContentWidth + 22
         implicitHeight: 34
         opacity: down ? 0.6 : 1
         background: Rectangle {
@@ -56,7 +56,6 @@ Rectangle {
             color: Qt.rgba(0.46, 0.46, 0.5, Theme.dark ? 0.24 : 0.12)
         }
         contentItem: Text {
-            id: chipText
             text: chip.text
             font: Theme.fontLabel
             color: Theme.textPrimary
@@ -140,12 +139,11 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: cancelText.implicitWidth
+            implicitWidth: implicitContentWidth
             implicitHeight: 44
             opacity: down ? 0.5 : 1
             onClicked: logModel.cancel()
             contentItem: Text {
-                id: cancelText
                 text: qsTr("Cancel")
                 font: Theme.plain(17, Font.Normal)
                 color: Theme.brandMint
@@ -179,7 +177,7 @@ Rectangle {
                 objectName: "valueBlock"
                 Layout.fillWidth: true
                 // A column is otherwise no wider than its widest child.
-                Layout.maximumWidth: Number.POSITIVE_INFINITY
+                Layout.maximumWidth: Infinity
                 spacing: 8
 
                 RowLayout {
@@ -369,7 +367,7 @@ Rectangle {
                 T.AbstractButton {
                     objectName: "detailsToggle"
                     Layout.fillWidth: true
-                    implicitHeight: expanderRow.implicitHeight + 32
+                    implicitHeight: implicitContentHeight + 32
                     padding: 16
                     onClicked: logModel.toggleOptional()
                     background: Rectangle {
@@ -377,7 +375,6 @@ Rectangle {
                         color: Theme.cardFill
                     }
                     contentItem: RowLayout {
-                        id: expanderRow
                         spacing: 8
                         Text {
                             Layout.fillWidth: true
@@ -523,9 +520,9 @@ Rectangle {
             border.color: Theme.separatorLine
         }
         // Built when shown: a closed picker costs the sheet nothing.
-        contentItem: Loader {
-            active: datePopup.visible
-            sourceComponent: ColumnLayout {
+        Component {
+            id: datePicker
+            ColumnLayout {
                 spacing: 8
                 RowLayout {
                     Layout.fillWidth: true
@@ -610,6 +607,10 @@ Rectangle {
                 }
             }
         }
+        contentItem: Loader {
+            active: datePopup.visible
+            sourceComponent: datePicker
+        }
     }
 
     // The clock time: hour and minute wheels, applied on Done (never later than now).
@@ -629,9 +630,9 @@ Rectangle {
             border.width: 1
             border.color: Theme.separatorLine
         }
-        contentItem: Loader {
-            active: timePopup.visible
-            sourceComponent: ColumnLayout {
+        Component {
+            id: timePicker
+            ColumnLayout {
                 spacing: 12
                 RowLayout {
                     Layout.fillWidth: true
@@ -659,7 +660,7 @@ Rectangle {
                 T.AbstractButton {
                     objectName: "timeDone"
                     Layout.alignment: Qt.AlignRight
-                    implicitWidth: doneText.implicitWidth + 16
+                    implicitWidth: implicitContentWidth + 16
                     implicitHeight: 36
                     onClicked: {
                         logModel.setClockFromWheels(hourWheel.currentIndex, minuteWheel.currentIndex,
@@ -667,7 +668,6 @@ Rectangle {
                         timePopup.close()
                     }
                     contentItem: Text {
-                        id: doneText
                         text: qsTr("Done")
                         font: Theme.plain(17, Font.DemiBold)
                         color: Theme.brandMint
@@ -676,6 +676,10 @@ Rectangle {
                     }
                 }
             }
+        }
+        contentItem: Loader {
+            active: timePopup.visible
+            sourceComponent: timePicker
         }
     }
 }

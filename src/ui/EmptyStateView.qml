@@ -13,6 +13,13 @@ Item {
 
     readonly property bool showsButton: cta !== "" && typeof action === "function"
 
+    // Through a local, so that the call is to a function and not to a property of unknown kind.
+    function runAction() {
+        const act = empty.action
+        if (typeof act === "function")
+            act()
+    }
+
     implicitWidth: 300
     implicitHeight: column.implicitHeight + 48
 
@@ -41,12 +48,11 @@ Item {
             objectName: "emptyStateButton"
             visible: empty.showsButton
             anchors.horizontalCenter: parent.horizontalCenter
-            implicitWidth: ctaText.implicitWidth + 16
-            implicitHeight: ctaText.implicitHeight + 12
+            implicitWidth: implicitContentWidth + 16
+            implicitHeight: implicitContentHeight + 12
             opacity: down ? 0.6 : 1
-            onClicked: empty.action()
+            onClicked: empty.runAction()
             contentItem: Text {
-                id: ctaText
                 text: empty.cta
                 font: Theme.fontLabel
                 color: Theme.brandMint

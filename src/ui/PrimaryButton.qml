@@ -11,7 +11,7 @@ T.AbstractButton {
     property string systemImage
     signal tapped()
 
-    implicitWidth: Math.max(160, label.implicitWidth + 40)
+    implicitWidth: Math.max(160, implicitContentWidth + 40)
     implicitHeight: 54
     text: title
     opacity: down ? 0.75 : 1
@@ -38,9 +38,10 @@ T.AbstractButton {
         }
     }
 
+    // No ids inside: the content item is built late, and an id would build it at once.
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: label
             anchors.centerIn: parent
             spacing: 8
 

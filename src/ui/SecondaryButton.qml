@@ -9,7 +9,7 @@ T.AbstractButton {
     property string title
     signal tapped()
 
-    implicitWidth: Math.max(120, titleText.implicitWidth + 32)
+    implicitWidth: Math.max(120, implicitContentWidth + 32)
     implicitHeight: 44
     text: title
     opacity: down ? 0.75 : 1
@@ -26,7 +26,6 @@ T.AbstractButton {
     }
 
     contentItem: Text {
-        id: titleText
         text: control.title
         font: Theme.fontLabel
         color: Theme.textPrimary

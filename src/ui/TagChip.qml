@@ -14,7 +14,7 @@ T.AbstractButton {
 
     readonly property color foreground: selected ? "white" : Theme.textSecondary
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: implicitContentWidth + 24
     implicitHeight: 32
     text: title
     opacity: down ? 0.75 : 1
@@ -42,8 +42,8 @@ T.AbstractButton {
     }
 
     contentItem: Item {
+        implicitWidth: children[0].implicitWidth
         Row {
-            id: row
             anchors.centerIn: parent
             spacing: 5
 

@@ -19,8 +19,7 @@ class WidgetReloader;
 class AppContext : public QObject
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Built by the application")
+    // Reaches QML as the singleton `App` (ui/appqml.h).
     Q_MOC_INCLUDE("data/appsettings.h")
     Q_MOC_INCLUDE("data/readingsmodel.h")
     Q_MOC_INCLUDE("health/healthkitmanager.h")
