@@ -9,6 +9,7 @@
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fixedcalendar.h"
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
 #include "platform/keyvaluesuite.h"

@@ -5,6 +5,7 @@
 // failure as one line on stderr, and bad input (exit 2) leaves every file as it was.
 
 #include "cli/cliapp.h"
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // Decoding gives a whole list or nothing; a decoded list encodes to bytes that decode to the same
 // list, and every decoded reminder can be shown without a crash.
 
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 #include "reminders/reminder.h"
 

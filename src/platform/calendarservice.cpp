@@ -301,9 +301,3 @@ QString SystemCalendar::localeName() const
 {
     return m_locale;
 }
-
-FixedCalendar::FixedCalendar(const QDateTime &now, const QTimeZone &zone, const QString &localeName)
-    : m_now(now)
-    , m_zone(zone)
-    , m_locale(localeName)
-{ }

@@ -35,7 +35,7 @@ struct ClockWheels {
 };
 
 // The one calendar of the app: the clock, the time zone and the locale, and all calendar
-// arithmetic the app does. Tests replace it with FixedCalendar to pin all three.
+// arithmetic the app does. Tests replace it with a fixed calendar to pin all three.
 class CalendarService
 {
 public:
@@ -80,23 +80,6 @@ public:
     [[nodiscard]] QString localeName() const override;
 
 private:
-    QTimeZone m_zone;
-    QString m_locale;
-};
-
-// Test double: a clock that only moves when told, a fixed zone and locale.
-class FixedCalendar final : public CalendarService
-{
-public:
-    FixedCalendar(
-        const QDateTime &now, const QTimeZone &zone, const QString &localeName = QStringLiteral("en_US"));
-    [[nodiscard]] QDateTime now() const override { return m_now; }
-    [[nodiscard]] QTimeZone timeZone() const override { return m_zone; }
-    [[nodiscard]] QString localeName() const override { return m_locale; }
-    void setNow(const QDateTime &now) { m_now = now; }
-
-private:
-    QDateTime m_now;
     QTimeZone m_zone;
     QString m_locale;
 };

@@ -2,6 +2,7 @@
 #include "data/launch.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+#include "fixedcalendar.h"
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
 #include "readings.h"

@@ -1,3 +1,4 @@
+#include "fixedcalendar.h"
 #include "platform/atomicfile.h"
 #include "platform/calendarservice.h"
 #include "readings.h"

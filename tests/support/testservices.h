@@ -4,6 +4,7 @@
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "fakenotificationcenter.h"
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"

@@ -2,6 +2,7 @@
 #include "data/appsettings.h"
 #include "fakenotificationcenter.h"
 #include "fixedappearance.h"
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 #include "platform/fonts.h"
 #include "platform/haptics.h"

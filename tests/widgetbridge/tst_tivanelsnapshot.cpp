@@ -2,6 +2,7 @@
 #include "data/numbertext.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
