@@ -413,8 +413,8 @@ Rectangle {
                             objectName: "meal_" + modelData.raw
                             title: modelData.title
                             systemImage: modelData.icon
-                            selected: logModel.meal === modelData.raw
-                            onTapped: logModel.toggleMeal(modelData.raw)
+                            selected: logModel.meal === modelData.meal
+                            onTapped: logModel.toggleMeal(modelData.meal)
                         }
                     }
                     DetailField {

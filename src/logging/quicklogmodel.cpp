@@ -391,7 +391,8 @@ QVariantList QuickLogModel::mealOptions() const
     QVariantList list;
     for (MealContext meal : allMealContexts) {
         list.append(QVariantMap {
-            { QStringLiteral("raw"), rawValue(meal) },
+            { QStringLiteral("meal"), QVariant::fromValue(Glucose::toQml(meal)) },
+            { QStringLiteral("raw"), rawValue(meal) }, // names the chip for tests and tools
             { QStringLiteral("title"), label(meal) },
             { QStringLiteral("icon"), icon(meal) },
         });
@@ -399,9 +400,9 @@ QVariantList QuickLogModel::mealOptions() const
     return list;
 }
 
-void QuickLogModel::toggleMeal(const QString &raw)
+void QuickLogModel::toggleMeal(Glucose::Meal qmlMeal)
 {
-    const auto meal = mealContextFromRaw(raw);
+    const auto meal = Glucose::fromQml(qmlMeal);
     if (!meal)
         return;
     m_meal = (m_meal == meal) ? std::nullopt : meal;

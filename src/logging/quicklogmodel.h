@@ -71,7 +71,7 @@ class QuickLogModel : public QObject, public QQmlParserStatus
     // day of `date`), future, and selectable (in the month and not after today).
     Q_PROPERTY(QVariantList pickerDays READ pickerDays NOTIFY pickerChanged)
 
-    Q_PROPERTY(QString meal READ meal NOTIFY mealChanged) // raw value, "" for none
+    Q_PROPERTY(Glucose::Meal meal READ qmlMeal NOTIFY mealChanged) // Glucose.None for none
     Q_PROPERTY(QVariantList mealOptions READ mealOptions CONSTANT)
     Q_PROPERTY(QString carbs READ carbs WRITE setCarbs NOTIFY carbsChanged)
     Q_PROPERTY(QString insulin READ insulin WRITE setInsulin NOTIFY insulinChanged)
@@ -136,6 +136,7 @@ public:
 
     [[nodiscard]] QString meal() const { return m_meal ? rawValue(*m_meal) : QString(); }
     [[nodiscard]] std::optional<MealContext> mealContext() const { return m_meal; }
+    [[nodiscard]] Glucose::Meal qmlMeal() const { return Glucose::toQml(m_meal); }
     [[nodiscard]] QVariantList mealOptions() const;
     [[nodiscard]] QString carbs() const { return m_carbs; }
     void setCarbs(const QString &text);
@@ -157,7 +158,7 @@ public:
     // The slider's value, put on the step grid of the unit (6.1, not 6.1000000000000005).
     Q_INVOKABLE void setSliderValue(double value);
     // Tapping the selected chip clears the meal; any other selects it.
-    Q_INVOKABLE void toggleMeal(const QString &raw);
+    Q_INVOKABLE void toggleMeal(Glucose::Meal meal);
     Q_INVOKABLE void toggleOptional() { setShowOptional(!m_showOptional); }
     Q_INVOKABLE void setDay(int year, int month, int day); // keeps the clock time
     Q_INVOKABLE void setClock(int hour, int minute); // keeps the day

@@ -461,13 +461,18 @@ private slots:
             (QStringList {
                 "sunrise", "fork.knife", "fork.knife.circle", "moon.stars", "figure.run", "tag" }));
 
-        m->toggleMeal(QStringLiteral("bedtime"));
+        for (const QVariant &option : options)
+            QCOMPARE(option.toMap().value("meal").value<Glucose::Meal>(),
+                Glucose::toQml(mealContextFromRaw(option.toMap().value("raw").toString())));
+        m->toggleMeal(Glucose::Meal::Bedtime);
         QCOMPARE(m->meal(), QStringLiteral("bedtime"));
-        m->toggleMeal(QStringLiteral("exercise"));
+        QCOMPARE(m->qmlMeal(), Glucose::Meal::Bedtime);
+        m->toggleMeal(Glucose::Meal::Exercise);
         QCOMPARE(m->meal(), QStringLiteral("exercise"));
-        m->toggleMeal(QStringLiteral("exercise"));
+        m->toggleMeal(Glucose::Meal::Exercise);
         QCOMPARE(m->meal(), QString());
-        m->toggleMeal(QStringLiteral("Exercise"));
+        QCOMPARE(m->qmlMeal(), Glucose::Meal::None);
+        m->toggleMeal(Glucose::Meal::None);
         QCOMPARE(m->meal(), QString());
     }
 
@@ -613,7 +618,7 @@ private slots:
         auto m = f.sheet();
         m->setValue(142);
         m->setCarbs(QStringLiteral("30"));
-        m->toggleMeal(QStringLiteral("afterMeal"));
+        m->toggleMeal(Glucose::Meal::AfterMeal);
         f.breakWrites(true);
         QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
         QSignalSpy errorChanged(m.get(), &QuickLogModel::saveErrorChanged);
