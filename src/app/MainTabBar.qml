@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tivanel.Ui
 import Tivanel.App
 
@@ -33,19 +34,31 @@ Item {
 
         Repeater {
             model: [0, 1, -1, 2, 3]
-            delegate: Item {
+            // A tab item is a real button: reached with Tab, chosen with Enter or Space, named by its
+            // title. The gap under the log button takes no focus and is hidden from screen readers.
+            delegate: T.AbstractButton {
                 id: slot
                 required property int modelData
+                readonly property bool isTab: modelData >= 0
                 readonly property bool selected: bar.controller && bar.controller.tab === modelData
                 objectName: modelData >= 0 ? "tab" + modelData : "logGap"
                 width: modelData >= 0 ? items.itemWidth : 64
-                implicitHeight: column.implicitHeight
+                implicitHeight: implicitContentHeight
                 height: implicitHeight
+                enabled: isTab
+                focusPolicy: isTab ? Qt.StrongFocus : Qt.NoFocus
+                text: bar.controller && isTab ? bar.controller.tabTitle(modelData) : ""
+                Accessible.role: Accessible.PageTab
+                Accessible.name: text
+                Accessible.ignored: !isTab
+                Accessible.checkable: true
+                Accessible.checked: selected
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+                onClicked: bar.controller.selectTab(modelData)
 
-                Column {
-                    id: column
-                    visible: slot.modelData >= 0
-                    anchors.horizontalCenter: parent.horizontalCenter
+                contentItem: Column {
+                    visible: slot.isTab
                     spacing: 3
 
                     SymbolIcon {
@@ -57,29 +70,30 @@ Item {
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        text: bar.controller ? bar.controller.tabTitle(slot.modelData) : ""
+                        text: slot.text
                         font: Theme.fontCaption2
                         color: slot.selected ? Theme.brandMint : Theme.textTertiary
                     }
-                }
-
-                TapHandler {
-                    enabled: slot.modelData >= 0
-                    onTapped: bar.controller.selectTab(slot.modelData)
                 }
             }
         }
     }
 
     // The log button: a gradient circle ringed in the background colour, raised above the bar.
-    Item {
+    T.AbstractButton {
         id: logButton
         objectName: "logButton"
         width: 66
         height: 66
         x: (bar.width - width) / 2
         y: bar.barHeight / 2 - 20 - height / 2
-        opacity: logTap.pressed ? 0.8 : 1
+        opacity: pressed ? 0.8 : 1
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Log a reading")
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        onClicked: bar.logTapped()
 
         SoftShadow {
             x: -extent + 4
@@ -110,10 +124,6 @@ Item {
             // The icon font draws its glyphs smaller in their box than text of the same size.
             size: 30
             color: "white"
-        }
-        TapHandler {
-            id: logTap
-            onTapped: bar.logTapped()
         }
     }
 }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Tivanel.Ui
 import Tivanel.Insights
 
@@ -30,52 +29,13 @@ TivanelCard {
         spacing: 12
 
         // The segmented switch of the three ranges.
-        Rectangle {
-            id: segments
+        SegmentedControl {
             objectName: "rangeSwitch"
             Layout.fillWidth: true
-            implicitHeight: 32
-            radius: 9
-            color: Theme.dark ? Qt.rgba(0.46, 0.46, 0.5, 0.24) : Qt.rgba(0.46, 0.46, 0.5, 0.12)
-
-            Rectangle {
-                // the selected segment's raised thumb
-                readonly property real segmentWidth: (segments.width - 4) / 3
-                x: 2 + chartModel.range * segmentWidth
-                y: 2
-                width: segmentWidth
-                height: segments.height - 4
-                radius: 7
-                color: Theme.dark ? "#636366" : "#FFFFFF"
-                border.width: Theme.dark ? 0 : 0.5
-                border.color: Qt.rgba(0, 0, 0, 0.04)
-                Behavior on x {
-                    NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
-                }
-            }
-
-            Row {
-                anchors.fill: parent
-                anchors.margins: 2
-                Repeater {
-                    model: chartModel.rangeLabels
-                    delegate: T.AbstractButton {
-                        required property int index
-                        required property string modelData
-                        objectName: "range" + modelData
-                        width: (segments.width - 4) / 3
-                        height: segments.height - 4
-                        onClicked: chartModel.range = index
-                        contentItem: Text {
-                            text: modelData
-                            font: Theme.plain(13, chartModel.range === index ? Font.DemiBold : Font.Medium)
-                            color: Theme.textPrimary
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                        }
-                    }
-                }
-            }
+            labels: chartModel.rangeLabels
+            currentIndex: chartModel.range
+            segmentNamePrefix: "range"
+            onActivated: index => chartModel.range = index
         }
 
         // One delegate per range value: switching the range builds a new chart, which replays

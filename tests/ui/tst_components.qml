@@ -72,9 +72,30 @@ Item {
         }
     }
 
+    Component {
+        id: segmentedComponent
+        SegmentedControl { width: 300; labels: ["Day", "Week", "Month"]; segmentNamePrefix: "range" }
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
+
+        // A click or a key chooses a segment; the control only reports it, the screen decides.
+        function test_segmentedControlReportsTheChosenSegment() {
+            const control = createTemporaryObject(segmentedComponent, top)
+            const chosen = []
+            control.activated.connect(index => chosen.push(index))
+            mouseClick(findChild(control, "rangeMonth"))
+            compare(chosen, [2])
+            compare(control.currentIndex, 0)
+            const week = findChild(control, "rangeWeek")
+            compare(week.Accessible.name, "Week")
+            week.forceActiveFocus()
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Space)
+            compare(chosen, [2, 1, 1])
+        }
 
         function test_flowLayoutPlacesAndMeasures() {
             const flow = createTemporaryObject(flowComponent, top)
