@@ -56,11 +56,13 @@ struct Fixture : TestServices {
 
     StartupServices services(const QProcessEnvironment &env)
     {
-        return { readings, settings, calendar, random, &group, reloader, notifications, env };
+        return { readings, settings, calendar, random, writer, notifications, env };
     }
 
-    [[nodiscard]] QJsonObject snapshot() const
+    // The snapshot as stored once the writer has caught up.
+    [[nodiscard]] QJsonObject snapshot()
     {
+        writer.flush();
         const QVariant stored = group.value(QString::fromLatin1(TivanelSnapshot::storageKey));
         return QJsonDocument::fromJson(stored.toByteArray()).object();
     }
@@ -137,7 +139,7 @@ void TestStartupTask::withoutDemoModeRefreshesOnly()
     QCOMPARE(f.readings.count(), 0);
     // The snapshot is written (empty) and the widget asked to reload.
     QVERIFY(f.snapshot().contains(QStringLiteral("targetLow")));
-    QCOMPARE(f.reloader.reloads, 1);
+    QCOMPARE(f.flushedReloads(), 1);
     // One weekly request per weekday of the every-day reminder.
     QCOMPARE(f.notifications.pendingRequests().size(), 7);
 }
@@ -172,7 +174,7 @@ void TestStartupTask::demoModeSeedsAndOpensTheScreen()
     // Seeding happens before the snapshot, so the widget sees the newest demo reading.
     QCOMPARE(
         f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), f.readings.readings().first().valueMgdl);
-    QCOMPARE(f.reloader.reloads, 1);
+    QCOMPARE(f.flushedReloads(), 1);
 }
 
 void TestStartupTask::remindersScreenKeepsExistingReminders()
@@ -256,7 +258,7 @@ void TestStartupTask::controllerAppliesTheOutcomeOnce()
 
     // A second call in the same screen's life does nothing.
     controller.runStartupTask();
-    QCOMPARE(f.reloader.reloads, 1);
+    QCOMPARE(f.flushedReloads(), 1);
 }
 
 void TestStartupTask::tabTaps()
