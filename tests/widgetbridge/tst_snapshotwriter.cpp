@@ -218,14 +218,20 @@ private slots:
     {
         ProbeSuite suite;
         RecordingWidgetReloader reloader;
+        std::thread releaser;
         {
             SnapshotWriter writer(&suite, reloader);
             suite.hold();
             writer.submit(numbered(1));
             suite.waitForAttempts(1);
             writer.submit(numbered(2));
-            suite.release();
+            // The writer goes while it is still inside the first write, with the second waiting.
+            releaser = std::thread([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                suite.release();
+            });
         }
+        releaser.join();
         QCOMPARE(numbersOf(suite.attempts()), (QList<int> { 1, 2 }));
         QCOMPARE(storedNumber(suite), 2);
         QCOMPARE(reloader.reloads, 2);
