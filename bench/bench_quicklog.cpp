@@ -1,18 +1,28 @@
 // Opening the quick-log sheet with 100,000 readings stored: building the sheet and its model from
 // the compiled QML and laying out and drawing its first frame (target: one 16 ms frame of work).
 // A new reading and the edit of the oldest reading (the far end of the readings list).
+// Saving from it: the tap on Save until the sheet asks to close, against the bare durable insert of
+// the same reading (target: under 1 ms more, median), and against the insert followed by the widget
+// snapshot written on the spot, as the sheet did before the writer thread took it over.
 
 #include "app/appservices.h"
 #include "app/qmlmodules.h"
+#include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "fixedappearance.h"
+#include "logging/quicklogmodel.h"
 #include "platform/fonts.h"
+#include "platform/keyvaluesuite.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
+#include "widgetbridge/snapshotwriter.h"
+#include "widgetbridge/tivanelsnapshot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
@@ -23,12 +33,19 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <optional>
+#include <sqlite3.h>
+#include <thread>
+#include <vector>
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int storedReadings = 100'000;
 
@@ -99,6 +116,19 @@ struct Stage {
         window->show();
     }
 
+    // A new-reading sheet in the window, laid out and drawn once, as the user sees it before a tap.
+    QQuickItem *showNewSheet()
+    {
+        QObject *object = component->beginCreate(engine->rootContext());
+        auto *sheet = qobject_cast<QQuickItem *>(object);
+        sheet->setParentItem(window->contentItem());
+        sheet->setSize(QSizeF(390, 832));
+        component->completeCreate();
+        const QImage frame = window->grabWindow();
+        benchmark::DoNotOptimize(frame.constBits());
+        return sheet;
+    }
+
     [[nodiscard]] QString oldestId() const
     {
         return services->context()->readings()->readings().constLast().id.toString();
@@ -160,6 +190,183 @@ void BM_OpenEditSheetOfOldestReading(benchmark::State &state)
 }
 BENCHMARK(BM_OpenEditSheetOfOldestReading)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+double median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+// Medians in milliseconds, for the lines printed after the console report.
+struct SaveMedians {
+    double tap = 0;
+    double bare = 0;
+    double paired = 0; // of each round's tap minus its bare insert: steadier on a shared disk
+    double tapCpu = 0; // what the tap costs this thread's processor, without the waits for the disk
+    double bareCpu = 0;
+    double synchronous = 0;
+};
+std::optional<SaveMedians> saveMedians;
+
+// The same row the sheet's Save writes, through the C API on a connection of its own, into the
+// same file: one transaction, WAL and synchronous FULL as the store has them.
+class BareInsert
+{
+public:
+    explicit BareInsert(const QString &path)
+    {
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(
+            m_db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(m_db,
+            "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, "
+            "notes, fromHealthKit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)",
+            -1, &m_insert, nullptr);
+    }
+    ~BareInsert()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_close_v2(m_db);
+    }
+    BareInsert(const BareInsert &) = delete;
+    BareInsert &operator=(const BareInsert &) = delete;
+
+    bool insert(const GlucoseReading &reading)
+    {
+        const QByteArray id = reading.id.toString(QUuid::WithoutBraces).toUpper().toLatin1();
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(m_insert, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_double(m_insert, 2, reading.valueMgdl);
+        sqlite3_bind_double(m_insert, 3, double(reading.date.toMSecsSinceEpoch()) / 1000.0);
+        for (int column = 4; column <= 8; ++column)
+            sqlite3_bind_null(m_insert, column);
+        sqlite3_bind_int64(m_insert, 9, 0);
+        const bool ok = sqlite3_step(m_insert) == SQLITE_DONE;
+        sqlite3_reset(m_insert);
+        return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_insert = nullptr;
+};
+
+// The reading a new sheet saves untouched: the 110 mg/dL preset, now, nothing else.
+GlucoseReading presetReading()
+{
+    GlucoseReading r;
+    r.id = QUuid::createUuid();
+    r.valueMgdl = 110;
+    r.date = QDateTime::currentDateTimeUtc();
+    return r;
+}
+
+// Each timed step starts after the disk has been left alone for a moment, as a tap does after
+// the user's typing: right behind other fsyncs, a durable write waits longer on this kind of disk.
+void settle()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+void sendMouse(QQuickWindow *window, QEvent::Type type, const QPointF &pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, pos, window->mapToGlobal(pos), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// Each round puts the three side by side, so that a disk that slows down for a while slows all of
+// them: (1) a press and release on the Save button of a new-reading sheet, until its model asks to
+// close (the durable insert runs in it; the snapshot is computed and handed to the writer); then,
+// with the writer flushed and the sheet gone, (2) the bare insert of the same reading and (3) the
+// model's insert followed by the snapshot stored and the reload marker written on this thread.
+// The iteration time is (1).
+void BM_SaveTapToCloseRequest(benchmark::State &state)
+{
+    Stage &s = stage();
+    AppContext &app = *s.services->context();
+    ReadingsModel &readings = *app.readings();
+    BareInsert bare(s.dir.filePath(QStringLiteral("readings.sqlite")));
+    auto syncGroup = SqliteKeyValueSuite::open(s.dir.filePath(QStringLiteral("group-synchronous.sqlite")));
+    MarkerWidgetReloader syncReloader;
+    if (!syncGroup) {
+        state.SkipWithError("no suite for the synchronous snapshot");
+        return;
+    }
+
+    std::vector<double> tap, tapCpu, bareInsert, bareCpu, synchronous;
+    for (auto _ : state) {
+        QQuickItem *sheet = s.showNewSheet();
+        auto *model = sheet->property("model").value<QuickLogModel *>();
+        auto *button = sheet->findChild<QQuickItem *>(QStringLiteral("saveButton"));
+        if (!model || !button) {
+            state.SkipWithError("no sheet model or Save button");
+            delete sheet;
+            break;
+        }
+        const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        std::optional<Clock::time_point> closed;
+        double closedCpu = 0;
+        QObject::connect(model, &QuickLogModel::closeRequested, model, [&] {
+            closed = Clock::now();
+            closedCpu = threadCpuMs();
+        });
+        const qsizetype before = readings.count();
+
+        settle();
+        const double cpuStart = threadCpuMs();
+        const auto start = Clock::now();
+        sendMouse(s.window.get(), QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        sendMouse(s.window.get(), QEvent::MouseButtonRelease, centre, Qt::NoButton);
+        if (!closed || readings.count() != before + 1) {
+            state.SkipWithError("the tap did not save and close");
+            delete sheet;
+            break;
+        }
+        tapCpu.push_back(closedCpu - cpuStart);
+        const double seconds = std::chrono::duration<double>(*closed - start).count();
+        tap.push_back(seconds);
+        state.SetIterationTime(seconds);
+        delete sheet;
+        app.snapshotWriter().flush();
+
+        const GlucoseReading same = presetReading();
+        settle();
+        const double bareCpuStart = threadCpuMs();
+        auto t0 = Clock::now();
+        const bool bareOk = bare.insert(same);
+        bareInsert.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        bareCpu.push_back(threadCpuMs() - bareCpuStart);
+
+        const GlucoseReading again = presetReading();
+        settle();
+        t0 = Clock::now();
+        const bool modelOk = readings.insert(again);
+        refreshWidgetSnapshot(readings, *app.settings(), app.calendar(), syncGroup.get(), syncReloader);
+        synchronous.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+        if (!bareOk || !modelOk) {
+            state.SkipWithError("insert failed");
+            break;
+        }
+    }
+
+    std::vector<double> paired(std::min(tap.size(), bareInsert.size()));
+    for (size_t i = 0; i < paired.size(); ++i)
+        paired[i] = tap[i] - bareInsert[i];
+    const SaveMedians m { median(tap) * 1e3, median(bareInsert) * 1e3, median(paired) * 1e3, median(tapCpu),
+        median(bareCpu), median(synchronous) * 1e3 };
+    saveMedians = m;
+    state.counters["readings"] = double(storedReadings);
+    state.counters["tap_median_ms"] = m.tap;
+    state.counters["bare_insert_median_ms"] = m.bare;
+    state.counters["difference_ms"] = m.tap - m.bare;
+    state.counters["paired_difference_ms"] = m.paired;
+    state.counters["tap_cpu_median_ms"] = m.tapCpu;
+    state.counters["bare_insert_cpu_median_ms"] = m.bareCpu;
+    state.counters["insert_sync_snapshot_median_ms"] = m.synchronous;
+}
+BENCHMARK(BM_SaveTapToCloseRequest)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -175,5 +382,17 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    if (saveMedians) {
+        const SaveMedians &m = *saveMedians;
+        std::printf("save, tap to close request / bare durable insert: median %.3f ms / %.3f ms, "
+                    "difference %.3f ms (target under 1 ms); median of the per-round differences %.3f ms\n",
+            m.tap, m.bare, m.tap - m.bare, m.paired);
+        std::printf(
+            "processor time of this thread, medians: tap to close request %.3f ms, bare durable insert "
+            "%.3f ms\n",
+            m.tapCpu, m.bareCpu);
+        std::printf("save with the snapshot written before closing (insert, suite, marker): median %.3f ms\n",
+            m.synchronous);
+    }
     return 0;
 }

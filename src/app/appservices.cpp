@@ -12,6 +12,7 @@
 #include "reminders/reminderscheduler.h"
 #include "ui/appcontext.h"
 #include "ui/theme.h"
+#include "widgetbridge/snapshotwriter.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     m_calendar = std::make_unique<SystemCalendar>();
     m_haptics = std::make_unique<NullHaptics>();
     m_reloader = std::make_unique<MarkerWidgetReloader>();
+    m_snapshotWriter = std::make_unique<SnapshotWriter>(m_groupSuite.get(), *m_reloader);
 
     AppContext::Services services;
     services.settings = m_settings.get();
@@ -81,10 +83,15 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     services.calendar = m_calendar.get();
     services.haptics = m_haptics.get();
     services.defaults = m_defaults.get();
-    services.groupSuite = m_groupSuite.get();
     services.notifications = m_notifications.get();
-    services.widgetReloader = m_reloader.get();
+    services.snapshotWriter = m_snapshotWriter.get();
     m_context = std::make_unique<AppContext>(services);
+
+    // The last snapshot reaches the disk before the window and the QML engine are torn down.
+    if (QCoreApplication *app = QCoreApplication::instance()) {
+        QObject::connect(app, &QCoreApplication::aboutToQuit, m_context.get(),
+            [writer = m_snapshotWriter.get()] { writer->flush(); });
+    }
 
     if (!appearance) {
         m_ownAppearance = std::make_unique<DesktopAppearance>();
@@ -99,4 +106,5 @@ AppServices::~AppServices()
     // QML may still hold the context and theme while the engine goes; they go first here.
     m_theme.reset();
     m_context.reset();
+    m_snapshotWriter.reset(); // writes what is still pending, while the suite is still open
 }

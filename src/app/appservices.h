@@ -13,6 +13,7 @@ class KeyValueSuite;
 class NotificationCenter;
 class ReadingStore;
 class ReadingsModel;
+class SnapshotWriter;
 class SystemAppearance;
 class Theme;
 class WidgetReloader;
@@ -29,7 +30,9 @@ struct StoreFailure {
 // The process-wide objects, built in start-up order and owned together: the settings (standard
 // suite, notification centre), the health manager, then the reading store and its model. When the
 // store cannot be opened the context has no readings and failure() says why; nothing else that
-// would write the store or the snapshot is started.
+// would write the store or the snapshot is started. The widget snapshot is written on a thread of
+// its own; whatever it still holds is written when the application is about to quit, and at the
+// latest when the services go.
 class AppServices
 {
 public:
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<Haptics> m_haptics;
     std::unique_ptr<WidgetReloader> m_reloader;
+    // After the suite and the reloader it writes to, so that it goes (flushing) before them.
+    std::unique_ptr<SnapshotWriter> m_snapshotWriter;
     std::unique_ptr<SystemAppearance> m_ownAppearance;
     SystemAppearance *m_appearance = nullptr;
     std::unique_ptr<AppContext> m_context;

@@ -125,9 +125,9 @@ void MainTabController::runStartupTask()
     if (m_startupDone || !m_context || !m_context->settings() || !m_context->readings())
         return;
     SystemRandomSource systemRandom;
-    const StartupOutcome outcome = ::runStartupTask({ *m_context->readings(), *m_context->settings(),
-        m_context->calendar(), m_random ? *m_random : systemRandom, m_context->groupSuite(),
-        m_context->widgetReloader(), m_context->notifications() });
+    const StartupOutcome outcome
+        = ::runStartupTask({ *m_context->readings(), *m_context->settings(), m_context->calendar(),
+            m_random ? *m_random : systemRandom, m_context->snapshotWriter(), m_context->notifications() });
     if (outcome.target) {
         setTab(outcome.target->tab);
         if (outcome.target->showReport)

@@ -5,7 +5,7 @@
 #include "data/demoseed.h"
 #include "data/launch.h"
 #include "reminders/reminderscheduler.h"
-#include "widgetbridge/tivanelsnapshot.h"
+#include "widgetbridge/snapshotwriter.h"
 
 #include <QLoggingCategory>
 
@@ -55,7 +55,7 @@ StartupOutcome runStartupTask(const StartupServices &s)
         outcome.target = target;
         qCDebug(lcShell) << "demo mode: seeded" << outcome.seeded << "readings";
     }
-    refreshWidgetSnapshot(s.readings, s.settings, s.calendar, s.groupSuite, s.reloader);
+    refreshWidgetSnapshot(s.readings, s.settings, s.calendar, s.snapshotWriter);
     rescheduleReminders(s.settings.reminders(), s.notifications);
     return outcome;
 }

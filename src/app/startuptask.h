@@ -9,11 +9,10 @@
 
 class AppSettings;
 class CalendarService;
-class KeyValueSuite;
 class NotificationCenter;
 class RandomSource;
 class ReadingsModel;
-class WidgetReloader;
+class SnapshotWriter;
 
 // Where demo mode opens the main tabs: a tab and at most one sheet over it.
 struct ScreenshotTarget {
@@ -36,8 +35,7 @@ struct StartupServices {
     AppSettings &settings;
     const CalendarService &calendar;
     RandomSource &random;
-    KeyValueSuite *groupSuite; // null when the shared suite could not be opened
-    WidgetReloader &reloader;
+    SnapshotWriter &snapshotWriter;
     NotificationCenter &notifications;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 };

@@ -8,7 +8,7 @@
 #include "platform/calendarservice.h"
 #include "platform/haptics.h"
 #include "ui/appcontext.h"
-#include "widgetbridge/tivanelsnapshot.h"
+#include "widgetbridge/snapshotwriter.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -571,6 +571,8 @@ void QuickLogModel::cancel()
 
 void QuickLogModel::refreshSnapshot()
 {
-    refreshWidgetSnapshot(*m_context->readings(), *m_context->settings(), m_context->calendar(),
-        m_context->groupSuite(), m_context->widgetReloader());
+    // Computed here from the model as it now is; the disk writes follow on the writer's thread, so
+    // the sheet closes without waiting for them.
+    refreshWidgetSnapshot(
+        *m_context->readings(), *m_context->settings(), m_context->calendar(), m_context->snapshotWriter());
 }

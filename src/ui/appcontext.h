@@ -11,7 +11,7 @@ class HealthKitManager;
 class KeyValueSuite;
 class NotificationCenter;
 class ReadingsModel;
-class WidgetReloader;
+class SnapshotWriter;
 
 // The long-lived services of one app process, built by main() (or a test) and handed to QML as
 // the singleton `App`. View models take it as their `context` property; nothing here constructs
@@ -35,9 +35,9 @@ public:
         CalendarService *calendar = nullptr;
         Haptics *haptics = nullptr;
         KeyValueSuite *defaults = nullptr; // the standard suite
-        KeyValueSuite *groupSuite = nullptr; // the app-group suite; null when it could not be opened
         NotificationCenter *notifications = nullptr;
-        WidgetReloader *widgetReloader = nullptr;
+        // The only way to the app-group suite and the widget reload: off the GUI thread.
+        SnapshotWriter *snapshotWriter = nullptr;
     };
 
     explicit AppContext(const Services &services, QObject *parent = nullptr)
@@ -51,9 +51,8 @@ public:
     [[nodiscard]] CalendarService &calendar() const { return *m_services.calendar; }
     [[nodiscard]] Haptics &haptics() const { return *m_services.haptics; }
     [[nodiscard]] KeyValueSuite &defaults() const { return *m_services.defaults; }
-    [[nodiscard]] KeyValueSuite *groupSuite() const { return m_services.groupSuite; }
     [[nodiscard]] NotificationCenter &notifications() const { return *m_services.notifications; }
-    [[nodiscard]] WidgetReloader &widgetReloader() const { return *m_services.widgetReloader; }
+    [[nodiscard]] SnapshotWriter &snapshotWriter() const { return *m_services.snapshotWriter; }
 
     // Feedback for QML components; view models call haptics() directly.
     Q_INVOKABLE void hapticSelection() const { haptics().play(Haptics::Feedback::Selection); }

@@ -1,18 +1,23 @@
+#include "app/appservices.h"
 #include "app/maintabcontroller.h"
 #include "app/startuptask.h"
 #include "data/appsettings.h"
 #include "data/demoseed.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fixedappearance.h"
 #include "platform/calendarservice.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "platform/paths.h"
+#include "readings.h"
 #include "reminders/reminderscheduler.h"
 #include "testservices.h"
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -56,11 +61,13 @@ struct Fixture : TestServices {
 
     StartupServices services(const QProcessEnvironment &env)
     {
-        return { readings, settings, calendar, random, &group, reloader, notifications, env };
+        return { readings, settings, calendar, random, writer, notifications, env };
     }
 
-    [[nodiscard]] QJsonObject snapshot() const
+    // The snapshot as stored once the writer has caught up.
+    [[nodiscard]] QJsonObject snapshot()
     {
+        writer.flush();
         const QVariant stored = group.value(QString::fromLatin1(TivanelSnapshot::storageKey));
         return QJsonDocument::fromJson(stored.toByteArray()).object();
     }
@@ -81,6 +88,7 @@ private slots:
     void remindersScreenStoresDemoRemindersWhenEmpty();
     void demoSeedingLeavesAFilledStoreAlone();
     void controllerAppliesTheOutcomeOnce();
+    void servicesLeaveTheSnapshotOnDiskWhenTheyGo();
     void tabTaps();
 };
 
@@ -137,7 +145,7 @@ void TestStartupTask::withoutDemoModeRefreshesOnly()
     QCOMPARE(f.readings.count(), 0);
     // The snapshot is written (empty) and the widget asked to reload.
     QVERIFY(f.snapshot().contains(QStringLiteral("targetLow")));
-    QCOMPARE(f.reloader.reloads, 1);
+    QCOMPARE(f.flushedReloads(), 1);
     // One weekly request per weekday of the every-day reminder.
     QCOMPARE(f.notifications.pendingRequests().size(), 7);
 }
@@ -172,7 +180,7 @@ void TestStartupTask::demoModeSeedsAndOpensTheScreen()
     // Seeding happens before the snapshot, so the widget sees the newest demo reading.
     QCOMPARE(
         f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), f.readings.readings().first().valueMgdl);
-    QCOMPARE(f.reloader.reloads, 1);
+    QCOMPARE(f.flushedReloads(), 1);
 }
 
 void TestStartupTask::remindersScreenKeepsExistingReminders()
@@ -256,7 +264,34 @@ void TestStartupTask::controllerAppliesTheOutcomeOnce()
 
     // A second call in the same screen's life does nothing.
     controller.runStartupTask();
-    QCOMPARE(f.reloader.reloads, 1);
+    QCOMPARE(f.flushedReloads(), 1);
+}
+
+// The app's own services on the scratch profile: the task hands the snapshot to the writer thread,
+// and once the services are gone (as at quit) it is in the shared suite and the marker is written.
+void TestStartupTask::servicesLeaveTheSnapshotOnDiskWhenTheyGo()
+{
+    const QString marker = Paths::widgetReloadMarkerPath();
+    QFile::remove(marker);
+    FixedAppearance light;
+    {
+        AppServices services(AppServices::standardPaths(), &light);
+        QVERIFY(services.storeOpened());
+        QVERIFY(services.context()->readings()->insert(
+            makeReading(123, QDateTime::currentDateTimeUtc().addSecs(-60))));
+        MainTabController controller;
+        controller.setContext(services.context());
+        controller.runStartupTask();
+        QVERIFY(controller.startupTaskDone());
+    }
+    auto reader
+        = SqliteKeyValueSuite::openReadOnly(Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName)));
+    QVERIFY(reader);
+    const std::optional<QByteArray> stored = reader->data(QString::fromLatin1(TivanelSnapshot::storageKey));
+    QVERIFY(stored);
+    const QJsonObject json = QJsonDocument::fromJson(*stored).object();
+    QCOMPARE(json.value(QStringLiteral("latestMgdl")).toDouble(), 123.0);
+    QVERIFY(QFile::exists(marker));
 }
 
 void TestStartupTask::tabTaps()

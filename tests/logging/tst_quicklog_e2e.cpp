@@ -12,6 +12,7 @@
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
+#include "widgetbridge/snapshotwriter.h"
 
 #include <QJsonDocument>
 #include <QQmlEngine>
@@ -27,6 +28,9 @@ class DiskProbe : public QObject
 
 public:
     using QObject::QObject;
+
+    // The app writes the snapshot off its GUI thread; the probe waits for that before reading.
+    SnapshotWriter *writer = nullptr;
 
     // Every stored reading as {id, valueMgdl, date}, straight from the SQLite file.
     Q_INVOKABLE QVariantList storedReadings() const
@@ -47,6 +51,8 @@ public:
     // The widget snapshot as the widget would decode it; empty when there is none.
     Q_INVOKABLE QVariantMap snapshot() const
     {
+        if (writer)
+            writer->flush();
         auto suite = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));
         if (!suite)
             return {};
@@ -75,6 +81,7 @@ public slots:
         settings->setHasCompletedOnboarding(true);
         settings->setUnit(GlucoseUnit::mmolL);
         registerAppSingletons(m_services->context(), m_services->theme());
+        m_probe.writer = &m_services->context()->snapshotWriter();
         qmlRegisterSingletonInstance("TivanelTest", 1, 0, "Disk", &m_probe);
         addTivanelImportPath(*engine);
     }

@@ -68,8 +68,10 @@ struct Fixture : TestServices {
         return std::nullopt;
     }
 
-    QJsonObject snapshot() const
+    // The snapshot as stored once the writer has caught up.
+    QJsonObject snapshot()
     {
+        writer.flush();
         const auto data = group.data(QStringLiteral("tivanel.snapshot"));
         return data ? QJsonDocument::fromJson(*data).object() : QJsonObject();
     }
@@ -293,7 +295,7 @@ private slots:
         QCOMPARE(closed.count(), 0);
         QVERIFY(f.haptics.played.isEmpty());
         QCOMPARE(f.readings.count(), 0);
-        QCOMPARE(f.reloader.reloads, 0);
+        QCOMPARE(f.flushedReloads(), 0);
     }
 
     void editLoadsEveryField()
@@ -565,7 +567,7 @@ private slots:
         Fixture f { GlucoseUnit::mmolL };
         auto m = f.sheet();
         QVERIFY(m->save());
-        QCOMPARE(f.reloader.reloads, 1);
+        QCOMPARE(f.flushedReloads(), 1);
         QJsonObject snap = f.snapshot();
         QVERIFY(std::abs(snap.value(QStringLiteral("latestMgdl")).toDouble() - 109.91102) < 1e-9);
         QCOMPARE(snap.value(QStringLiteral("readingsToday")).toInt(), 1);
@@ -575,7 +577,7 @@ private slots:
         auto edit = f.sheet(id.toString());
         edit->setValue(7.0);
         QVERIFY(edit->save());
-        QCOMPARE(f.reloader.reloads, 2);
+        QCOMPARE(f.flushedReloads(), 2);
         QVERIFY(std::abs(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble() - 7.0 * 18.0182) < 1e-9);
 
         auto del = f.sheet(id.toString());
@@ -586,7 +588,7 @@ private slots:
         QCOMPARE(f.haptics.played, QList<Feedback> { Feedback::RigidImpact });
         QCOMPARE(f.readings.count(), 0);
         QVERIFY(!f.onDisk(id));
-        QCOMPARE(f.reloader.reloads, 3);
+        QCOMPARE(f.flushedReloads(), 3);
         snap = f.snapshot();
         QVERIFY(!snap.contains(QStringLiteral("latestMgdl")));
         QCOMPARE(snap.value(QStringLiteral("readingsToday")).toInt(), 0);
@@ -633,7 +635,7 @@ private slots:
         QCOMPARE(f.readings.count(), 0);
         QCOMPARE(f.settings.savedThisSession(), 0);
         QVERIFY(f.healthStore.attempted.isEmpty());
-        QCOMPARE(f.reloader.reloads, 0);
+        QCOMPARE(f.flushedReloads(), 0);
 
         f.breakWrites(false);
         QVERIFY(m->save());
@@ -666,7 +668,7 @@ private slots:
         const GlucoseReading stored = f.add(100, [](GlucoseReading &r) { r.notes = QStringLiteral("kept"); });
         auto m = f.sheet(stored.id.toString());
         QVERIFY(m->save()); // the snapshot now counts the reading
-        QCOMPARE(f.reloader.reloads, 1);
+        QCOMPARE(f.flushedReloads(), 1);
         m = f.sheet(stored.id.toString());
         m->setNotes(QStringLiteral("typed"));
         f.breakWrites(true);
@@ -684,7 +686,7 @@ private slots:
         QVERIFY(f.onDisk(stored.id));
         QVERIFY(f.readings.reading(stored.id));
         QCOMPARE(m->notes(), QStringLiteral("typed"));
-        QCOMPARE(f.reloader.reloads, 1);
+        QCOMPARE(f.flushedReloads(), 1);
         QCOMPARE(f.snapshot().value(QStringLiteral("latestMgdl")).toDouble(), 100.0);
 
         // A failed save after it shows only its own message.
@@ -698,7 +700,7 @@ private slots:
         QCOMPARE(m->deleteError(), QString());
         QCOMPARE(m->saveError(), QString());
         QVERIFY(!f.onDisk(stored.id));
-        QCOMPARE(f.reloader.reloads, 2);
+        QCOMPARE(f.flushedReloads(), 2);
         QVERIFY(!f.snapshot().contains(QStringLiteral("latestMgdl")));
     }
 
@@ -713,7 +715,7 @@ private slots:
         m->cancel();
         QCOMPARE(closed.count(), 1);
         QCOMPARE(*f.onDisk(stored.id), stored);
-        QCOMPARE(f.reloader.reloads, 0);
+        QCOMPARE(f.flushedReloads(), 0);
     }
 
     void loadRunsOnce()

@@ -13,6 +13,7 @@
 #include "recordingwidgetreloader.h"
 #include "reminders/reminderscheduler.h"
 #include "ui/appcontext.h"
+#include "widgetbridge/snapshotwriter.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QDateTime>
@@ -42,6 +43,15 @@ struct TestServices {
     FixedCalendar calendar;
     RecordingHaptics haptics;
     RecordingWidgetReloader reloader;
+    // Writes `group` and tells `reloader` on its own thread: flush() before reading either.
+    SnapshotWriter writer { &group, reloader };
+
+    // The reload requests sent once every submitted snapshot is written.
+    [[nodiscard]] int flushedReloads()
+    {
+        writer.flush();
+        return reloader.reloads;
+    }
 
     // Health differs from test to test (none, unavailable, recording), so the caller brings its own.
     [[nodiscard]] AppContext::Services contextServices(HealthKitManager *health = nullptr)
@@ -53,9 +63,8 @@ struct TestServices {
         s.calendar = &calendar;
         s.haptics = &haptics;
         s.defaults = &defaults;
-        s.groupSuite = &group;
         s.notifications = &notifications;
-        s.widgetReloader = &reloader;
+        s.snapshotWriter = &writer;
         return s;
     }
 };
