@@ -1,6 +1,7 @@
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
+#include "fixedcalendar.h"
 #include "platform/calendarservice.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
