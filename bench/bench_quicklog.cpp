@@ -203,6 +203,7 @@ struct SaveMedians {
     double tap = 0;
     double bare = 0;
     double paired = 0; // of each round's tap minus its bare insert: steadier on a shared disk
+    double model = 0; // the readings model's insert alone: the store's durable insert and the row
     double tapCpu = 0; // what the tap costs this thread's processor, without the waits for the disk
     double bareCpu = 0;
     double synchronous = 0;
@@ -275,12 +276,12 @@ void sendMouse(QQuickWindow *window, QEvent::Type type, const QPointF &pos, Qt::
     QCoreApplication::sendEvent(window, &event);
 }
 
-// Each round puts the three side by side, so that a disk that slows down for a while slows all of
+// Each round puts the four side by side, so that a disk that slows down for a while slows all of
 // them: (1) a press and release on the Save button of a new-reading sheet, until its model asks to
-// close (the durable insert runs in it; the snapshot is computed and handed to the writer); then,
-// with the writer flushed and the sheet gone, (2) the bare insert of the same reading and (3) the
-// model's insert followed by the snapshot stored and the reload marker written on this thread.
-// The iteration time is (1).
+// close (the durable insert runs in it; the snapshot is computed and handed to the writer, which
+// is flushed afterwards, untimed); (2) the bare insert of the same reading; (3) the readings
+// model's insert of it, which is what (1) keeps on the GUI thread; (4) that insert followed by the
+// snapshot stored and the reload marker written on this thread. The iteration time is (1).
 void BM_SaveTapToCloseRequest(benchmark::State &state)
 {
     Stage &s = stage();
@@ -294,8 +295,33 @@ void BM_SaveTapToCloseRequest(benchmark::State &state)
         return;
     }
 
-    std::vector<double> tap, tapCpu, bareInsert, bareCpu, synchronous;
+    std::vector<double> tap, tapCpu, bareInsert, bareCpu, modelInsert, synchronous;
+    const auto measureInserts = [&] {
+        const GlucoseReading same = presetReading();
+        settle();
+        const double cpuStart = threadCpuMs();
+        auto start = Clock::now();
+        const bool bareOk = bare.insert(same);
+        bareInsert.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        bareCpu.push_back(threadCpuMs() - cpuStart);
+
+        const GlucoseReading other = presetReading();
+        settle();
+        start = Clock::now();
+        const bool modelOk = readings.insert(other);
+        modelInsert.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        return bareOk && modelOk;
+    };
+    int round = 0;
     for (auto _ : state) {
+        // Every other round the inserts go first, so that no contender always follows the same
+        // writes.
+        const bool insertsFirst = round++ % 2 == 0;
+        if (insertsFirst && !measureInserts()) {
+            state.SkipWithError("insert failed");
+            break;
+        }
+
         QQuickItem *sheet = s.showNewSheet();
         auto *model = sheet->property("model").value<QuickLogModel *>();
         auto *button = sheet->findChild<QQuickItem *>(QStringLiteral("saveButton"));
@@ -330,21 +356,18 @@ void BM_SaveTapToCloseRequest(benchmark::State &state)
         delete sheet;
         app.snapshotWriter().flush();
 
-        const GlucoseReading same = presetReading();
-        settle();
-        const double bareCpuStart = threadCpuMs();
-        auto t0 = Clock::now();
-        const bool bareOk = bare.insert(same);
-        bareInsert.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        bareCpu.push_back(threadCpuMs() - bareCpuStart);
+        if (!insertsFirst && !measureInserts()) {
+            state.SkipWithError("insert failed");
+            break;
+        }
 
         const GlucoseReading again = presetReading();
         settle();
-        t0 = Clock::now();
+        const auto t0 = Clock::now();
         const bool modelOk = readings.insert(again);
         refreshWidgetSnapshot(readings, *app.settings(), app.calendar(), syncGroup.get(), syncReloader);
         synchronous.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
-        if (!bareOk || !modelOk) {
+        if (!modelOk) {
             state.SkipWithError("insert failed");
             break;
         }
@@ -353,19 +376,20 @@ void BM_SaveTapToCloseRequest(benchmark::State &state)
     std::vector<double> paired(std::min(tap.size(), bareInsert.size()));
     for (size_t i = 0; i < paired.size(); ++i)
         paired[i] = tap[i] - bareInsert[i];
-    const SaveMedians m { median(tap) * 1e3, median(bareInsert) * 1e3, median(paired) * 1e3, median(tapCpu),
-        median(bareCpu), median(synchronous) * 1e3 };
+    const SaveMedians m { median(tap) * 1e3, median(bareInsert) * 1e3, median(paired) * 1e3,
+        median(modelInsert) * 1e3, median(tapCpu), median(bareCpu), median(synchronous) * 1e3 };
     saveMedians = m;
     state.counters["readings"] = double(storedReadings);
     state.counters["tap_median_ms"] = m.tap;
     state.counters["bare_insert_median_ms"] = m.bare;
     state.counters["difference_ms"] = m.tap - m.bare;
     state.counters["paired_difference_ms"] = m.paired;
+    state.counters["model_insert_median_ms"] = m.model;
     state.counters["tap_cpu_median_ms"] = m.tapCpu;
     state.counters["bare_insert_cpu_median_ms"] = m.bareCpu;
     state.counters["insert_sync_snapshot_median_ms"] = m.synchronous;
 }
-BENCHMARK(BM_SaveTapToCloseRequest)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTapToCloseRequest)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -387,6 +411,10 @@ int main(int argc, char **argv)
         std::printf("save, tap to close request / bare durable insert: median %.3f ms / %.3f ms, "
                     "difference %.3f ms (target under 1 ms); median of the per-round differences %.3f ms\n",
             m.tap, m.bare, m.tap - m.bare, m.paired);
+        std::printf(
+            "save, tap to close request / the readings model's insert alone: median %.3f ms / %.3f ms, "
+            "difference %.3f ms\n",
+            m.tap, m.model, m.tap - m.model);
         std::printf(
             "processor time of this thread, medians: tap to close request %.3f ms, bare durable insert "
             "%.3f ms\n",

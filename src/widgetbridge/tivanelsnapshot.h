@@ -69,6 +69,8 @@ TivanelSnapshot computeSnapshot(
 TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, GlucoseUnit unit,
     double targetLow, double targetHigh, const CalendarService &calendar);
 // Computes, stores (groupSuite may be null when the suite could not be opened) and asks for a reload,
-// whether or not storing worked. Returns whether the snapshot was stored; callers may ignore it.
+// whether or not storing worked, all before it returns: for a program that exits right after, as
+// the CLI does. The app hands its snapshots to a SnapshotWriter (snapshotwriter.h) instead.
+// Returns whether the snapshot was stored; callers may ignore it.
 bool refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
     const CalendarService &calendar, KeyValueSuite *groupSuite, WidgetReloader &reloader);
