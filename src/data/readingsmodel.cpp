@@ -47,7 +47,6 @@ struct ReadingsModel::Loader {
     QString path;
     // Touched only on the thread while it runs.
     std::unique_ptr<ReadingReader> reader;
-    bool counted = false;
 };
 
 ReadingsModel::ReadingsModel(ReadingStore &store, QObject *parent)
@@ -180,38 +179,23 @@ void ReadingsModel::requestOlder()
             if (!loader->reader)
                 loader->reader = ReadingReader::open(loader->path, &loader->cancelled);
             std::optional<ReadingPage> page;
-            qint64 remaining = -1;
-            if (loader->reader) {
-                if (!loader->counted) {
-                    remaining = loader->reader->countOlder(after).value_or(-1);
-                    loader->counted = true;
-                }
+            if (loader->reader)
                 page = loader->reader->fetchOlder(after, limit);
-            }
             // The model waits for this thread before it goes, so it is still there to post to.
             if (loader->cancelled.load(std::memory_order_relaxed))
                 return;
             QMetaObject::invokeMethod(
                 this,
-                [this, request, page = std::move(page), remaining]() mutable {
-                    takeOlder(request, std::move(page), remaining);
-                },
+                [this, request, page = std::move(page)]() mutable { takeOlder(request, std::move(page)); },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page, qint64 remaining)
+void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page)
 {
     if (!m_loader || request != m_request)
         return;
-    if (remaining > 0) {
-        // Room for everything still to come at once, so the batches append without reallocating.
-        m_readings.reserve(m_readings.size() + qsizetype(remaining));
-        m_rowIds.reserve(m_rowIds.size() + qsizetype(remaining));
-        MemoryAdvice::preferHugePages(
-            m_readings.constData(), size_t(m_readings.capacity()) * sizeof(GlucoseReading));
-    }
     if (m_requestGeneration != m_generation) {
         // Read before a change was written: it may hold a row since deleted or moved, so the
         // same stretch is read again.
@@ -229,6 +213,16 @@ void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page, 
         }
     }
     if (const qsizetype n = page->readings.size(); n > 0) {
+        if (m_readings.capacity() - m_readings.size() < n) {
+            // Grown ahead of the batch, so that it lands in memory already asked for in huge
+            // pages; growing moves the rows as bytes.
+            const qsizetype capacity = std::max(m_readings.size() + n, 2 * m_readings.capacity());
+            m_readings.reserve(capacity);
+            m_rowIds.reserve(capacity);
+            MemoryAdvice::preferHugePages(
+                m_readings.constData(), size_t(m_readings.capacity()) * sizeof(GlucoseReading));
+            MemoryAdvice::preferHugePages(m_rowIds.constData(), size_t(m_rowIds.capacity()) * sizeof(qint64));
+        }
         const int first = count();
         beginInsertRows({}, first, first + int(n) - 1);
         m_readings.append(std::move(page->readings));
@@ -236,6 +230,7 @@ void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page, 
         endInsertRows();
         m_loadedTo = page->last;
         emit countChanged();
+        emit coverageChanged();
     }
     if (page->end)
         finishOlder();
@@ -248,6 +243,7 @@ void ReadingsModel::finishOlder()
     stopLoader();
     m_olderLoaded = true;
     emit olderLoadedChanged();
+    emit coverageChanged();
     emit readingsChanged();
 }
 
@@ -451,6 +447,7 @@ bool ReadingsModel::removeAll()
         stopLoader();
         m_olderLoaded = true;
         emit olderLoadedChanged();
+        emit coverageChanged();
     }
     if (hadRows)
         emit countChanged();

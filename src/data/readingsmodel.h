@@ -69,7 +69,8 @@ public:
 
     // True once the list holds every stored reading.
     [[nodiscard]] bool olderLoaded() const { return m_olderLoaded; }
-    // True when the list holds every stored reading dated at or after `since`.
+    // True when the list holds every stored reading dated at or after `since`: what a figure over
+    // a window starting then must check before it is shown.
     [[nodiscard]] bool covers(const QDateTime &since) const;
     // Starts reading the older readings on a worker thread; does nothing once started or loaded.
     // Batches of `batchSize` rows arrive through the event loop; olderLoadedChanged() and
@@ -90,6 +91,8 @@ signals:
     void readingsChanged();
     void countChanged();
     void olderLoadedChanged();
+    // The loaded part reached further back: covers() may now hold for an earlier date.
+    void coverageChanged();
 
 private:
     struct Loader;
@@ -104,7 +107,7 @@ private:
     // Called after every change written to the store: a batch read before it is out of date.
     void storeChanged() { ++m_generation; }
     void requestOlder();
-    void takeOlder(quint64 request, std::optional<ReadingPage> page, qint64 remaining);
+    void takeOlder(quint64 request, std::optional<ReadingPage> page);
     void finishOlder();
     void stopLoader();
 

@@ -26,7 +26,6 @@ constexpr const char *selectSinceSql = TIVANEL_READ_COLUMNS "WHERE date >= ?1 " 
 constexpr const char *selectOlderSql
     = TIVANEL_READ_COLUMNS TIVANEL_AFTER_KEY TIVANEL_NEWEST_FIRST " LIMIT ?3";
 constexpr const char *countSinceSql = "SELECT count(*) FROM readings WHERE date >= ?1";
-constexpr const char *countOlderSql = "SELECT count(*) FROM readings " TIVANEL_AFTER_KEY;
 #undef TIVANEL_READ_COLUMNS
 #undef TIVANEL_NEWEST_FIRST
 #undef TIVANEL_AFTER_KEY
@@ -610,11 +609,13 @@ ReadingKey ReadingKey::top()
 struct ReadingReader::Impl {
     SqliteDatabase db;
     QString lastError;
+    const std::atomic<bool> *cancelled = nullptr;
 
     void fail(const QString &message)
     {
         lastError = message;
-        qCWarning(lcData).noquote() << message;
+        if (!cancelled || !cancelled->load(std::memory_order_relaxed)) // a cancel is no failure
+            qCWarning(lcData).noquote() << message;
     }
 };
 
@@ -642,6 +643,7 @@ std::unique_ptr<ReadingReader> ReadingReader::open(
     if (!prepare(d.db.handle(), selectOlderSql))
         return refuse(QStringLiteral("%1: not a Tivanel readings database (%2)")
                           .arg(path, QString::fromUtf8(sqlite3_errmsg(d.db.handle()))));
+    d.cancelled = cancelled;
     if (cancelled) {
         // Looked at every few thousand steps of the engine, so a cancel stops a read within
         // microseconds without another thread touching this connection.
@@ -665,20 +667,6 @@ std::optional<ReadingPage> ReadingReader::fetchOlder(const ReadingKey &after, qs
         return std::nullopt;
     }
     return page;
-}
-
-std::optional<qint64> ReadingReader::countOlder(const ReadingKey &after) const
-{
-    const Statement stmt = prepare(d->db.handle(), countOlderSql);
-    std::optional<qint64> result;
-    if (stmt) {
-        bindKey(stmt.get(), after);
-        result = countRows(stmt.get());
-    }
-    if (!result)
-        d->fail(QStringLiteral("%1: count: %2")
-                    .arg(d->db.path(), QString::fromUtf8(sqlite3_errmsg(d->db.handle()))));
-    return result;
 }
 
 QString ReadingReader::lastError() const

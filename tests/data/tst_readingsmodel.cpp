@@ -305,6 +305,7 @@ private slots:
         QSignalSpy counted(m_model.get(), &ReadingsModel::countChanged);
         QSignalSpy changed(m_model.get(), &ReadingsModel::readingsChanged);
         QSignalSpy loaded(m_model.get(), &ReadingsModel::olderLoadedChanged);
+        QSignalSpy coverage(m_model.get(), &ReadingsModel::coverageChanged);
         m_model->loadOlder(batch);
         m_model->loadOlder(batch); // once started, again does nothing
         QVERIFY(loaded.wait(20000));
@@ -316,6 +317,7 @@ private slots:
         const int older = 1000 - recentCount;
         QCOMPARE(inserted.size(), (older + batch - 1) / batch);
         QCOMPARE(counted.size(), inserted.size());
+        QCOMPARE(coverage.size(), inserted.size() + 1);
         int next = recentCount;
         for (const QList<QVariant> &signal : std::as_const(inserted)) {
             QCOMPARE(signal.at(1).toInt(), next); // each batch appended at the old end

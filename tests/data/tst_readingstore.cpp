@@ -216,7 +216,6 @@ private slots:
 
         std::unique_ptr<ReadingReader> reader = ReadingReader::open(path);
         QVERIFY(reader);
-        QCOMPARE(reader->countOlder(ReadingKey::top()), 40);
         for (const bool ownConnection : { true, false }) {
             QList<GlucoseReading> joined;
             QList<qint64> joinedRowIds;
@@ -235,7 +234,6 @@ private slots:
                 if (page->end)
                     break;
                 QCOMPARE(page->readings.size(), pageSize);
-                QCOMPARE(reader->countOlder(page->last), 40 - joined.size());
                 after = page->last;
             }
             QCOMPARE(joined, *all);
@@ -322,7 +320,7 @@ private slots:
         std::atomic<bool> cancelled = false;
         std::unique_ptr<ReadingReader> reader = ReadingReader::open(path, &cancelled);
         QVERIFY(reader);
-        QCOMPARE(reader->countOlder(ReadingKey::top()), 0);
+        QVERIFY(reader->fetchOlder(ReadingKey::top(), 10)->end);
         QList<GlucoseReading> readings;
         for (int i = 0; i < 5000; ++i)
             readings.append(makeReading(100, ny(2024, 3, 1, 8, 0).addSecs(i)));
