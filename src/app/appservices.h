@@ -27,9 +27,11 @@ struct StoreFailure {
 };
 
 // The process-wide objects, built in start-up order and owned together: the settings (standard
-// suite, notification centre), the health manager, then the reading store and its model. When the
-// store cannot be opened the context has no readings and failure() says why; nothing else that
-// would write the store or the snapshot is started.
+// suite, notification centre), the health manager, then the reading store and its model, which
+// holds the readings the first frame needs (at least its minimum of newest ones) until
+// loadOlderReadings() fetches the rest off the GUI thread. When the store cannot be opened the
+// context has no readings and failure() says why; nothing else that would write the store or the
+// snapshot is started.
 class AppServices
 {
 public:
@@ -42,6 +44,10 @@ public:
     // The XDG locations of a normal run.
     [[nodiscard]] static Paths standardPaths();
 
+    // The widest window, in days, of the figures the main tabs' first frame shows: the widget's
+    // time in range and the home chart's week. Wider windows wait for ReadingsModel::covers().
+    static constexpr int firstFrameDays = 7;
+
     // Theme appearance: the desktop's (nullptr) or a given source that outlives the services.
     explicit AppServices(const Paths &paths = standardPaths(), SystemAppearance *appearance = nullptr);
     ~AppServices();
@@ -51,6 +57,10 @@ public:
     [[nodiscard]] SystemAppearance *appearance() const { return m_appearance; }
     [[nodiscard]] bool storeOpened() const { return m_readings != nullptr; }
     [[nodiscard]] const StoreFailure &failure() const { return m_failure; }
+
+    // Starts loading the readings older than the recent window on a worker thread; main() calls it
+    // once the first frame is out. Does nothing when the store is not open or all are loaded.
+    void loadOlderReadings();
 
 private:
     std::unique_ptr<KeyValueSuite> m_defaults;
