@@ -47,6 +47,7 @@ struct ReadingsModel::Loader {
     QString path;
     // Touched only on the thread while it runs.
     std::unique_ptr<ReadingReader> reader;
+    bool counted = false;
 };
 
 ReadingsModel::ReadingsModel(ReadingStore &store, QObject *parent)
@@ -179,23 +180,37 @@ void ReadingsModel::requestOlder()
             if (!loader->reader)
                 loader->reader = ReadingReader::open(loader->path, &loader->cancelled);
             std::optional<ReadingPage> page;
-            if (loader->reader)
+            qint64 remaining = -1;
+            if (loader->reader) {
+                if (!loader->counted) {
+                    remaining = loader->reader->countOlder(after).value_or(-1);
+                    loader->counted = true;
+                }
                 page = loader->reader->fetchOlder(after, limit);
+            }
             // The model waits for this thread before it goes, so it is still there to post to.
             if (loader->cancelled.load(std::memory_order_relaxed))
                 return;
             QMetaObject::invokeMethod(
                 this,
-                [this, request, page = std::move(page)]() mutable { takeOlder(request, std::move(page)); },
+                [this, request, page = std::move(page), remaining]() mutable {
+                    takeOlder(request, std::move(page), remaining);
+                },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
 }
 
-void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page)
+void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page, qint64 remaining)
 {
     if (!m_loader || request != m_request)
         return;
+    if (remaining > 0) {
+        // Room for every row to come (and a batch more for rows inserted meanwhile), made once
+        // while the list is short: growing it later copies all that is in it, a stall of its own
+        // at half a million rows.
+        reserveFor(qsizetype(remaining) + m_olderBatch);
+    }
     if (m_requestGeneration != m_generation) {
         // Read before a change was written: it may hold a row since deleted or moved, so the
         // same stretch is read again.
@@ -213,16 +228,8 @@ void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page)
         }
     }
     if (const qsizetype n = page->readings.size(); n > 0) {
-        if (m_readings.capacity() - m_readings.size() < n) {
-            // Grown ahead of the batch, so that it lands in memory already asked for in huge
-            // pages; growing moves the rows as bytes.
-            const qsizetype capacity = std::max(m_readings.size() + n, 2 * m_readings.capacity());
-            m_readings.reserve(capacity);
-            m_rowIds.reserve(capacity);
-            MemoryAdvice::preferHugePages(
-                m_readings.constData(), size_t(m_readings.capacity()) * sizeof(GlucoseReading));
-            MemoryAdvice::preferHugePages(m_rowIds.constData(), size_t(m_rowIds.capacity()) * sizeof(qint64));
-        }
+        if (m_readings.capacity() - m_readings.size() < n)
+            reserveFor(std::max(n, m_readings.size())); // rows inserted meanwhile took the room
         const int first = count();
         beginInsertRows({}, first, first + int(n) - 1);
         m_readings.append(std::move(page->readings));
@@ -236,6 +243,15 @@ void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page)
         finishOlder();
     else
         requestOlder();
+}
+
+void ReadingsModel::reserveFor(qsizetype more)
+{
+    m_readings.reserve(m_readings.size() + more);
+    m_rowIds.reserve(m_rowIds.size() + more);
+    MemoryAdvice::preferHugePages(
+        m_readings.constData(), size_t(m_readings.capacity()) * sizeof(GlucoseReading));
+    MemoryAdvice::preferHugePages(m_rowIds.constData(), size_t(m_rowIds.capacity()) * sizeof(qint64));
 }
 
 void ReadingsModel::finishOlder()

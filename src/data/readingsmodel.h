@@ -107,7 +107,9 @@ private:
     // Called after every change written to the store: a batch read before it is out of date.
     void storeChanged() { ++m_generation; }
     void requestOlder();
-    void takeOlder(quint64 request, std::optional<ReadingPage> page);
+    void takeOlder(quint64 request, std::optional<ReadingPage> page, qint64 remaining);
+    // Room for `more` rows in one allocation, asked for in huge pages.
+    void reserveFor(qsizetype more);
     void finishOlder();
     void stopLoader();
 

@@ -26,6 +26,8 @@ constexpr const char *selectSinceSql = TIVANEL_READ_COLUMNS "WHERE date >= ?1 " 
 constexpr const char *selectOlderSql
     = TIVANEL_READ_COLUMNS TIVANEL_AFTER_KEY TIVANEL_NEWEST_FIRST " LIMIT ?3";
 constexpr const char *countSinceSql = "SELECT count(*) FROM readings WHERE date >= ?1";
+// Walks the date index, so unlike a bare count(*) it stops when a read is cancelled.
+constexpr const char *countOlderSql = "SELECT count(*) FROM readings " TIVANEL_AFTER_KEY;
 #undef TIVANEL_READ_COLUMNS
 #undef TIVANEL_NEWEST_FIRST
 #undef TIVANEL_AFTER_KEY
@@ -667,6 +669,20 @@ std::optional<ReadingPage> ReadingReader::fetchOlder(const ReadingKey &after, qs
         return std::nullopt;
     }
     return page;
+}
+
+std::optional<qint64> ReadingReader::countOlder(const ReadingKey &after) const
+{
+    const Statement stmt = prepare(d->db.handle(), countOlderSql);
+    std::optional<qint64> result;
+    if (stmt) {
+        bindKey(stmt.get(), after);
+        result = countRows(stmt.get());
+    }
+    if (!result)
+        d->fail(QStringLiteral("%1: count: %2")
+                    .arg(d->db.path(), QString::fromUtf8(sqlite3_errmsg(d->db.handle()))));
+    return result;
 }
 
 QString ReadingReader::lastError() const

@@ -98,6 +98,8 @@ public:
 
     // As ReadingStore::fetchOlder.
     [[nodiscard]] std::optional<ReadingPage> fetchOlder(const ReadingKey &after, qsizetype limit) const;
+    // How many rows are listed after `after`; nullopt when the read fails.
+    [[nodiscard]] std::optional<qint64> countOlder(const ReadingKey &after) const;
     [[nodiscard]] QString lastError() const;
 
 private:

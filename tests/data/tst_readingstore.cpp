@@ -216,6 +216,7 @@ private slots:
 
         std::unique_ptr<ReadingReader> reader = ReadingReader::open(path);
         QVERIFY(reader);
+        QCOMPARE(reader->countOlder(ReadingKey::top()), 40);
         for (const bool ownConnection : { true, false }) {
             QList<GlucoseReading> joined;
             QList<qint64> joinedRowIds;
@@ -234,6 +235,7 @@ private slots:
                 if (page->end)
                     break;
                 QCOMPARE(page->readings.size(), pageSize);
+                QCOMPARE(reader->countOlder(page->last), 40 - joined.size());
                 after = page->last;
             }
             QCOMPARE(joined, *all);
@@ -332,6 +334,7 @@ private slots:
 
         cancelled = true;
         QVERIFY(!reader->fetchOlder(ReadingKey::top(), 10000));
+        QVERIFY(!reader->countOlder(ReadingKey::top()));
         QVERIFY(reader->lastError().contains(path));
 
         QVERIFY(!ReadingReader::open(m_dir.filePath(QStringLiteral("missing.sqlite"))));
