@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -228,6 +230,67 @@ BENCHMARK(BM_OpenAndLoadVsBareRead)
     ->UseManualTime()
     ->Iterations(12)
     ->Unit(benchmark::kMillisecond);
+
+// The app's way: the first frame's week of readings at once, then every older one read on the
+// worker thread and appended here, on the GUI thread, batch by batch. Besides the time until all
+// are in, it reports the longest batch append and the longest the event loop went without running
+// a 1 ms timer meanwhile: the stall a screen could see.
+void BM_StagedLoad(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const QString path = fixture(count);
+    auto since = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
+    std::vector<double> recentMs, totalMs, longestAppendMs, longestGapMs;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        auto store = ReadingStore::open(path);
+        auto model = std::make_unique<ReadingsModel>(*store, fixtureEnd.addDays(-8));
+        recentMs.push_back(since(start));
+
+        Clock::time_point appendStart;
+        double longestAppend = 0;
+        QObject::connect(
+            model.get(), &QAbstractItemModel::rowsAboutToBeInserted, [&] { appendStart = Clock::now(); });
+        QObject::connect(model.get(), &QAbstractItemModel::rowsInserted,
+            [&] { longestAppend = std::max(longestAppend, since(appendStart)); });
+        QTimer ticker;
+        ticker.setTimerType(Qt::PreciseTimer);
+        ticker.setInterval(1);
+        auto lastTick = Clock::now();
+        double longestGap = 0;
+        QObject::connect(&ticker, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, since(lastTick));
+            lastTick = Clock::now();
+        });
+        QEventLoop loop;
+        QObject::connect(model.get(), &ReadingsModel::olderLoadedChanged, &loop, &QEventLoop::quit);
+        ticker.start();
+        lastTick = Clock::now();
+        model->loadOlder();
+        loop.exec();
+        const double total = since(start);
+        if (model->count() != count || !model->olderLoaded())
+            state.SkipWithError("not every reading arrived");
+        totalMs.push_back(total);
+        longestAppendMs.push_back(longestAppend);
+        longestGapMs.push_back(longestGap);
+        state.SetIterationTime(total / 1e3);
+    }
+    auto medianOf = [](std::vector<double> v) { return percentiles(std::move(v)).median; };
+    state.counters["readings"] = count;
+    state.counters["recent_ms"] = medianOf(recentMs);
+    state.counters["all_in_ms"] = medianOf(totalMs);
+    state.counters["longest_append_ms"] = medianOf(longestAppendMs);
+    state.counters["longest_gap_ms"] = medianOf(longestGapMs);
+    std::printf(
+        "staged load of %d readings (median of %zu): the first frame's week %.1f ms, all in after %.1f "
+        "ms; GUI thread: longest batch append %.2f ms, longest event-loop gap %.1f ms\n",
+        count, totalMs.size(), medianOf(recentMs), medianOf(totalMs), medianOf(longestAppendMs),
+        medianOf(longestGapMs));
+}
+BENCHMARK(BM_StagedLoad)->Arg(500000)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // What the log sheet's Save does: the model writes the store (one durable commit) and takes the row.
 void BM_DurableInsertModel(benchmark::State &state)
