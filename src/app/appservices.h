@@ -58,8 +58,9 @@ public:
     [[nodiscard]] bool storeOpened() const { return m_readings != nullptr; }
     [[nodiscard]] const StoreFailure &failure() const { return m_failure; }
 
-    // Starts loading the readings older than the recent window on a worker thread; main() calls it
-    // once the first frame is out. Does nothing when the store is not open or all are loaded.
+    // Starts loading the readings the first frame did not need on a worker thread; main() calls it
+    // once the first frame is out, and it happens by itself a second after start otherwise. Does
+    // nothing when the store is not open or the loading has started.
     void loadOlderReadings();
 
 private:

@@ -98,11 +98,10 @@ int main(int argc, char *argv[])
     Harness::attach(window, parser, latestId);
 
     // Older readings load once the first frame is out, so reading them does not compete with it
-    // for the processor; a window that is never drawn gets them a moment later all the same.
+    // for the processor.
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app, [&services] { services.loadOlderReadings(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
-    QTimer::singleShot(1000, &app, [&services] { services.loadOlderReadings(); });
 
     // The portal's colour scheme is asked once the first frame is out of the way.
     if (auto *desktop = qobject_cast<DesktopAppearance *>(services.appearance()))
