@@ -16,7 +16,7 @@
 // At start the app loads only the recent readings and lets the older ones follow from a worker
 // thread with its own connection, appended in large batches (one rowsInserted each). Until
 // olderLoaded() is true the list is the newest part of the store, complete back to a point that
-// never moves forward: figures over a recent window are right from the start (see covers()), but
+// only ever moves further back: figures over a recent window are right from the start (see covers()), but
 // whatever needs every reading (figures over all of them, the all-data export, History's older
 // sections) must wait for olderLoaded() and say "Loading older readings…" meanwhile. Changes made
 // while the older readings load are kept right: a row dated before the loaded part is left to the
