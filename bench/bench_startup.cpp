@@ -1,7 +1,8 @@
 // Start-up of the app, timed from outside as a user meets it: a new process each run, offscreen,
 // until its first frame is on screen.
 //  - cold start to the splash's first frame, next to the smallest Qt Quick window started the same way
-//  - with 100,000 readings stored, start to the first frame of the main tabs (the splash skipped)
+//  - start to the first frame of the main tabs (the splash skipped) with years of readings stored,
+//    next to an empty profile
 #include "data/readingstore.h"
 #include "platform/keyvaluesuite.h"
 
@@ -92,8 +93,13 @@ void BM_ColdStartToSplash(benchmark::State &state)
     }
 }
 
-// A profile with `count` readings over the last 90 days and onboarding done.
-bool makeProfile(const QString &dataHome, int count)
+// How a profile's readings are spread back from now: one every five minutes, as a continuous
+// glucose meter logs them (500,000 readings are then close to five years), or all within the
+// last 90 days, the densest a profile gets and the worst case for the recent part loaded first.
+enum class Spread { EveryFiveMinutes, Last90Days };
+
+// A profile with `count` readings and onboarding done.
+bool makeProfile(const QString &dataHome, int count, Spread spread)
 {
     std::unique_ptr<ReadingStore> store
         = ReadingStore::open(dataHome + QStringLiteral("/tivanel/readings.sqlite"));
@@ -109,37 +115,75 @@ bool makeProfile(const QString &dataHome, int count)
         GlucoseReading r;
         r.id = QUuid::createUuid();
         r.valueMgdl = 60 + random.bounded(200);
-        r.date = now.addSecs(-qint64(i) * 90 * 24 * 3600 / count - 60);
+        const qint64 back
+            = spread == Spread::EveryFiveMinutes ? qint64(i) * 300 : qint64(i) * 90 * 24 * 3600 / count;
+        r.date = now.addSecs(-back - 60);
         readings.append(r);
     }
-    return store->insert(readings);
+    return readings.isEmpty() || store->insert(readings);
 }
 
-void BM_MainTabsWith100kReadings(benchmark::State &state)
+// Start to the main tabs' first frame (the splash skipped) for several profiles, taken in turn so
+// that load from other programs falls on all of them alike; each against the empty profile.
+void BM_MainTabsFirstFrame(benchmark::State &state)
 {
+    struct Profile {
+        const char *name;
+        int count;
+        Spread spread;
+        QString dataHome;
+        QList<double> times;
+    };
+    QList<Profile> profiles { { "empty profile", 0, Spread::EveryFiveMinutes, {}, {} },
+        { "100,000 readings, one every 5 minutes", 100000, Spread::EveryFiveMinutes, {}, {} },
+        { "500,000 readings, one every 5 minutes", 500000, Spread::EveryFiveMinutes, {}, {} },
+        { "100,000 readings within 90 days", 100000, Spread::Last90Days, {}, {} } };
     QTemporaryDir scratch;
-    const QString dataHome = scratch.filePath(QStringLiteral("data"));
-    if (!makeProfile(dataHome, 100000)) {
-        state.SkipWithError("could not build the profile");
-        return;
+    for (Profile &profile : profiles) {
+        profile.dataHome
+            = scratch.filePath(QStringLiteral("data-%1-%2").arg(profile.count).arg(int(profile.spread)));
+        if (!makeProfile(profile.dataHome, profile.count, profile.spread)) {
+            state.SkipWithError("could not build a profile");
+            return;
+        }
     }
     for (auto _ : state) {
-        const double ms = medianRun(state, QStringLiteral(TIVANEL_APP),
-            { QStringLiteral("--first-frame-of=main") }, [&] { return dataHome; });
-        if (ms < 0)
-            return;
-        state.SetIterationTime(ms / 1000);
-        state.counters["main_tabs_ms"] = ms;
-        std::printf(
-            "100,000 readings, start to the main tabs' first frame (median of %d): %.1f ms (target 500)\n",
-            runs, ms);
+        for (int i = 0; i <= runs; ++i) {
+            for (Profile &profile : profiles) {
+                const double ms = timeRun(QStringLiteral(TIVANEL_APP),
+                    { QStringLiteral("--first-frame-of=main") }, profile.dataHome);
+                if (ms < 0) {
+                    state.SkipWithError("the app did not start or did not quit after its first frame");
+                    return;
+                }
+                if (i > 0) // the first run warms the file cache
+                    profile.times.append(ms);
+            }
+        }
+        const double empty = median(profiles.first().times);
+        state.SetIterationTime(empty / 1000);
+        for (const Profile &profile : std::as_const(profiles)) {
+            const double ms = median(profile.times);
+            std::printf(
+                "start to the main tabs' first frame (median of %d), %s: %.1f ms, %.2f times the empty "
+                "profile (target at most 1.5)\n",
+                runs, profile.name, ms, ms / empty);
+            if (profile.count > 0)
+                state.counters[QStringLiteral("ratio_%1k_%2")
+                                   .arg(profile.count / 1000)
+                                   .arg(profile.spread == Spread::EveryFiveMinutes ? QStringLiteral("5min")
+                                                                                   : QStringLiteral("90d"))
+                                   .toStdString()]
+                    = ms / empty;
+        }
+        state.counters["empty_ms"] = empty;
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_ColdStartToSplash)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MainTabsWith100kReadings)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainTabsFirstFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

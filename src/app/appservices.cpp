@@ -16,7 +16,9 @@
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLoggingCategory>
+#include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
@@ -62,7 +64,12 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
 
     m_store = ReadingStore::open(paths.readingStore, &error);
     if (m_store) {
-        m_readings = std::make_unique<ReadingsModel>(*m_store);
+        // Only what the first frame shows is read before it (a day more than its widest window
+        // covers a clock change inside it); loadOlderReadings() brings the rest, and at the latest
+        // a second after start, so that a window never drawn still gets them.
+        m_readings = std::make_unique<ReadingsModel>(
+            *m_store, QDateTime::currentDateTimeUtc().addDays(-(firstFrameDays + 1)));
+        QTimer::singleShot(1000, m_readings.get(), [readings = m_readings.get()] { readings->loadOlder(); });
     } else {
         qCWarning(lcShell) << "reading store refused:" << error;
         m_failure = { paths.readingStore, error };
@@ -99,6 +106,12 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     }
     m_appearance = appearance;
     m_theme = std::make_unique<Theme>(m_settings.get(), m_appearance);
+}
+
+void AppServices::loadOlderReadings()
+{
+    if (m_readings)
+        m_readings->loadOlder();
 }
 
 AppServices::~AppServices()

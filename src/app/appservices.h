@@ -28,11 +28,12 @@ struct StoreFailure {
 };
 
 // The process-wide objects, built in start-up order and owned together: the settings (standard
-// suite, notification centre), the health manager, then the reading store and its model. When the
-// store cannot be opened the context has no readings and failure() says why; nothing else that
-// would write the store or the snapshot is started. The widget snapshot is written on a thread of
-// its own; whatever it still holds is written when the application is about to quit, and at the
-// latest when the services go.
+// suite, notification centre), the health manager, then the reading store and its model, which
+// holds the readings the first frame needs (at least its minimum of newest ones) until
+// loadOlderReadings() fetches the rest off the GUI thread. When the store cannot be opened the
+// context has no readings and failure() says why; nothing else that would write the store or the
+// snapshot is started. The widget snapshot is written on a thread of its own; whatever it still
+// holds is written when the application is about to quit, and at the latest when the services go.
 class AppServices
 {
 public:
@@ -45,6 +46,10 @@ public:
     // The XDG locations of a normal run.
     [[nodiscard]] static Paths standardPaths();
 
+    // The widest window, in days, of the figures the main tabs' first frame shows: the widget's
+    // time in range and the home chart's week. Wider windows wait for ReadingsModel::covers().
+    static constexpr int firstFrameDays = 7;
+
     // Theme appearance: the desktop's (nullptr) or a given source that outlives the services.
     explicit AppServices(const Paths &paths = standardPaths(), SystemAppearance *appearance = nullptr);
     ~AppServices();
@@ -54,6 +59,11 @@ public:
     [[nodiscard]] SystemAppearance *appearance() const { return m_appearance; }
     [[nodiscard]] bool storeOpened() const { return m_readings != nullptr; }
     [[nodiscard]] const StoreFailure &failure() const { return m_failure; }
+
+    // Starts loading the readings the first frame did not need on a worker thread; main() calls it
+    // once the first frame is out, and it happens by itself a second after start otherwise. Does
+    // nothing when the store is not open or the loading has started.
+    void loadOlderReadings();
 
 private:
     std::unique_ptr<KeyValueSuite> m_defaults;

@@ -97,6 +97,12 @@ int main(int argc, char *argv[])
             = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
     Harness::attach(window, parser, latestId);
 
+    // Older readings load once the first frame is out, so reading them does not compete with it
+    // for the processor.
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app, [&services] { services.loadOlderReadings(); },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+
     // The portal's colour scheme is asked once the first frame is out of the way.
     if (auto *desktop = qobject_cast<DesktopAppearance *>(services.appearance()))
         QTimer::singleShot(0, desktop, &DesktopAppearance::watchPortal);

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
+#include <QtCore/qtypeinfo.h>
 #include <optional>
 
 // One stored blood-glucose reading. The value is always mg/dL; `date` is when it was taken.
@@ -32,3 +33,7 @@ struct GlucoseReading {
 
     friend bool operator==(const GlucoseReading &, const GlucoseReading &) = default;
 };
+
+// Every member can be moved as plain bytes (Qt's own types are relocatable and std::optional adds
+// only a flag), so lists of readings grow by reallocating instead of moving each field.
+Q_DECLARE_TYPEINFO(GlucoseReading, Q_RELOCATABLE_TYPE);

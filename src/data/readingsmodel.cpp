@@ -1,8 +1,14 @@
 #include "data/readingsmodel.h"
 
-#include "data/readingstore.h"
+#include "platform/memoryadvice.h"
 
+#include <QLoggingCategory>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
+#include <limits>
+
+Q_DECLARE_LOGGING_CATEGORY(lcData)
 
 namespace {
 
@@ -32,6 +38,18 @@ QVariant optionalVariant(const std::optional<QString> &value)
 
 } // namespace
 
+// The older readings' worker: a thread with its own read-only connection. Requests run on it one
+// at a time, in order, through `context`, which lives on the thread.
+struct ReadingsModel::Loader {
+    QThread thread;
+    QObject context;
+    std::atomic<bool> cancelled = false;
+    QString path;
+    // Touched only on the thread while it runs.
+    std::unique_ptr<ReadingReader> reader;
+    bool counted = false;
+};
+
 ReadingsModel::ReadingsModel(ReadingStore &store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
@@ -45,7 +63,24 @@ ReadingsModel::ReadingsModel(ReadingStore &store, QObject *parent)
     }
 }
 
-ReadingsModel::~ReadingsModel() = default;
+ReadingsModel::ReadingsModel(ReadingStore &store, const QDateTime &recentSince, QObject *parent)
+    : QAbstractListModel(parent)
+    , m_store(store)
+{
+    if (std::optional<ReadingPage> recent = m_store.fetchRecent(recentSince, minimumRecent)) {
+        m_readings = std::move(recent->readings);
+        m_rowIds = std::move(recent->rowIds);
+        m_loadedTo = recent->last;
+        m_olderLoaded = recent->end;
+    } else {
+        m_loadFailed = true;
+    }
+}
+
+ReadingsModel::~ReadingsModel()
+{
+    stopLoader();
+}
 
 int ReadingsModel::rowCount(const QModelIndex &parent) const
 {
@@ -102,6 +137,143 @@ std::optional<GlucoseReading> ReadingsModel::reading(const QUuid &id) const
     return *it;
 }
 
+bool ReadingsModel::covers(const QDateTime &since) const
+{
+    if (m_olderLoaded)
+        return true;
+    // Every missing row is listed after m_loadedTo, so it is dated at most m_loadedTo.date, and
+    // exactly that only when a row of that date is listed before it.
+    const double seconds = ReadingKey::of(since, 0).date;
+    return seconds > m_loadedTo.date
+        || (seconds == m_loadedTo.date && m_loadedTo.rowId == std::numeric_limits<qint64>::min());
+}
+
+bool ReadingsModel::belongsToLoadedPart(const QDateTime &date, qint64 rowId) const
+{
+    return m_olderLoaded || !ReadingKey::sortsBefore(m_loadedTo, ReadingKey::of(date, rowId));
+}
+
+void ReadingsModel::loadOlder(qsizetype batchSize)
+{
+    if (m_olderLoaded || m_loader)
+        return;
+    m_olderBatch = std::max<qsizetype>(batchSize, 1);
+    m_loader = std::make_unique<Loader>();
+    m_loader->path = m_store.path();
+    m_loader->thread.setObjectName(QStringLiteral("older readings"));
+    m_loader->context.moveToThread(&m_loader->thread);
+    m_loader->thread.start();
+    requestOlder();
+}
+
+void ReadingsModel::requestOlder()
+{
+    Loader *loader = m_loader.get();
+    const quint64 request = ++m_request;
+    m_requestGeneration = m_generation;
+    const ReadingKey after = m_loadedTo;
+    const qsizetype limit = m_olderBatch;
+    QMetaObject::invokeMethod(
+        &loader->context,
+        [this, loader, request, after, limit] {
+            // On the worker thread.
+            if (!loader->reader)
+                loader->reader = ReadingReader::open(loader->path, &loader->cancelled);
+            std::optional<ReadingPage> page;
+            qint64 remaining = -1;
+            if (loader->reader) {
+                if (!loader->counted) {
+                    remaining = loader->reader->countOlder(after).value_or(-1);
+                    loader->counted = true;
+                }
+                page = loader->reader->fetchOlder(after, limit);
+            }
+            // The model waits for this thread before it goes, so it is still there to post to.
+            if (loader->cancelled.load(std::memory_order_relaxed))
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, request, page = std::move(page), remaining]() mutable {
+                    takeOlder(request, std::move(page), remaining);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page, qint64 remaining)
+{
+    if (!m_loader || request != m_request)
+        return;
+    if (remaining > 0) {
+        // Room for every row to come (and a batch more for rows inserted meanwhile), made once
+        // while the list is short: growing it later copies all that is in it, a stall of its own
+        // at half a million rows.
+        reserveFor(qsizetype(remaining) + m_olderBatch);
+    }
+    if (m_requestGeneration != m_generation) {
+        // Read before a change was written: it may hold a row since deleted or moved, so the
+        // same stretch is read again.
+        requestOlder();
+        return;
+    }
+    if (!page) {
+        // The worker could not read; this batch comes through the store's own connection.
+        page = m_store.fetchOlder(m_loadedTo, m_olderBatch);
+        if (!page) {
+            qCWarning(lcData) << "older readings could not be loaded:" << m_store.lastError();
+            m_loadFailed = true;
+            stopLoader();
+            return;
+        }
+    }
+    if (const qsizetype n = page->readings.size(); n > 0) {
+        if (m_readings.capacity() - m_readings.size() < n)
+            reserveFor(std::max(n, m_readings.size())); // rows inserted meanwhile took the room
+        const int first = count();
+        beginInsertRows({}, first, first + int(n) - 1);
+        m_readings.append(std::move(page->readings));
+        m_rowIds.append(std::move(page->rowIds));
+        endInsertRows();
+        m_loadedTo = page->last;
+        emit countChanged();
+        emit coverageChanged();
+    }
+    if (page->end)
+        finishOlder();
+    else
+        requestOlder();
+}
+
+void ReadingsModel::reserveFor(qsizetype more)
+{
+    m_readings.reserve(m_readings.size() + more);
+    m_rowIds.reserve(m_rowIds.size() + more);
+    MemoryAdvice::preferHugePages(
+        m_readings.constData(), size_t(m_readings.capacity()) * sizeof(GlucoseReading));
+    MemoryAdvice::preferHugePages(m_rowIds.constData(), size_t(m_rowIds.capacity()) * sizeof(qint64));
+}
+
+void ReadingsModel::finishOlder()
+{
+    stopLoader();
+    m_olderLoaded = true;
+    emit olderLoadedChanged();
+    emit coverageChanged();
+    emit readingsChanged();
+}
+
+void ReadingsModel::stopLoader()
+{
+    if (!m_loader)
+        return;
+    m_loader->cancelled = true;
+    m_loader->thread.quit();
+    m_loader->thread.wait();
+    m_loader.reset();
+    ++m_request; // whatever is still on its way is for a loader that is gone
+}
+
 qsizetype ReadingsModel::insertPosition(const QDateTime &date, qint64 rowId) const
 {
     const Key key { date.toMSecsSinceEpoch(), rowId };
@@ -119,6 +291,8 @@ qsizetype ReadingsModel::insertPosition(const QDateTime &date, qint64 rowId) con
 
 void ReadingsModel::insertRow(const GlucoseReading &reading, qint64 rowId)
 {
+    if (!belongsToLoadedPart(reading.date, rowId))
+        return; // the loader reads it in its place
     const qsizetype row = insertPosition(reading.date, rowId);
     beginInsertRows({}, int(row), int(row));
     m_readings.insert(row, reading);
@@ -126,12 +300,24 @@ void ReadingsModel::insertRow(const GlucoseReading &reading, qint64 rowId)
     endInsertRows();
 }
 
+void ReadingsModel::removeRows(qsizetype first, qsizetype last)
+{
+    beginRemoveRows({}, int(first), int(last));
+    m_readings.remove(first, last - first + 1);
+    m_rowIds.remove(first, last - first + 1);
+    endRemoveRows();
+}
+
 bool ReadingsModel::insert(const GlucoseReading &reading)
 {
     qint64 rowId = 0;
     if (!m_store.insert(reading, &rowId))
         return false;
+    storeChanged();
+    const int before = count();
     insertRow(ReadingStore::normalized(reading), rowId);
+    if (count() != before)
+        emit countChanged();
     emit readingsChanged();
     return true;
 }
@@ -143,6 +329,8 @@ bool ReadingsModel::insert(const QList<GlucoseReading> &readings)
     QList<qint64> rowIds;
     if (!m_store.insert(readings, &rowIds))
         return false;
+    storeChanged();
+    const int before = count();
     if (readings.size() <= resetThreshold) {
         for (qsizetype i = 0; i < readings.size(); ++i)
             insertRow(ReadingStore::normalized(readings.at(i)), rowIds.at(i));
@@ -157,7 +345,8 @@ bool ReadingsModel::insert(const QList<GlucoseReading> &readings)
             rows.append({ { m_readings.at(i).date.toMSecsSinceEpoch(), m_rowIds.at(i) }, m_readings.at(i) });
         for (qsizetype i = 0; i < readings.size(); ++i) {
             GlucoseReading r = ReadingStore::normalized(readings.at(i));
-            rows.append({ { r.date.toMSecsSinceEpoch(), rowIds.at(i) }, std::move(r) });
+            if (belongsToLoadedPart(r.date, rowIds.at(i)))
+                rows.append({ { r.date.toMSecsSinceEpoch(), rowIds.at(i) }, std::move(r) });
         }
         std::sort(
             rows.begin(), rows.end(), [](const Row &a, const Row &b) { return sortsBefore(a.key, b.key); });
@@ -172,6 +361,8 @@ bool ReadingsModel::insert(const QList<GlucoseReading> &readings)
         }
         endResetModel();
     }
+    if (count() != before)
+        emit countChanged();
     emit readingsChanged();
     return true;
 }
@@ -213,17 +404,26 @@ void ReadingsModel::updateRow(qsizetype row, const GlucoseReading &reading)
 
 bool ReadingsModel::update(const GlucoseReading &reading)
 {
-    if (!m_store.update(reading))
+    QList<qint64> rowIds;
+    if (!m_store.update(reading, &rowIds))
         return false;
+    storeChanged();
     const GlucoseReading stored = ReadingStore::normalized(reading);
-    // Ids are not unique on disk, so every row with this id took the new values.
-    for (;;) {
-        const auto it = std::find_if(m_readings.cbegin(), m_readings.cend(),
-            [&](const GlucoseReading &r) { return r.id == stored.id && !(r == stored); });
-        if (it == m_readings.cend())
-            break;
-        updateRow(it - m_readings.cbegin(), stored);
+    const int before = count();
+    // Ids are not unique on disk, so every row with this id took the new values. While older
+    // readings are missing a row may also cross the end of the loaded part, either way.
+    for (const qint64 rowId : std::as_const(rowIds)) {
+        const qsizetype row = m_rowIds.indexOf(rowId);
+        const bool loaded = belongsToLoadedPart(stored.date, rowId);
+        if (row < 0)
+            insertRow(stored, rowId); // when it moved into the loaded part
+        else if (!loaded)
+            removeRows(row, row); // the loader reads it in its new place
+        else if (!(m_readings.at(row) == stored))
+            updateRow(row, stored);
     }
+    if (count() != before)
+        emit countChanged();
     emit readingsChanged();
     return true;
 }
@@ -233,18 +433,19 @@ bool ReadingsModel::remove(const QUuid &idToRemove)
     const QUuid id = idToRemove; // the caller's reference may point into the rows removed below
     if (!m_store.remove(id))
         return false;
+    storeChanged();
+    const int before = count();
     for (qsizetype row = m_readings.size() - 1; row >= 0; --row) {
         if (m_readings.at(row).id != id)
             continue;
         qsizetype first = row;
         while (first > 0 && m_readings.at(first - 1).id == id)
             --first;
-        beginRemoveRows({}, int(first), int(row));
-        m_readings.remove(first, row - first + 1);
-        m_rowIds.remove(first, row - first + 1);
-        endRemoveRows();
+        removeRows(first, row);
         row = first;
     }
+    if (count() != before)
+        emit countChanged();
     emit readingsChanged();
     return true;
 }
@@ -253,12 +454,19 @@ bool ReadingsModel::removeAll()
 {
     if (!m_store.removeAll())
         return false;
-    if (!m_readings.isEmpty()) {
-        beginRemoveRows({}, 0, int(m_readings.size() - 1));
-        m_readings.clear();
-        m_rowIds.clear();
-        endRemoveRows();
+    storeChanged();
+    const bool hadRows = !m_readings.isEmpty();
+    if (hadRows)
+        removeRows(0, m_readings.size() - 1);
+    if (!m_olderLoaded) {
+        // Nothing older is left to load.
+        stopLoader();
+        m_olderLoaded = true;
+        emit olderLoadedChanged();
+        emit coverageChanged();
     }
+    if (hadRows)
+        emit countChanged();
     emit readingsChanged();
     return true;
 }

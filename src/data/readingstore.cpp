@@ -1,24 +1,42 @@
 #include "data/readingstore.h"
 
+#include "platform/memoryadvice.h"
+
 #include <QLoggingCategory>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <sqlite3.h>
 
 Q_LOGGING_CATEGORY(lcData, "tivanel.data", QtWarningMsg)
 
 namespace {
 
-// Column order shared by every statement that reads or writes a whole reading.
-constexpr const char *selectAllSql
-    = "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit, rowid "
-      "FROM readings ORDER BY date DESC, rowid DESC";
+// Column order shared by every statement that reads or writes a whole reading. Every read lists
+// rows newest first, of equal dates the later insert first, as the date index gives them.
+#define TIVANEL_READ_COLUMNS                                                                                 \
+    "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit, rowid "   \
+    "FROM readings "
+#define TIVANEL_NEWEST_FIRST "ORDER BY date DESC, rowid DESC"
+// Rows listed after the key (?1, ?2): the range on date keeps the index in use.
+#define TIVANEL_AFTER_KEY "WHERE date <= ?1 AND (date < ?1 OR rowid < ?2) "
+constexpr const char *selectAllSql = TIVANEL_READ_COLUMNS TIVANEL_NEWEST_FIRST;
+constexpr const char *selectSinceSql = TIVANEL_READ_COLUMNS "WHERE date >= ?1 " TIVANEL_NEWEST_FIRST;
+constexpr const char *selectOlderSql
+    = TIVANEL_READ_COLUMNS TIVANEL_AFTER_KEY TIVANEL_NEWEST_FIRST " LIMIT ?3";
+constexpr const char *countSinceSql = "SELECT count(*) FROM readings WHERE date >= ?1";
+// Walks the date index, so unlike a bare count(*) it stops when a read is cancelled.
+constexpr const char *countOlderSql = "SELECT count(*) FROM readings " TIVANEL_AFTER_KEY;
+#undef TIVANEL_READ_COLUMNS
+#undef TIVANEL_NEWEST_FIRST
+#undef TIVANEL_AFTER_KEY
 constexpr const char *insertSql = "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, "
                                   "insulin, medication, notes, fromHealthKit) "
                                   "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
 constexpr const char *updateSql
     = "UPDATE readings SET valueMgdl = ?2, date = ?3, mealContextRaw = ?4, carbs = ?5, insulin = ?6, "
-      "medication = ?7, notes = ?8, fromHealthKit = ?9 WHERE id = ?1";
+      "medication = ?7, notes = ?8, fromHealthKit = ?9 WHERE id = ?1 RETURNING rowid";
 constexpr const char *deleteSql = "DELETE FROM readings WHERE id = ?1";
 constexpr const char *deleteAllSql = "DELETE FROM readings";
 constexpr const char *countSql = "SELECT count(*) FROM readings";
@@ -78,19 +96,159 @@ std::optional<QString> sharedMealText(const char *text, int size)
     return QString::fromUtf8(text, size);
 }
 
-std::optional<QString> optionalText(sqlite3_stmt *stmt, int column)
-{
-    if (sqlite3_column_type(stmt, column) == SQLITE_NULL)
-        return std::nullopt;
-    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, column));
-}
-
 std::optional<double> optionalDouble(sqlite3_stmt *stmt, int column)
 {
     if (sqlite3_column_type(stmt, column) == SQLITE_NULL)
         return std::nullopt;
     return sqlite3_column_double(stmt, column);
+}
+
+constexpr std::array<qint8, 256> hexDigits = [] {
+    std::array<qint8, 256> digits {};
+    digits.fill(-1);
+    for (int c = 0; c < 10; ++c)
+        digits[size_t('0' + c)] = qint8(c);
+    for (int c = 0; c < 6; ++c) {
+        digits[size_t('a' + c)] = qint8(10 + c);
+        digits[size_t('A' + c)] = qint8(10 + c);
+    }
+    return digits;
+}();
+
+// The store writes ids as 8-4-4-4-12 hex digits; that shape is read here directly, which costs a
+// fraction of Qt's general parser on every row of a full load. Any other text goes to Qt.
+QUuid parseId(const char *text, int size)
+{
+    static constexpr int offsets[16] = { 0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34 };
+    if (size == 36 && text[8] == '-' && text[13] == '-' && text[18] == '-' && text[23] == '-') {
+        std::array<char, 16> bytes;
+        int bad = 0;
+        for (int i = 0; i < 16; ++i) {
+            const int high = hexDigits[uchar(text[offsets[i]])];
+            const int low = hexDigits[uchar(text[offsets[i] + 1])];
+            bad |= high | low; // negative when either is not a digit
+            bytes[size_t(i)] = char(high << 4 | low);
+        }
+        if (bad >= 0)
+            return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    }
+    return QUuid::fromString(QAnyStringView(QByteArrayView(text, size)));
+}
+
+// Free texts repeat from row to row (the same medication day after day): a text equal to the one
+// before it in its column shares that string instead of allocating its own.
+class TextColumn
+{
+public:
+    explicit TextColumn(int column)
+        : m_column(column)
+    { }
+
+    std::optional<QString> read(sqlite3_stmt *stmt)
+    {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, m_column));
+        if (!text)
+            return std::nullopt;
+        const int size = sqlite3_column_bytes(stmt, m_column);
+        if (!m_last || size != m_lastUtf8.size()
+            || std::memcmp(text, m_lastUtf8.constData(), size_t(size)) != 0) {
+            m_lastUtf8 = QByteArray(text, size);
+            m_last = QString::fromUtf8(text, size);
+        }
+        return m_last;
+    }
+
+private:
+    int m_column;
+    QByteArray m_lastUtf8;
+    std::optional<QString> m_last;
+};
+
+// Appends every row a read statement yields, each built in place in the list, and returns
+// SQLite's last code: SQLITE_DONE when all were read.
+int readRows(sqlite3_stmt *stmt, ReadingPage &page)
+{
+    TextColumn medication(6);
+    TextColumn notes(7);
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        GlucoseReading &reading = page.readings.emplaceBack();
+        const auto *idUtf8 = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
+        reading.id = parseId(idUtf8, sqlite3_column_bytes(stmt, 0));
+        reading.valueMgdl = sqlite3_column_double(stmt, 1);
+        const double date = sqlite3_column_double(stmt, 2);
+        reading.date = dateFromSeconds(date);
+        // A NULL text column reads as a null pointer, so texts need no separate type test.
+        if (const auto *meal = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)))
+            reading.mealContextRaw = sharedMealText(meal, sqlite3_column_bytes(stmt, 3));
+        reading.carbs = optionalDouble(stmt, 4);
+        reading.insulin = optionalDouble(stmt, 5);
+        reading.medication = medication.read(stmt);
+        reading.notes = notes.read(stmt);
+        reading.fromHealthKit = sqlite3_column_int64(stmt, 8) != 0;
+        const qint64 rowId = sqlite3_column_int64(stmt, 9);
+        page.rowIds.append(rowId);
+        page.last = { date, rowId };
+    }
+    return rc;
+}
+
+// Room for `rows` more readings, asked for in huge pages when that is a lot of memory.
+void reserveRows(ReadingPage &page, qsizetype rows)
+{
+    page.readings.reserve(page.readings.size() + rows);
+    page.rowIds.reserve(page.rowIds.size() + rows);
+    MemoryAdvice::preferHugePages(
+        page.readings.constData(), size_t(page.readings.capacity()) * sizeof(GlucoseReading));
+    MemoryAdvice::preferHugePages(page.rowIds.constData(), size_t(page.rowIds.capacity()) * sizeof(qint64));
+}
+
+struct StatementDeleter {
+    void operator()(sqlite3_stmt *stmt) const { sqlite3_finalize(stmt); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+Statement prepare(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    return Statement(stmt);
+}
+
+void bindKey(sqlite3_stmt *stmt, const ReadingKey &key)
+{
+    sqlite3_bind_double(stmt, 1, key.date);
+    sqlite3_bind_int64(stmt, 2, key.rowId);
+}
+
+// One count(*) statement already bound; nullopt when it fails.
+std::optional<qint64> countRows(sqlite3_stmt *stmt)
+{
+    if (sqlite3_step(stmt) != SQLITE_ROW)
+        return std::nullopt;
+    return sqlite3_column_int64(stmt, 0);
+}
+
+// Appends up to `limit` rows listed after `after`; false with SQLite's message in `error`.
+bool readOlder(sqlite3 *db, const ReadingKey &after, qsizetype limit, ReadingPage &page, QString &error)
+{
+    const Statement stmt = prepare(db, selectOlderSql);
+    if (!stmt) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    bindKey(stmt.get(), after);
+    sqlite3_bind_int64(stmt.get(), 3, limit);
+    const qsizetype before = page.readings.size();
+    if (readRows(stmt.get(), page) != SQLITE_DONE) {
+        error = QString::fromUtf8(sqlite3_errmsg(db));
+        return false;
+    }
+    page.end = page.readings.size() - before < limit;
+    return true;
 }
 
 } // namespace
@@ -310,15 +468,25 @@ bool ReadingStore::insert(const QList<GlucoseReading> &readings, QList<qint64> *
     return true;
 }
 
-bool ReadingStore::update(const GlucoseReading &reading)
+bool ReadingStore::update(const GlucoseReading &reading, QList<qint64> *rowIds)
 {
     if (!d->validate(reading))
         return false;
     d->bindReading(d->update, reading);
-    if (!d->run(d->update, "update"))
+    QList<qint64> updated;
+    SqliteStatement::Step step;
+    while ((step = d->update.step()) == SqliteStatement::Step::Row)
+        updated.append(d->update.columnInt64(0));
+    if (step != SqliteStatement::Step::Done) {
+        d->failDb("update");
+        d->update.reset();
         return false;
-    if (sqlite3_changes(d->db.handle()) == 0)
+    }
+    d->update.reset();
+    if (updated.isEmpty())
         return d->fail(QStringLiteral("%1: no reading with id %2").arg(path(), idText(reading.id)));
+    if (rowIds)
+        *rowIds = std::move(updated);
     return true;
 }
 
@@ -353,48 +521,67 @@ std::optional<QList<GlucoseReading>> ReadingStore::fetchAll(QList<qint64> *rowId
     // Raw statement calls on this hot path: loading half a million rows must not copy every
     // column through temporary strings.
     sqlite3 *db = d->db.handle();
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db, selectAllSql, -1, &stmt, nullptr) != SQLITE_OK) {
+    const Statement stmt = prepare(db, selectAllSql);
+    if (!stmt) {
         d->failDb("read");
-        sqlite3_finalize(stmt);
         return std::nullopt;
     }
-    QList<GlucoseReading> readings;
-    QList<qint64> ids;
-    if (std::optional<qint64> n = count()) {
-        readings.reserve(*n);
-        if (rowIds)
-            ids.reserve(*n);
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        GlucoseReading reading;
-        const auto *idUtf8 = reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0));
-        reading.id = QUuid::fromString(QAnyStringView(QByteArrayView(idUtf8, sqlite3_column_bytes(stmt, 0))));
-        reading.valueMgdl = sqlite3_column_double(stmt, 1);
-        reading.date = dateFromSeconds(sqlite3_column_double(stmt, 2));
-        if (sqlite3_column_type(stmt, 3) != SQLITE_NULL) {
-            reading.mealContextRaw = sharedMealText(
-                reinterpret_cast<const char *>(sqlite3_column_text(stmt, 3)), sqlite3_column_bytes(stmt, 3));
-        }
-        reading.carbs = optionalDouble(stmt, 4);
-        reading.insulin = optionalDouble(stmt, 5);
-        reading.medication = optionalText(stmt, 6);
-        reading.notes = optionalText(stmt, 7);
-        reading.fromHealthKit = sqlite3_column_int64(stmt, 8) != 0;
-        readings.append(std::move(reading));
-        if (rowIds)
-            ids.append(sqlite3_column_int64(stmt, 9));
-    }
-    if (rc != SQLITE_DONE) {
+    ReadingPage page;
+    if (std::optional<qint64> n = count())
+        reserveRows(page, qsizetype(*n));
+    if (readRows(stmt.get(), page) != SQLITE_DONE) {
         d->failDb("read");
-        sqlite3_finalize(stmt);
         return std::nullopt;
     }
-    sqlite3_finalize(stmt);
     if (rowIds)
-        *rowIds = std::move(ids);
-    return readings;
+        *rowIds = std::move(page.rowIds);
+    return std::move(page.readings);
+}
+
+std::optional<ReadingPage> ReadingStore::fetchRecent(const QDateTime &since, qsizetype atLeast) const
+{
+    sqlite3 *db = d->db.handle();
+    const double sinceSeconds = secondsSinceEpoch(since);
+    ReadingPage page;
+    {
+        const Statement counter = prepare(db, countSinceSql);
+        if (counter) {
+            sqlite3_bind_double(counter.get(), 1, sinceSeconds);
+            if (const std::optional<qint64> n = countRows(counter.get()))
+                reserveRows(page, std::max(qsizetype(*n), atLeast));
+        }
+    }
+    const Statement stmt = prepare(db, selectSinceSql);
+    if (!stmt) {
+        d->failDb("read");
+        return std::nullopt;
+    }
+    sqlite3_bind_double(stmt.get(), 1, sinceSeconds);
+    if (readRows(stmt.get(), page) != SQLITE_DONE) {
+        d->failDb("read");
+        return std::nullopt;
+    }
+    // Everything dated from `since` on is here, and nothing older yet.
+    page.last = { sinceSeconds, std::numeric_limits<qint64>::min() };
+    if (page.readings.size() < atLeast) {
+        QString error;
+        if (!readOlder(db, page.last, atLeast - page.readings.size(), page, error)) {
+            d->fail(QStringLiteral("%1: read: %2").arg(path(), error));
+            return std::nullopt;
+        }
+    }
+    return page;
+}
+
+std::optional<ReadingPage> ReadingStore::fetchOlder(const ReadingKey &after, qsizetype limit) const
+{
+    ReadingPage page;
+    QString error;
+    if (!readOlder(d->db.handle(), after, limit, page, error)) {
+        d->fail(QStringLiteral("%1: read: %2").arg(path(), error));
+        return std::nullopt;
+    }
+    return page;
 }
 
 GlucoseReading ReadingStore::normalized(const GlucoseReading &reading)
@@ -407,6 +594,98 @@ GlucoseReading ReadingStore::normalized(const GlucoseReading &reading)
 }
 
 QString ReadingStore::lastError() const
+{
+    return d->lastError;
+}
+
+ReadingKey ReadingKey::of(const QDateTime &date, qint64 rowId)
+{
+    return { secondsSinceEpoch(date), rowId };
+}
+
+ReadingKey ReadingKey::top()
+{
+    return { std::numeric_limits<double>::infinity(), std::numeric_limits<qint64>::max() };
+}
+
+struct ReadingReader::Impl {
+    SqliteDatabase db;
+    QString lastError;
+    const std::atomic<bool> *cancelled = nullptr;
+
+    void fail(const QString &message)
+    {
+        lastError = message;
+        if (!cancelled || !cancelled->load(std::memory_order_relaxed)) // a cancel is no failure
+            qCWarning(lcData).noquote() << message;
+    }
+};
+
+ReadingReader::ReadingReader()
+    : d(std::make_unique<Impl>())
+{ }
+
+ReadingReader::~ReadingReader() = default;
+
+std::unique_ptr<ReadingReader> ReadingReader::open(
+    const QString &path, const std::atomic<bool> *cancelled, QString *error)
+{
+    std::unique_ptr<ReadingReader> reader(new ReadingReader);
+    Impl &d = *reader->d;
+    auto refuse = [&](const QString &message) -> std::unique_ptr<ReadingReader> {
+        qCWarning(lcData).noquote() << message;
+        if (error)
+            *error = message;
+        return nullptr;
+    };
+    if (!d.db.open(path, SqliteDatabase::Mode::ReadOnly))
+        return refuse(d.db.lastError());
+    // The store opened and brought this file up to date first; a reader only checks that the
+    // rows are there to read.
+    if (!prepare(d.db.handle(), selectOlderSql))
+        return refuse(QStringLiteral("%1: not a Tivanel readings database (%2)")
+                          .arg(path, QString::fromUtf8(sqlite3_errmsg(d.db.handle()))));
+    d.cancelled = cancelled;
+    if (cancelled) {
+        // Looked at every few thousand steps of the engine, so a cancel stops a read within
+        // microseconds without another thread touching this connection.
+        sqlite3_progress_handler(
+            d.db.handle(), 4096,
+            [](void *flag) {
+                return static_cast<const std::atomic<bool> *>(flag)->load(std::memory_order_relaxed) ? 1 : 0;
+            },
+            const_cast<std::atomic<bool> *>(cancelled));
+    }
+    return reader;
+}
+
+std::optional<ReadingPage> ReadingReader::fetchOlder(const ReadingKey &after, qsizetype limit) const
+{
+    ReadingPage page;
+    reserveRows(page, std::min<qsizetype>(limit, 1 << 16));
+    QString error;
+    if (!readOlder(d->db.handle(), after, limit, page, error)) {
+        d->fail(QStringLiteral("%1: read: %2").arg(d->db.path(), error));
+        return std::nullopt;
+    }
+    return page;
+}
+
+std::optional<qint64> ReadingReader::countOlder(const ReadingKey &after) const
+{
+    const Statement stmt = prepare(d->db.handle(), countOlderSql);
+    std::optional<qint64> result;
+    if (stmt) {
+        bindKey(stmt.get(), after);
+        result = countRows(stmt.get());
+    }
+    if (!result)
+        d->fail(QStringLiteral("%1: count: %2")
+                    .arg(d->db.path(), QString::fromUtf8(sqlite3_errmsg(d->db.handle()))));
+    return result;
+}
+
+QString ReadingReader::lastError() const
 {
     return d->lastError;
 }

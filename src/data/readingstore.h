@@ -6,8 +6,35 @@
 #include <QList>
 #include <QString>
 #include <QUuid>
+#include <atomic>
 #include <memory>
 #include <optional>
+
+// A row's place in the store's newest-first order: its date as stored (seconds since 1970 UTC)
+// and its insertion sequence number, which orders rows of equal date (the later insert first).
+struct ReadingKey {
+    double date = 0;
+    qint64 rowId = 0;
+
+    // The key of a reading dated `date` as the store writes it.
+    [[nodiscard]] static ReadingKey of(const QDateTime &date, qint64 rowId);
+    // True when a row keyed `a` is listed before one keyed `b`.
+    [[nodiscard]] static bool sortsBefore(const ReadingKey &a, const ReadingKey &b)
+    {
+        return a.date != b.date ? a.date > b.date : a.rowId > b.rowId;
+    }
+    // A key listed before every row, for reading from the top.
+    [[nodiscard]] static ReadingKey top();
+};
+
+// Consecutive rows of the newest-first order.
+struct ReadingPage {
+    QList<GlucoseReading> readings;
+    QList<qint64> rowIds; // each reading's sequence number
+    ReadingKey last = ReadingKey::top(); // where the next page starts: the last row's key, or a
+                                         // key between rows that the page is complete up to
+    bool end = false; // no row follows the last one
+};
 
 // The readings on disk: one SQLite file (WAL, synchronous FULL, mode 0600, schema version in
 // user_version). Every change is committed before the call returns. A file that is not a
@@ -29,13 +56,20 @@ public:
     // order readings of equal date (the later insert first).
     bool insert(const GlucoseReading &reading, qint64 *rowId = nullptr);
     bool insert(const QList<GlucoseReading> &readings, QList<qint64> *rowIds = nullptr); // one transaction
-    bool update(const GlucoseReading &reading); // every row with that id; false when there is none
+    // Every row with that id; false when there is none. rowIds, when given, receive those rows'
+    // sequence numbers.
+    bool update(const GlucoseReading &reading, QList<qint64> *rowIds = nullptr);
     bool remove(const QUuid &id); // every row with that id; false when there is none
     bool removeAll();
 
     // All readings, newest first (by date, then the later insert first); nullopt when the read
     // fails. Dates come back in UTC. rowIds, when given, receive each row's sequence number.
     [[nodiscard]] std::optional<QList<GlucoseReading>> fetchAll(QList<qint64> *rowIds = nullptr) const;
+    // The readings dated at or after `since`, then older ones until there are at least `atLeast`,
+    // newest first: a page from the top. nullopt when the read fails.
+    [[nodiscard]] std::optional<ReadingPage> fetchRecent(const QDateTime &since, qsizetype atLeast) const;
+    // Up to `limit` readings listed after `after`, newest first; nullopt when the read fails.
+    [[nodiscard]] std::optional<ReadingPage> fetchOlder(const ReadingKey &after, qsizetype limit) const;
     // Number of stored readings; nullopt when the read fails.
     [[nodiscard]] std::optional<qint64> count() const;
 
@@ -46,6 +80,30 @@ public:
 
 private:
     ReadingStore();
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// A second, read-only connection to a store's file, for reading older rows on another thread
+// while the store's own connection keeps writing: each read sees the rows committed before it
+// began. Use one reader from one thread at a time.
+class ReadingReader
+{
+public:
+    // nullptr on failure, with an error that names the file. Setting `cancelled` from any thread
+    // makes a running read stop and fail; it must outlive the reader.
+    static std::unique_ptr<ReadingReader> open(
+        const QString &path, const std::atomic<bool> *cancelled = nullptr, QString *error = nullptr);
+    ~ReadingReader();
+
+    // As ReadingStore::fetchOlder.
+    [[nodiscard]] std::optional<ReadingPage> fetchOlder(const ReadingKey &after, qsizetype limit) const;
+    // How many rows are listed after `after`; nullopt when the read fails.
+    [[nodiscard]] std::optional<qint64> countOlder(const ReadingKey &after) const;
+    [[nodiscard]] QString lastError() const;
+
+private:
+    ReadingReader();
     struct Impl;
     std::unique_ptr<Impl> d;
 };

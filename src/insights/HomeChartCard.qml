@@ -4,7 +4,7 @@ import Tivanel.Ui
 import Tivanel.Insights
 
 // The home screen's chart card: the Day / Week / Month switch over the glucose line of that
-// window, or a short note when the window holds no reading.
+// window, or a short note when the window holds no reading or its older readings are still loading.
 TivanelCard {
     id: card
 
@@ -42,7 +42,7 @@ TivanelCard {
         // its reveal.
         Repeater {
             id: chartSlot
-            model: chartModel.isEmpty ? [] : [chartModel.range]
+            model: chartModel.isEmpty || chartModel.loading ? [] : [chartModel.range]
             delegate: Item {
                 required property int modelData
                 Layout.fillWidth: true
@@ -69,6 +69,20 @@ TivanelCard {
             Layout.fillWidth: true
             Layout.preferredHeight: 170
             message: qsTr("No readings in this range yet.")
+        }
+
+        // The window reaches past the readings loaded so far; they follow within moments.
+        Text {
+            objectName: "homeChartLoading"
+            visible: chartModel.loading
+            Layout.fillWidth: true
+            Layout.preferredHeight: 170
+            text: chartModel.loadingText
+            font: Theme.fontLabel
+            color: Theme.textSecondary
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
         }
     }
 }

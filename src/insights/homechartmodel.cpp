@@ -25,8 +25,13 @@ void HomeChartModel::setContext(AppContext *context)
     }
     m_context = context;
     if (m_context) {
-        if (ReadingsModel *readings = m_context->readings())
+        if (ReadingsModel *readings = m_context->readings()) {
             connect(readings, &ReadingsModel::readingsChanged, this, &HomeChartModel::refresh);
+            connect(readings, &ReadingsModel::coverageChanged, this, [this] {
+                if (m_loading)
+                    refresh();
+            });
+        }
         if (AppSettings *settings = m_context->settings()) {
             connect(settings, &AppSettings::targetLowChanged, this, &HomeChartModel::targetsChanged);
             connect(settings, &AppSettings::targetHighChanged, this, &HomeChartModel::targetsChanged);
@@ -76,17 +81,26 @@ double HomeChartModel::targetHigh() const
     return m_context && m_context->settings() ? m_context->settings()->targetHigh() : defaultTargetHigh;
 }
 
+QString HomeChartModel::loadingText()
+{
+    return QCoreApplication::translate("HomeView", "Loading older readings…");
+}
+
 void HomeChartModel::refresh()
 {
     QVariantList points;
+    bool loading = false;
     if (m_context && m_context->readings()) {
         const CalendarService &calendar = m_context->calendar();
+        const ReadingsModel &readings = *m_context->readings();
         // Same clock time N days ago, not the start of a day.
         const QDateTime cutoff = calendar.addDays(calendar.now(), -daysBack(Range(m_range)));
-        const QList<GlucoseReading> &newestFirst = m_context->readings()->readings();
+        loading = !readings.covers(cutoff);
+        const QList<GlucoseReading> &newestFirst = readings.readings();
         // Newest first, so the window is a prefix; walk it backwards for oldest first.
-        const auto end = std::find_if(newestFirst.cbegin(), newestFirst.cend(),
-            [&](const GlucoseReading &r) { return r.date < cutoff; });
+        const auto end = loading ? newestFirst.cbegin()
+                                 : std::find_if(newestFirst.cbegin(), newestFirst.cend(),
+                                     [&](const GlucoseReading &r) { return r.date < cutoff; });
         points.reserve(end - newestFirst.cbegin());
         for (auto it = end; it != newestFirst.cbegin();) {
             --it;
@@ -94,9 +108,13 @@ void HomeChartModel::refresh()
                 QVariant::fromValue(GlucoseChartPoint { QUuid::createUuid(), it->date, it->valueMgdl }));
         }
     }
-    const bool wasEmpty = m_points.isEmpty();
+    const bool wasEmpty = isEmpty();
+    const bool wasLoading = m_loading;
     m_points = points;
+    m_loading = loading;
     emit pointsChanged();
-    if (wasEmpty != m_points.isEmpty())
+    if (wasLoading != m_loading)
+        emit loadingChanged();
+    if (wasEmpty != isEmpty())
         emit isEmptyChanged();
 }

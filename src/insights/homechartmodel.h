@@ -10,7 +10,8 @@
 
 // The home chart card: the readings of the last day, week or month as chart points, oldest first,
 // and the targets they are drawn against. Recomputed whenever the readings, the targets or the
-// range change.
+// range change. While older readings are still loading and the window reaches past them, the card
+// says so instead of drawing part of the window.
 class HomeChartModel : public QObject
 {
     Q_OBJECT
@@ -21,6 +22,9 @@ class HomeChartModel : public QObject
     Q_PROPERTY(QStringList rangeLabels READ rangeLabels CONSTANT)
     Q_PROPERTY(QVariantList points READ points NOTIFY pointsChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged) // only on a real change
+    // True while readings of the window are still loading: no points, and no empty state either.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
     Q_PROPERTY(double targetLow READ targetLow NOTIFY targetsChanged)
     Q_PROPERTY(double targetHigh READ targetHigh NOTIFY targetsChanged)
 
@@ -38,7 +42,9 @@ public:
     [[nodiscard]] static int daysBack(Range range);
 
     [[nodiscard]] QVariantList points() const { return m_points; }
-    [[nodiscard]] bool isEmpty() const { return m_points.isEmpty(); }
+    [[nodiscard]] bool isEmpty() const { return m_points.isEmpty() && !m_loading; }
+    [[nodiscard]] bool loading() const { return m_loading; }
+    [[nodiscard]] static QString loadingText();
     [[nodiscard]] double targetLow() const;
     [[nodiscard]] double targetHigh() const;
 
@@ -50,10 +56,12 @@ signals:
     void rangeChanged();
     void pointsChanged();
     void isEmptyChanged();
+    void loadingChanged();
     void targetsChanged();
 
 private:
     QPointer<AppContext> m_context;
     int m_range = Day;
     QVariantList m_points;
+    bool m_loading = false;
 };

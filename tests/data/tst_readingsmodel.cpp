@@ -4,10 +4,12 @@
 #include "sqlitecli.h"
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 
 namespace {
@@ -36,6 +38,38 @@ private:
     {
         const auto stored = m_store->fetchAll();
         return stored && *stored == m_model->readings();
+    }
+
+    // The list is a newest-first prefix of the store while older readings are missing, and all
+    // of it once they have arrived.
+    bool isPrefixOfStore() const
+    {
+        const auto stored = m_store->fetchAll();
+        return stored && stored->size() >= m_model->count()
+            && stored->mid(0, m_model->count()) == m_model->readings();
+    }
+
+    // A store of `days` days with four readings a day, the newest at 20:00 on 2024-06-30.
+    void fillStore(int days)
+    {
+        QList<GlucoseReading> readings;
+        for (int day = 0; day < days; ++day) {
+            for (int hour : { 7, 12, 16, 20 })
+                readings.append(
+                    makeReading(70 + (day * 7 + hour) % 150, ny(2024, 6, 30, hour, 0).addDays(-day)));
+        }
+        QVERIFY(m_store->insert(readings));
+    }
+
+    void openStagedModel(const QDateTime &recentSince)
+    {
+        m_tester.reset();
+        m_model.reset();
+        m_store = ReadingStore::open(m_path);
+        QVERIFY(m_store);
+        m_model = std::make_unique<ReadingsModel>(*m_store, recentSince);
+        m_tester = std::make_unique<QAbstractItemModelTester>(
+            m_model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void openModel()
@@ -240,6 +274,191 @@ private slots:
         // Invalid readings are refused before the store is touched.
         QVERIFY(!m_model->insert(makeReading(0, ny(2024, 3, 2, 0, 0))));
         QVERIFY(matchesStore());
+    }
+
+    void stagedLoadEndsEqualToTheStore_data()
+    {
+        QTest::addColumn<QDateTime>("recentSince");
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<int>("recentCount");
+        QTest::newRow("60 days first, batches of 1000") << ny(2024, 5, 1, 7, 0) << 1000 << 4 * 61;
+        QTest::newRow("60 days first, batches of 7") << ny(2024, 5, 1, 7, 0) << 7 << 4 * 61;
+        QTest::newRow("a quiet week tops up to the minimum")
+            << ny(2024, 7, 10, 0, 0) << 100 << int(ReadingsModel::minimumRecent);
+        QTest::newRow("everything is recent, one more read says so") << ny(2023, 1, 1, 0, 0) << 50 << 1000;
+    }
+    void stagedLoadEndsEqualToTheStore()
+    {
+        QFETCH(QDateTime, recentSince);
+        QFETCH(int, batch);
+        QFETCH(int, recentCount);
+        fillStore(250);
+        openStagedModel(recentSince);
+        QCOMPARE(m_model->count(), recentCount);
+        QVERIFY(!m_model->olderLoaded());
+        QVERIFY(isPrefixOfStore());
+        QVERIFY(m_model->covers(recentSince));
+        QVERIFY(m_model->covers(ny(2024, 7, 1, 0, 0)));
+        QVERIFY(!m_model->covers(ny(2022, 1, 1, 0, 0)));
+
+        QSignalSpy inserted(m_model.get(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy counted(m_model.get(), &ReadingsModel::countChanged);
+        QSignalSpy changed(m_model.get(), &ReadingsModel::readingsChanged);
+        QSignalSpy loaded(m_model.get(), &ReadingsModel::olderLoadedChanged);
+        QSignalSpy coverage(m_model.get(), &ReadingsModel::coverageChanged);
+        m_model->loadOlder(batch);
+        m_model->loadOlder(batch); // once started, again does nothing
+        QVERIFY(loaded.wait(20000));
+        QVERIFY(m_model->olderLoaded());
+        QVERIFY(m_model->covers(ny(2022, 1, 1, 0, 0)));
+        QVERIFY(matchesStore());
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(changed.size(), 1); // once at the end, not per batch
+        const int older = 1000 - recentCount;
+        QCOMPARE(inserted.size(), (older + batch - 1) / batch);
+        QCOMPARE(counted.size(), inserted.size());
+        QCOMPARE(coverage.size(), inserted.size() + 1);
+        int next = recentCount;
+        for (const QList<QVariant> &signal : std::as_const(inserted)) {
+            QCOMPARE(signal.at(1).toInt(), next); // each batch appended at the old end
+            next = signal.at(2).toInt() + 1;
+        }
+        QCOMPARE(next, 1000);
+    }
+
+    void everythingRecentNeedsNoWorker()
+    {
+        QVERIFY(m_model->insert(makeReading(100, ny(2024, 3, 1, 0, 0))));
+        openStagedModel(ny(2024, 6, 1, 0, 0)); // fewer rows than the minimum: all of them
+        QCOMPARE(m_model->count(), 1);
+        QVERIFY(m_model->olderLoaded());
+        QSignalSpy loaded(m_model.get(), &ReadingsModel::olderLoadedChanged);
+        m_model->loadOlder();
+        QCoreApplication::processEvents();
+        QCOMPARE(loaded.size(), 0);
+    }
+
+    // Each change is made before the older readings start loading, or once the first batch has
+    // been read (it then holds the row before the change); the list must stay a prefix of the store
+    // at once and equal it in the end.
+    void changesWhileOlderLoadStayRight_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("started");
+        for (const bool started : { false, true }) {
+            const char *when = started ? "while loading" : "before loading";
+            for (const char *change :
+                { "insert recent", "insert old", "large batch", "move loaded row down", "move missing row up",
+                    "edit missing row in place", "remove loaded", "remove missing", "remove all" }) {
+                QTest::addRow("%s %s", change, when) << QString::fromLatin1(change) << started;
+            }
+        }
+    }
+    void changesWhileOlderLoadStayRight()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, started);
+        fillStore(250);
+        openStagedModel(ny(2024, 5, 1, 20, 0));
+        const QList<GlucoseReading> before = *m_store->fetchAll();
+        const qsizetype recent = m_model->count();
+        const GlucoseReading loadedRow = before.at(10);
+        const GlucoseReading missingRow = before.at(recent + 10); // in the first batch
+        QSignalSpy loaded(m_model.get(), &ReadingsModel::olderLoadedChanged);
+        if (started) {
+            m_model->loadOlder(64);
+            QThread::msleep(100); // the worker reads the first batch; it waits in the event queue
+        }
+
+        if (change == "insert recent") {
+            QVERIFY(m_model->insert(makeReading(111, ny(2024, 6, 15, 9, 0))));
+            QCOMPARE(m_model->count(), recent + 1);
+        } else if (change == "insert old") {
+            QVERIFY(m_model->insert(makeReading(111, ny(2023, 12, 15, 9, 0))));
+            QCOMPARE(m_model->count(), recent); // the loader brings it
+        } else if (change == "large batch") {
+            QList<GlucoseReading> batch;
+            for (int i = 0; i < 600; ++i)
+                batch.append(makeReading(100, ny(2024, 6, 29, 0, 0).addDays(-i / 2)));
+            QVERIFY(m_model->insert(batch));
+        } else if (change == "move loaded row down") {
+            GlucoseReading edited = loadedRow;
+            edited.date = ny(2023, 11, 20, 6, 30);
+            QVERIFY(m_model->update(edited));
+            QCOMPARE(m_model->count(), recent - 1);
+            QCOMPARE(m_model->reading(edited.id), std::nullopt);
+        } else if (change == "move missing row up") {
+            GlucoseReading edited = missingRow;
+            edited.date = ny(2024, 6, 30, 21, 0);
+            edited.valueMgdl = 222;
+            QVERIFY(m_model->update(edited));
+            QCOMPARE(m_model->readings().first(), edited);
+        } else if (change == "edit missing row in place") {
+            GlucoseReading edited = missingRow;
+            edited.valueMgdl = 223;
+            QVERIFY(m_model->update(edited));
+            QCOMPARE(m_model->count(), recent);
+        } else if (change == "remove loaded") {
+            QVERIFY(m_model->remove(loadedRow.id));
+            QCOMPARE(m_model->count(), recent - 1);
+        } else if (change == "remove missing") {
+            QVERIFY(m_model->remove(missingRow.id));
+            QCOMPARE(m_model->count(), recent);
+        } else if (change == "remove all") {
+            QVERIFY(m_model->removeAll());
+            QVERIFY(m_model->olderLoaded());
+            QCOMPARE(loaded.size(), 1);
+        }
+        QVERIFY(isPrefixOfStore());
+
+        m_model->loadOlder(64);
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->olderLoaded(), 20000);
+        QVERIFY(matchesStore());
+        QCOMPARE(loaded.size(), 1);
+    }
+
+    // Changes at random moments while small batches arrive: the list is a prefix of the store
+    // after every step and equals it in the end.
+    void randomChangesDuringTheOlderLoad()
+    {
+        fillStore(120);
+        openStagedModel(ny(2024, 6, 1, 0, 0));
+        QRandomGenerator random(20240630);
+        auto randomDate
+            = [&] { return ny(2024, 3, 1, 0, 0).addSecs(qint64(random.bounded(122 * 24)) * 3600); };
+        m_model->loadOlder(9);
+        for (int step = 0; step < 300; ++step) {
+            const QList<GlucoseReading> stored = *m_store->fetchAll();
+            const int action = random.bounded(8);
+            if (action < 2 || stored.isEmpty()) {
+                QVERIFY(m_model->insert(makeReading(60 + random.bounded(200), randomDate())));
+            } else if (action < 5) {
+                // Any stored row, loaded or not, to any date, loaded part or not.
+                GlucoseReading edited = stored.at(random.bounded(int(stored.size())));
+                edited.date = randomDate();
+                edited.valueMgdl = 60 + random.bounded(200);
+                QVERIFY(m_model->update(edited));
+            } else if (action < 7) {
+                QVERIFY(m_model->remove(stored.at(random.bounded(int(stored.size()))).id));
+            } else {
+                QTest::qWait(random.bounded(3));
+            }
+            QCoreApplication::processEvents();
+            QVERIFY2(isPrefixOfStore(), qPrintable(QStringLiteral("after step %1").arg(step)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->olderLoaded(), 20000);
+        QVERIFY(matchesStore());
+    }
+
+    void goingAwayWhileLoadingStopsTheWorker()
+    {
+        fillStore(2000);
+        openStagedModel(ny(2024, 6, 1, 0, 0));
+        m_model->loadOlder(500);
+        QCoreApplication::processEvents();
+        m_tester.reset();
+        m_model.reset(); // must neither hang nor crash, with a batch on its way or being read
+        QVERIFY(m_store->insert(makeReading(100, ny(2024, 7, 1, 0, 0))));
     }
 
     // Random edits with a fixed seed: after every step the model equals a fresh read.

@@ -184,6 +184,162 @@ private slots:
         QVERIFY(rowIds.at(1) > rowIds.at(2));
     }
 
+    // Pages read from the top, by the store and by a second connection, add up to the full read:
+    // none skipped or repeated where a page ends in the middle of equal dates.
+    void pagesAddUpToTheFullRead_data()
+    {
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("one row") << 1;
+        QTest::newRow("ends inside runs of ties") << 3;
+        QTest::newRow("uneven") << 7;
+        QTest::newRow("exactly everything") << 40;
+        QTest::newRow("more than everything") << 1000;
+    }
+    void pagesAddUpToTheFullRead()
+    {
+        QFETCH(int, pageSize);
+        const QString path = freshPath();
+        auto store = ReadingStore::open(path);
+        QVERIFY(store);
+        QList<GlucoseReading> readings;
+        for (int i = 0; i < 40; ++i) // ten dates, four readings on each, inserted out of order
+            readings.append(makeReading(60 + i, ny(2024, 3, 1, 8, 0).addSecs(qint64((i * 7) % 10) * 3600)));
+        readings[5].notes = QStringLiteral("same");
+        readings[6].notes = QStringLiteral("same");
+        readings[7].notes = QString();
+        readings[8].medication = QStringLiteral("metformin");
+        QVERIFY(store->insert(readings));
+        QList<qint64> allRowIds;
+        const auto all = store->fetchAll(&allRowIds);
+        QVERIFY(all);
+        QCOMPARE(all->size(), 40);
+
+        std::unique_ptr<ReadingReader> reader = ReadingReader::open(path);
+        QVERIFY(reader);
+        QCOMPARE(reader->countOlder(ReadingKey::top()), 40);
+        for (const bool ownConnection : { true, false }) {
+            QList<GlucoseReading> joined;
+            QList<qint64> joinedRowIds;
+            ReadingKey after = ReadingKey::top();
+            for (int pages = 0;; ++pages) {
+                QVERIFY(pages <= 40);
+                const auto page = ownConnection ? store->fetchOlder(after, pageSize)
+                                                : reader->fetchOlder(after, pageSize);
+                QVERIFY(page);
+                QCOMPARE(page->readings.size(), page->rowIds.size());
+                QVERIFY(page->readings.size() <= pageSize);
+                joined += page->readings;
+                joinedRowIds += page->rowIds;
+                if (!page->rowIds.isEmpty())
+                    QCOMPARE(page->last.rowId, page->rowIds.last());
+                if (page->end)
+                    break;
+                QCOMPARE(page->readings.size(), pageSize);
+                QCOMPARE(reader->countOlder(page->last), 40 - joined.size());
+                after = page->last;
+            }
+            QCOMPARE(joined, *all);
+            QCOMPARE(joinedRowIds, allRowIds);
+        }
+    }
+
+    // The recent page: everything dated from the cutoff on (ties at the cutoff included), topped
+    // up with older rows to the minimum, and complete up to where the next page starts.
+    void recentPageHoldsTheCutoffAndTheMinimum_data()
+    {
+        QTest::addColumn<QDateTime>("since");
+        QTest::addColumn<int>("atLeast");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("end");
+        // Rows, newest first: 3/5 x2, 3/4 x2, 3/3 x2, 3/2 x2, 3/1 x2.
+        QTest::newRow("cutoff between days") << ny(2024, 3, 3, 12, 0) << 1 << 4 << false;
+        QTest::newRow("cutoff on a date with two rows") << ny(2024, 3, 3, 8, 0) << 1 << 6 << false;
+        QTest::newRow("topped up to the minimum") << ny(2024, 3, 5, 12, 0) << 5 << 5 << false;
+        QTest::newRow("minimum below what the cutoff gives") << ny(2024, 3, 2, 8, 0) << 3 << 8 << false;
+        QTest::newRow("minimum beyond every row") << ny(2024, 3, 6, 0, 0) << 11 << 10 << true;
+        QTest::newRow("cutoff before every row") << ny(2024, 2, 1, 0, 0) << 0 << 10 << false;
+        QTest::newRow("cutoff after every row, no minimum") << ny(2024, 4, 1, 0, 0) << 0 << 0 << false;
+    }
+    void recentPageHoldsTheCutoffAndTheMinimum()
+    {
+        QFETCH(QDateTime, since);
+        QFETCH(int, atLeast);
+        QFETCH(int, expected);
+        QFETCH(bool, end);
+        auto store = ReadingStore::open(freshPath());
+        QVERIFY(store);
+        for (int day : { 3, 1, 5, 2, 4, 4, 2, 5, 1, 3 })
+            QVERIFY(store->insert(makeReading(100 + day, ny(2024, 3, day, 8, 0))));
+        QList<qint64> allRowIds;
+        const auto all = store->fetchAll(&allRowIds);
+        QVERIFY(all);
+
+        const auto recent = store->fetchRecent(since, atLeast);
+        QVERIFY(recent);
+        QCOMPARE(recent->readings, all->mid(0, expected));
+        QCOMPARE(recent->rowIds, allRowIds.mid(0, expected));
+        QCOMPARE(recent->end, end);
+        const auto rest = store->fetchOlder(recent->last, 100);
+        QVERIFY(rest);
+        QCOMPARE(rest->readings, all->mid(expected));
+        QVERIFY(rest->end);
+    }
+
+    // Ids written by hand or by another program in any form Qt reads come back as Qt reads them.
+    void idsInAnyFormReadBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("lower case") << "1b4e28ba-2fa1-11d2-883f-0016d3cca427";
+        QTest::newRow("mixed case") << "1B4E28BA-2fa1-11D2-883F-0016d3cca427";
+        QTest::newRow("braces") << "{1B4E28BA-2FA1-11D2-883F-0016D3CCA427}";
+        QTest::newRow("a letter beyond f") << "1B4E28BA-2FA1-11D2-883F-0016D3CCA42G";
+        QTest::newRow("dashes misplaced") << "1B4E28BA2-FA1-11D2-883F-0016D3CCA427";
+        QTest::newRow("no dashes") << "1B4E28BA2FA111D2883F0016D3CCA427";
+        QTest::newRow("empty") << "";
+        QTest::newRow("not hex at all") << "this is not an identifier at all!!!!";
+    }
+    void idsInAnyFormReadBack()
+    {
+        QFETCH(QString, text);
+        const QString path = freshPath();
+        auto store = ReadingStore::open(path);
+        QVERIFY(store);
+        QVERIFY(sqliteCli(path,
+            QStringLiteral(
+                "INSERT INTO readings (id, valueMgdl, date, fromHealthKit) VALUES ('%1', 100, 0, 0)")
+                .arg(text)));
+        const auto all = store->fetchAll();
+        QVERIFY(all);
+        QCOMPARE(all->size(), 1);
+        QCOMPARE(all->first().id, QUuid::fromString(text));
+    }
+
+    void readerSeesWhatWasCommittedAndStopsWhenCancelled()
+    {
+        const QString path = freshPath();
+        auto store = ReadingStore::open(path);
+        QVERIFY(store);
+        std::atomic<bool> cancelled = false;
+        std::unique_ptr<ReadingReader> reader = ReadingReader::open(path, &cancelled);
+        QVERIFY(reader);
+        QVERIFY(reader->fetchOlder(ReadingKey::top(), 10)->end);
+        QList<GlucoseReading> readings;
+        for (int i = 0; i < 5000; ++i)
+            readings.append(makeReading(100, ny(2024, 3, 1, 8, 0).addSecs(i)));
+        QVERIFY(store->insert(readings));
+        const auto page = reader->fetchOlder(ReadingKey::top(), 10000);
+        QVERIFY(page);
+        QCOMPARE(page->readings.size(), 5000);
+        QVERIFY(page->end);
+
+        cancelled = true;
+        QVERIFY(!reader->fetchOlder(ReadingKey::top(), 10000));
+        QVERIFY(!reader->countOlder(ReadingKey::top()));
+        QVERIFY(reader->lastError().contains(path));
+
+        QVERIFY(!ReadingReader::open(m_dir.filePath(QStringLiteral("missing.sqlite"))));
+    }
+
     void updateAndRemoveTouchEveryRowWithTheId()
     {
         const QString path = freshPath();
@@ -195,7 +351,15 @@ private slots:
 
         twin.valueMgdl = 140;
         twin.notes = QStringLiteral("edited");
-        QVERIFY(store->update(twin));
+        QList<qint64> updated;
+        QVERIFY(store->update(twin, &updated));
+        QCOMPARE(sqliteCli(path,
+                     QStringLiteral("SELECT group_concat(rowid, ' ') FROM (SELECT rowid FROM readings WHERE "
+                                    "id = '%1' ORDER BY rowid)")
+                         .arg(twin.id.toString(QUuid::WithoutBraces).toUpper())),
+            QStringLiteral("%1 %2")
+                .arg(std::min(updated.value(0), updated.value(1)))
+                .arg(std::max(updated.value(0), updated.value(1))));
         QCOMPARE(
             sqliteCli(path, "SELECT count(*) FROM readings WHERE valueMgdl = 140 AND notes = 'edited'"), "2");
 

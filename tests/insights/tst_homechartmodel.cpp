@@ -127,6 +127,45 @@ private slots:
         QCOMPARE(model.targetLow(), 70.0);
     }
 
+    // While older readings load, a window reaching past them says so instead of showing a part.
+    void longerWindowWaitsForOlderReadings()
+    {
+        Fixture f;
+        const QDateTime now = f.calendar.now();
+        for (int day = 0; day < 60; ++day) {
+            for (int hour : { 0, 6, 12, 18 })
+                f.add(now.addDays(-day).addSecs(-hour * 3600), 60 + (day * 4 + hour) % 150);
+        }
+        HomeChartModel complete;
+        complete.setRange(HomeChartModel::Month);
+        complete.setContext(f.context.get());
+
+        ReadingsModel staged(*f.store, now.addDays(-8));
+        QVERIFY(!staged.olderLoaded());
+        AppContext::Services services = f.contextServices(&f.health);
+        services.readings = &staged;
+        AppContext context(services);
+        HomeChartModel model;
+        model.setRange(HomeChartModel::Week);
+        model.setContext(&context);
+        QVERIFY(!model.loading()); // the week is there from the start
+        QCOMPARE(valuesOf(model).size(), 7 * 4 + 1);
+
+        QSignalSpy loading(&model, &HomeChartModel::loadingChanged);
+        QSignalSpy empty(&model, &HomeChartModel::isEmptyChanged);
+        model.setRange(HomeChartModel::Month);
+        QVERIFY(model.loading());
+        QVERIFY(model.points().isEmpty());
+        QVERIFY(!model.isEmpty()); // not "no readings in this range"
+        QCOMPARE(model.loadingText(), "Loading older readings…");
+
+        staged.loadOlder(7);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.loading(), 20000);
+        QCOMPARE(valuesOf(model), valuesOf(complete));
+        QCOMPARE(loading.count(), 2);
+        QCOMPARE(empty.count(), 0);
+    }
+
     void rangeSwitchRefilters()
     {
         Fixture f;
