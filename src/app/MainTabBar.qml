@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tivanel.Ui
 import Tivanel.App
 
@@ -36,7 +35,7 @@ Item {
             model: [0, 1, -1, 2, 3]
             // A tab item is a real button: reached with Tab, chosen with Enter or Space, named by its
             // title. The gap under the log button takes no focus and is hidden from screen readers.
-            delegate: T.AbstractButton {
+            delegate: ButtonBase {
                 id: slot
                 required property int modelData
                 readonly property bool isTab: modelData >= 0
@@ -53,8 +52,7 @@ Item {
                 Accessible.ignored: !isTab
                 Accessible.checkable: true
                 Accessible.checked: selected
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                focusRadius: 10
                 onClicked: bar.controller.selectTab(modelData)
 
                 contentItem: Column {
@@ -80,7 +78,7 @@ Item {
     }
 
     // The log button: a gradient circle ringed in the background colour, raised above the bar.
-    T.AbstractButton {
+    ButtonBase {
         id: logButton
         objectName: "logButton"
         width: 66
@@ -88,11 +86,8 @@ Item {
         x: (bar.width - width) / 2
         y: bar.barHeight / 2 - 20 - height / 2
         opacity: pressed ? 0.8 : 1
-        focusPolicy: Qt.StrongFocus
-        Accessible.role: Accessible.Button
-        Accessible.name: qsTr("Log a reading")
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
+        text: qsTr("Log a reading")
+        focusRadius: width / 2 + 3
         onClicked: bar.logTapped()
 
         SoftShadow {
@@ -123,7 +118,7 @@ Item {
             name: "plus"
             // The icon font draws its glyphs smaller in their box than text of the same size.
             size: 30
-            color: "white"
+            color: Theme.onAccent
         }
     }
 }

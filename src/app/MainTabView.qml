@@ -67,6 +67,7 @@ Item {
         id: quickLogSheet
         objectName: "quickLogSheet"
         anchors.fill: parent
+        covers: [content, tabBar]
         screen: "QuickLogSheet"
         placeholderTitle: qsTr("New reading")
         open: tabs.showQuickLog
@@ -77,6 +78,7 @@ Item {
         id: editSheet
         objectName: "editSheet"
         anchors.fill: parent
+        covers: [content, tabBar]
         screen: "QuickLogSheet"
         placeholderTitle: qsTr("Edit reading")
         properties: ({ editingId: tabs.editingId })
@@ -87,6 +89,7 @@ Item {
     SheetHost {
         objectName: "reportSheet"
         anchors.fill: parent
+        covers: [content, tabBar]
         screen: "ReportView"
         placeholderTitle: qsTr("Report")
         open: tabs.showReport
@@ -96,6 +99,7 @@ Item {
     SheetHost {
         objectName: "remindersSheet"
         anchors.fill: parent
+        covers: [content, tabBar]
         screen: "RemindersView"
         placeholderTitle: qsTr("Reminders")
         open: tabs.showRemindersDemo

@@ -25,16 +25,16 @@ Rectangle {
         elide: Text.ElideRight
     }
 
-    Text {
+    TextButton {
         visible: placeholder.inSheet
         objectName: "placeholderDone"
         anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: 16
-        text: qsTr("Done")
-        font: Theme.plain(17, Font.DemiBold)
-        color: Theme.brandMint
-        TapHandler { onTapped: placeholder.closeRequested() }
+        anchors.rightMargin: 12
+        y: 4
+        focus: placeholder.inSheet
+        title: qsTr("Done")
+        emphasized: true
+        onTapped: placeholder.closeRequested()
     }
 
     PrimaryButton {

@@ -1,10 +1,13 @@
 import QtQuick
+import QtQuick.Templates as T
 import Tivanel.Ui
 import Tivanel.App
 
 // Presents one screen as a modal sheet sliding up from the bottom over a dimmed background. The
 // screen is built anew at each presentation (with `properties`) and thrown away once closed. It
-// closes by emitting closeRequested() (or pressing Escape), which emits dismissed() here.
+// closes by emitting closeRequested() (or Escape from anywhere inside it), which emits dismissed()
+// here. While it is open, what it covers (`covers`) is disabled, so Tab stays inside the sheet;
+// when it closes, focus goes back to what had it before.
 Item {
     id: host
 
@@ -12,6 +15,8 @@ Item {
     property string screen           // file name of the screen in the module
     property string placeholderTitle // shown while that screen does not exist yet
     property var properties: ({})
+    // The items under the sheet: out of the Tab chain and deaf to keys while it is open.
+    property list<Item> covers
     readonly property Item content: loader.item as Item
     readonly property real topInset: 12
     signal dismissed()
@@ -31,8 +36,8 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
-        opacity: 0.3 * host.presentation
+        color: Theme.scrim
+        opacity: host.presentation
         // A full-height sheet is closed by its own buttons, not by tapping around it.
         MouseArea { anchors.fill: parent }
     }
@@ -71,10 +76,33 @@ Item {
         function onDone() { host.dismissed() }
     }
 
+    // Whatever had focus when the sheet opened (the log button, a row), and whether it showed the
+    // keyboard ring then, so that it shows it again when focus comes back.
+    property Item opener: null
+    property bool openerRinged: false
+
+    function restoreFocus() {
+        const item = host.opener
+        host.opener = null
+        if (item && item.visible && item.enabled)
+            item.forceActiveFocus(host.openerRinged ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+
     onOpenChanged: {
+        if (open) {
+            // Before the covered items are disabled, which takes their focus.
+            const focused = host.Window.activeFocusItem
+            const control = focused as T.Control
+            host.opener = focused
+            host.openerRinged = control !== null && control.visualFocus
+        }
+        for (let i = 0; i < covers.length; ++i)
+            covers[i].enabled = !open
         if (!open) {
             if (presentation === 0)
                 loader.active = false
+            // After the covered items are enabled again.
+            Qt.callLater(host.restoreFocus)
             return
         }
         loader.active = true

@@ -21,7 +21,7 @@ Rectangle {
             objectName: "wordmark"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Tivanel"
-            font: Theme.rounded(44, Font.Bold)
+            font: Theme.fontWordmark
             color: Theme.textPrimary
             opacity: splash.wordmarkIn ? 1 : 0
             scale: splash.wordmarkIn ? 1 : 0.94

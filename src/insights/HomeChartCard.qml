@@ -47,6 +47,8 @@ TivanelCard {
                 required property int modelData
                 Layout.fillWidth: true
                 Layout.preferredHeight: 170
+                Accessible.role: Accessible.Chart
+                Accessible.name: chartModel.summary
 
                 GlucoseLineChart {
                     id: line

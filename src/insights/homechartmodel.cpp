@@ -89,6 +89,7 @@ QString HomeChartModel::loadingText()
 void HomeChartModel::refresh()
 {
     QVariantList points;
+    QString summary;
     bool loading = false;
     if (m_context && m_context->readings()) {
         const CalendarService &calendar = m_context->calendar();
@@ -102,6 +103,18 @@ void HomeChartModel::refresh()
                                  : std::find_if(newestFirst.cbegin(), newestFirst.cend(),
                                      [&](const GlucoseReading &r) { return r.date < cutoff; });
         points.reserve(end - newestFirst.cbegin());
+        if (end != newestFirst.cbegin()) {
+            const auto [lowest, highest] = std::minmax_element(newestFirst.cbegin(), end,
+                [](const GlucoseReading &a, const GlucoseReading &b) { return a.valueMgdl < b.valueMgdl; });
+            const GlucoseUnit unit
+                = m_context->settings() ? m_context->settings()->unit() : GlucoseUnit::mgdL;
+            const int count = int(end - newestFirst.cbegin());
+            const QString low = formatGlucoseValue(fromMgdl(unit, lowest->valueMgdl), unit);
+            const QString high = formatGlucoseValue(fromMgdl(unit, highest->valueMgdl), unit);
+            summary = count == 1 ? tr("Glucose line, 1 reading, %1 %2").arg(low, label(unit))
+                                 : tr("Glucose line, %1 readings, %2 to %3 %4")
+                                       .arg(QString::number(count), low, high, label(unit));
+        }
         for (auto it = end; it != newestFirst.cbegin();) {
             --it;
             points.append(
@@ -111,6 +124,7 @@ void HomeChartModel::refresh()
     const bool wasEmpty = isEmpty();
     const bool wasLoading = m_loading;
     m_points = points;
+    m_summary = summary;
     m_loading = loading;
     emit pointsChanged();
     if (wasLoading != m_loading)

@@ -27,6 +27,8 @@ class HomeChartModel : public QObject
     Q_PROPERTY(QString loadingText READ loadingText CONSTANT)
     Q_PROPERTY(double targetLow READ targetLow NOTIFY targetsChanged)
     Q_PROPERTY(double targetHigh READ targetHigh NOTIFY targetsChanged)
+    // What a screen reader says for the chart: "Glucose line, 12 readings, 96 to 210 mg/dL".
+    Q_PROPERTY(QString summary READ summary NOTIFY pointsChanged)
 
 public:
     enum Range { Day = 0, Week = 1, Month = 2 };
@@ -47,6 +49,7 @@ public:
     [[nodiscard]] static QString loadingText();
     [[nodiscard]] double targetLow() const;
     [[nodiscard]] double targetHigh() const;
+    [[nodiscard]] QString summary() const { return m_summary; }
 
     // Rebuilds the points from the readings now; called on every change it listens to.
     Q_INVOKABLE void refresh();
@@ -64,4 +67,5 @@ private:
     int m_range = Day;
     QVariantList m_points;
     bool m_loading = false;
+    QString m_summary;
 };

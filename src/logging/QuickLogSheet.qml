@@ -7,17 +7,26 @@ import Tivanel.Logging
 
 // The sheet that logs one reading or corrects one: the value large with its live status, the
 // slider and step buttons, the time, and the optional details. Give `editingId` at creation
-// (empty for a new reading); closeRequested() asks the host to close the sheet.
-Rectangle {
+// (empty for a new reading); closeRequested() asks the host to close the sheet. From the keyboard:
+// typing a number (or Enter on the value) edits the value, Enter anywhere else saves.
+SheetFrame {
     id: sheet
 
     property string editingId: ""
     readonly property alias model: logModel
     signal closeRequested()
 
-    implicitWidth: 390
-    implicitHeight: 832
-    color: Theme.appBackground
+    focus: true
+    title: logModel.title
+    leadingAction: qsTr("Cancel")
+    onLeadingTriggered: logModel.cancel()
+
+    Keys.onReturnPressed: (event) => sheet.saveByKey(event)
+    Keys.onEnterPressed: (event) => sheet.saveByKey(event)
+    function saveByKey(event) {
+        if (!event.isAutoRepeat && logModel.canSave)
+            logModel.save()
+    }
 
     QuickLogModel {
         id: logModel
@@ -26,34 +35,16 @@ Rectangle {
         onCloseRequested: sheet.closeRequested()
     }
 
-    // The round minus and plus buttons beside the slider.
-    component StepButton: T.AbstractButton {
-        id: stepButton
-        property string symbol
-        implicitWidth: 44
-        implicitHeight: 44
-        opacity: down ? 0.6 : 1
-        background: Rectangle {
-            radius: width / 2
-            color: Theme.cardRaisedFill
-        }
-        contentItem: SymbolIcon {
-            name: stepButton.symbol
-            // The icon font's glyphs sit small in their box: a third larger matches the headline.
-            size: Math.round(Theme.fontHeadline.pixelSize * 4 / 3)
-            color: Theme.brandMint
-        }
-    }
-
     // The compact buttons that show the date and the clock time of the reading.
-    component PickerChip: T.AbstractButton {
+    component PickerChip: ButtonBase {
         id: chip
         implicitWidth: implicitContentWidth + 22
         implicitHeight: 34
+        focusRadius: 11
         opacity: down ? 0.6 : 1
         background: Rectangle {
             radius: 8
-            color: Qt.rgba(0.46, 0.46, 0.5, Theme.dark ? 0.24 : 0.12)
+            color: Theme.controlFill
         }
         contentItem: Text {
             text: chip.text
@@ -64,10 +55,12 @@ Rectangle {
         }
     }
 
-    // A caption over a text field of the details section.
+    // A caption over a text field of the details section, and the field's hint under it once
+    // the field is left.
     component DetailField: ColumnLayout {
         id: field
         property string label
+        property string hint
         property alias text: input.text
         property alias input: input
         property bool numeric: false
@@ -93,20 +86,62 @@ Rectangle {
             verticalAlignment: TextInput.AlignVCenter
             inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
             onTextEdited: field.edited(text)
+            Accessible.name: field.label
+            Accessible.description: field.hint
             background: Rectangle {
                 radius: 12
                 color: Theme.cardRaisedFill
             }
+            FocusRing {
+                radius: 15
+            }
+        }
+        Text {
+            objectName: "hint"
+            Layout.fillWidth: true
+            visible: field.hint !== "" && !input.activeFocus
+            text: field.hint
+            font: Theme.fontFootnote
+            color: Theme.statusLow
+            wrapMode: Text.WordWrap
         }
     }
 
-    // One wheel of the time picker, over texts the model gives.
+    // One wheel of the time picker, over texts the model gives. It turns with the arrow keys and
+    // the mouse wheel, and a click on a text turns to it.
     component Wheel: C.Tumbler {
         id: wheel
+        property string label
         Layout.fillWidth: true
         implicitHeight: 160
         visibleItemCount: 5
+        focusPolicy: Qt.StrongFocus
+        Accessible.role: Accessible.SpinBox
+        Accessible.name: wheel.label + ", " + (wheel.currentIndex >= 0 && wheel.count > 0 ? wheel.model[wheel.currentIndex] : "")
+
+        function turn(steps) {
+            if (count === 0)
+                return
+            const next = currentIndex + steps
+            currentIndex = wrap ? ((next % count) + count) % count : Math.max(0, Math.min(count - 1, next))
+        }
+
+        // The wheel reports eighths of a degree; a notch is 120 of them, a touchpad sends less at a
+        // time, so the deltas add up to whole notches.
+        WheelHandler {
+            property real pending: 0
+            onWheel: (event) => {
+                pending += event.angleDelta.y
+                const notches = pending > 0 ? Math.floor(pending / 120) : Math.ceil(pending / 120)
+                if (notches !== 0) {
+                    pending -= notches * 120
+                    wheel.turn(-notches)
+                }
+            }
+        }
+
         delegate: Text {
+            id: wheelText
             required property string modelData
             required property int index
             text: modelData
@@ -115,73 +150,73 @@ Rectangle {
             opacity: 1.0 - Math.abs(C.Tumbler.displacement) / (wheel.visibleItemCount / 2)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    // Navigation bar: the cancel button and the inline title.
-    Item {
-        id: navBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        height: 52
-
-        Text {
-            objectName: "sheetTitle"
-            anchors.centerIn: parent
-            text: logModel.title
-            font: Theme.plain(17, Font.DemiBold)
-            color: Theme.textPrimary
-        }
-
-        T.AbstractButton {
-            objectName: "cancelButton"
-            anchors.left: parent.left
-            anchors.leftMargin: 16
-            anchors.verticalCenter: parent.verticalCenter
-            implicitWidth: implicitContentWidth
-            implicitHeight: 44
-            opacity: down ? 0.5 : 1
-            onClicked: logModel.cancel()
-            contentItem: Text {
-                text: qsTr("Cancel")
-                font: Theme.plain(17, Font.Normal)
-                color: Theme.brandMint
-                verticalAlignment: Text.AlignVCenter
+            TapHandler {
+                onTapped: wheel.currentIndex = wheelText.index
             }
         }
+
+        FocusRing {
+            radius: 12
+        }
     }
 
-    Flickable {
-        id: scroller
-        objectName: "sheetScroller"
-        anchors.top: navBar.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        contentWidth: width
-        contentHeight: content.implicitHeight + 32 + bottomBar.height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
+    // 1. The value, its unit, the live status and the warnings. The value is a button: a click, Enter
+    // or a digit turns it into a field where the value is typed.
+    property bool editingValue: false
 
-        ColumnLayout {
-            id: content
-            x: 16
-            y: 16
-            width: scroller.width - 32
-            spacing: 20
+    function editValue(initial) {
+        valueEditor.text = initial !== "" ? initial : logModel.valueText
+        editingValue = true
+        valueEditor.forceActiveFocus()
+        if (initial === "")
+            valueEditor.selectAll()
+    }
+    // Takes the typed value (or drops it); returns whether the value now stands as typed.
+    function finishValueEdit(apply) {
+        if (!editingValue)
+            return true
+        editingValue = false
+        if (apply)
+            return logModel.setTypedValue(valueEditor.text)
+        logModel.clearValueError()
+        return true
+    }
 
-            // 1. The value, its unit, the live status and the warnings.
-            ColumnLayout {
-                id: valueBlock
-                objectName: "valueBlock"
-                Layout.fillWidth: true
-                // A column is otherwise no wider than its widest child.
-                Layout.maximumWidth: Infinity
-                spacing: 8
+    ColumnLayout {
+        id: valueBlock
+        objectName: "valueBlock"
+        Layout.fillWidth: true
+        // A column is otherwise no wider than its widest child.
+        Layout.maximumWidth: Infinity
+        spacing: 8
 
+        Item {
+            Layout.fillWidth: true
+            implicitHeight: valueButton.implicitHeight
+
+            ButtonBase {
+                id: valueButton
+                objectName: "valueButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                focus: true
+                visible: !sheet.editingValue
+                implicitWidth: valueRow.implicitWidth + 24
+                implicitHeight: valueRow.implicitHeight
+                focusRadius: 16
+                Accessible.name: logModel.accessibleValue
+                Accessible.description: qsTr("Enter a value")
+                onClicked: sheet.editValue("")
+                Keys.onPressed: (event) => {
+                    if (/^[0-9.]$/.test(event.text)) {
+                        sheet.editValue(event.text)
+                        event.accepted = true
+                    }
+                }
+
+                // A child rather than the content item, which is built late and may hold no ids.
                 RowLayout {
-                    Layout.alignment: Qt.AlignHCenter
+                    id: valueRow
+                    anchors.centerIn: parent
                     spacing: 6
 
                     Text {
@@ -189,7 +224,7 @@ Rectangle {
                         objectName: "valueText"
                         Layout.alignment: Qt.AlignBaseline
                         text: logModel.valueText
-                        font: Theme.rounded(56, Font.Bold)
+                        font: Theme.fontValue
                         color: Theme.textPrimary
 
                         // The digits roll: in from below when the value grows, from above when it falls.
@@ -223,264 +258,327 @@ Rectangle {
                         color: Theme.textSecondary
                     }
                 }
-
-                RangePill {
-                    objectName: "statusPill"
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: logModel.hasStatus
-                    status: logModel.status
-                }
-
-                Text {
-                    objectName: "unusualWarning"
-                    Layout.alignment: Qt.AlignHCenter
-                    visible: logModel.showUnusualWarning
-                    text: qsTr("That reading looks unusual — double-check?")
-                    font: Theme.fontCaption
-                    color: Theme.statusLow
-                }
-
-                Text {
-                    objectName: "saveError"
-                    Layout.fillWidth: true
-                    visible: logModel.saveError !== ""
-                    text: logModel.saveError
-                    font: Theme.fontFootnote
-                    color: Theme.danger
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                }
             }
 
-            // 2. The slider and the step buttons.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 12
-
-                T.Slider {
-                    id: slider
-                    objectName: "valueSlider"
-                    Layout.fillWidth: true
-                    implicitHeight: 32
-                    from: logModel.minimum
-                    to: logModel.maximum
-                    stepSize: logModel.step
-                    snapMode: T.Slider.SnapAlways
-                    value: logModel.value
-                    onMoved: logModel.setSliderValue(value)
-
-                    background: Item {
-                        x: slider.leftPadding
-                        y: slider.topPadding + (slider.availableHeight - height) / 2
-                        width: slider.availableWidth
-                        height: 4
-                        Rectangle {
-                            anchors.fill: parent
-                            radius: 2
-                            color: Theme.separatorLine
-                        }
-                        Rectangle {
-                            width: slider.visualPosition * parent.width
-                            height: parent.height
-                            radius: 2
-                            color: Theme.brandMint
-                        }
-                    }
-                    handle: Rectangle {
-                        x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
-                        y: slider.topPadding + (slider.availableHeight - height) / 2
-                        width: 28
-                        height: 28
-                        radius: 14
-                        color: "#FFFFFF"
-                        border.width: 0.5
-                        border.color: Qt.rgba(0, 0, 0, 0.06)
-                        SoftShadow {
-                            z: -1
-                            x: -extent
-                            y: -extent + 3
-                            width: parent.width + 2 * extent
-                            height: parent.height + 2 * extent
-                            radius: 14
-                            blur: 8
-                            color: Qt.rgba(0, 0, 0, 0.15)
-                        }
-                    }
+            T.TextField {
+                id: valueEditor
+                objectName: "valueEditor"
+                anchors.centerIn: parent
+                width: Math.min(parent.width, 220)
+                visible: sheet.editingValue
+                font: Theme.fontValue
+                color: Theme.textPrimary
+                selectionColor: Theme.withAlpha(Theme.brandMint, 0.4)
+                selectedTextColor: Theme.textPrimary
+                horizontalAlignment: TextInput.AlignHCenter
+                inputMethodHints: Qt.ImhFormattedNumbersOnly
+                maximumLength: 12
+                Accessible.name: qsTr("Value in %1").arg(logModel.unitText)
+                background: Rectangle {
+                    radius: 14
+                    color: Theme.cardRaisedFill
+                    border.width: 2
+                    border.color: Theme.focusRing
                 }
+                // Enter takes the value and goes on to save, unless the value is refused.
+                Keys.onReturnPressed: (event) => valueEditor.finishByKey(event)
+                Keys.onEnterPressed: (event) => valueEditor.finishByKey(event)
+                Keys.onEscapePressed: {
+                    sheet.finishValueEdit(false)
+                    valueButton.forceActiveFocus()
+                }
+                function finishByKey(event) {
+                    const taken = sheet.finishValueEdit(true)
+                    valueButton.forceActiveFocus()
+                    event.accepted = !taken
+                }
+                onActiveFocusChanged: if (!activeFocus) sheet.finishValueEdit(true)
+            }
+        }
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
+        RangePill {
+            objectName: "statusPill"
+            Layout.alignment: Qt.AlignHCenter
+            visible: logModel.hasStatus
+            status: logModel.status
+        }
 
-                    StepButton {
-                        objectName: "minusButton"
-                        symbol: "minus"
-                        onClicked: logModel.stepDown()
-                    }
-                    Item { Layout.fillWidth: true }
-                    Text {
-                        text: qsTr("Slide or tap to set")
-                        font: Theme.fontCaption
-                        color: Theme.textTertiary
-                    }
-                    Item { Layout.fillWidth: true }
-                    StepButton {
-                        objectName: "plusButton"
-                        symbol: "plus"
-                        onClicked: logModel.stepUp()
-                    }
+        Text {
+            objectName: "valueError"
+            Layout.fillWidth: true
+            visible: logModel.valueError !== ""
+            text: logModel.valueError
+            font: Theme.fontFootnote
+            color: Theme.danger
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+
+        Text {
+            objectName: "unusualWarning"
+            Layout.alignment: Qt.AlignHCenter
+            visible: logModel.showUnusualWarning
+            text: qsTr("That reading looks unusual — double-check?")
+            font: Theme.fontCaption
+            color: Theme.statusLow
+        }
+
+        Text {
+            objectName: "saveError"
+            Layout.fillWidth: true
+            visible: logModel.saveError !== ""
+            text: logModel.saveError
+            font: Theme.fontFootnote
+            color: Theme.danger
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    // 2. The slider and the step buttons.
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        T.Slider {
+            id: slider
+            objectName: "valueSlider"
+            Layout.fillWidth: true
+            implicitHeight: 32
+            from: logModel.minimum
+            to: logModel.maximum
+            stepSize: logModel.step
+            snapMode: T.Slider.SnapAlways
+            value: logModel.value
+            // Arrows and the mouse wheel move one step, Page Up and Page Down ten.
+            focusPolicy: Qt.StrongFocus
+            wheelEnabled: true
+            onMoved: logModel.setSliderValue(value)
+            Keys.onPressed: (event) => {
+                if (event.key === Qt.Key_PageUp || event.key === Qt.Key_PageDown) {
+                    logModel.stepBy(event.key === Qt.Key_PageUp ? 10 : -10)
+                    event.accepted = true
                 }
             }
+            Accessible.role: Accessible.Slider
+            Accessible.name: qsTr("Glucose value")
+            Accessible.description: logModel.accessibleValue
 
-            // 3. Date and time.
-            TivanelCard {
-                Layout.fillWidth: true
-
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 8
-
-                    Text {
-                        Layout.fillWidth: true
-                        text: qsTr("Time")
-                        font: Theme.fontLabel
-                        color: Theme.textPrimary
-                    }
-                    PickerChip {
-                        objectName: "dateButton"
-                        text: logModel.dateText
-                        onClicked: datePopup.open()
-                    }
-                    PickerChip {
-                        objectName: "timeButton"
-                        text: logModel.timeText
-                        onClicked: timePopup.open()
-                    }
-                }
+            FocusRing {
+                radius: 16
             }
 
-            // 4. The optional details.
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 12
-
-                T.AbstractButton {
-                    objectName: "detailsToggle"
-                    Layout.fillWidth: true
-                    implicitHeight: implicitContentHeight + 32
-                    padding: 16
-                    onClicked: logModel.toggleOptional()
-                    background: Rectangle {
-                        radius: 20
-                        color: Theme.cardFill
-                    }
-                    contentItem: RowLayout {
-                        spacing: 8
-                        Text {
-                            Layout.fillWidth: true
-                            text: qsTr("Add details (optional)")
-                            font: Theme.fontLabel
-                            color: Theme.textSecondary
-                        }
-                        SymbolIcon {
-                            name: logModel.showOptional ? "chevron.up" : "chevron.down"
-                            size: Math.round(Theme.fontCaption.pixelSize * 4 / 3)
-                            color: Theme.textTertiary
-                        }
-                    }
+            background: Item {
+                x: slider.leftPadding
+                y: slider.topPadding + (slider.availableHeight - height) / 2
+                width: slider.availableWidth
+                height: 4
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 2
+                    color: Theme.separatorLine
                 }
-
-                ColumnLayout {
-                    id: details
-                    objectName: "detailsSection"
-                    Layout.fillWidth: true
-                    spacing: 16
-                    // Fades in and out while moving from the top edge.
-                    visible: opacity > 0
-                    opacity: logModel.showOptional ? 1 : 0
-                    transform: Translate { y: logModel.showOptional ? 0 : -16; Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } } }
-                    Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
-
-                    CaptionLabel {
-                        text: qsTr("Context")
-                    }
-                    WrapHStack {
-                        objectName: "mealChips"
-                        Layout.fillWidth: true
-                        model: logModel.mealOptions
-                        delegate: TagChip {
-                            required property var modelData
-                            objectName: "meal_" + modelData.raw
-                            title: modelData.title
-                            systemImage: modelData.icon
-                            selected: logModel.meal === modelData.meal
-                            onTapped: logModel.toggleMeal(modelData.meal)
-                        }
-                    }
-                    DetailField {
-                        objectName: "carbsField"
-                        label: qsTr("Carbs (g)")
-                        numeric: true
-                        text: logModel.carbs
-                        onEdited: (text) => logModel.carbs = text
-                    }
-                    DetailField {
-                        objectName: "insulinField"
-                        label: qsTr("Insulin (units)")
-                        numeric: true
-                        text: logModel.insulin
-                        onEdited: (text) => logModel.insulin = text
-                    }
-                    DetailField {
-                        objectName: "medicationField"
-                        label: qsTr("Medication")
-                        text: logModel.medication
-                        onEdited: (text) => logModel.medication = text
-                    }
-                    DetailField {
-                        objectName: "notesField"
-                        label: qsTr("Notes")
-                        text: logModel.notes
-                        onEdited: (text) => logModel.notes = text
-                    }
+                Rectangle {
+                    width: slider.visualPosition * parent.width
+                    height: parent.height
+                    radius: 2
+                    color: Theme.brandMint
                 }
-
-                Text {
-                    objectName: "deleteError"
-                    Layout.fillWidth: true
-                    visible: logModel.deleteError !== ""
-                    text: logModel.deleteError
-                    font: Theme.fontFootnote
-                    color: Theme.danger
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
+            }
+            handle: Rectangle {
+                x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+                y: slider.topPadding + (slider.availableHeight - height) / 2
+                width: 28
+                height: 28
+                radius: 14
+                color: Theme.knobFill
+                border.width: 0.5
+                border.color: Theme.withAlpha(Theme.shadow, 0.06)
+                SoftShadow {
+                    z: -1
+                    x: -extent
+                    y: -extent + 3
+                    width: parent.width + 2 * extent
+                    height: parent.height + 2 * extent
+                    radius: 14
+                    blur: 8
+                    color: Theme.shadow
                 }
+            }
+        }
 
-                T.AbstractButton {
-                    objectName: "deleteButton"
-                    Layout.fillWidth: true
-                    implicitHeight: 44
-                    visible: logModel.isEditing
-                    opacity: down ? 0.5 : 1
-                    onClicked: logModel.deleteReading()
-                    contentItem: Text {
-                        text: qsTr("Delete reading")
-                        font: Theme.plain(17, Font.Normal)
-                        color: Theme.danger
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            IconButton {
+                objectName: "minusButton"
+                symbol: "minus"
+                label: qsTr("Decrease value")
+                repeats: true
+                onTapped: logModel.stepDown()
+            }
+            Item { Layout.fillWidth: true }
+            Text {
+                text: qsTr("Slide or tap to set")
+                font: Theme.fontCaption
+                color: Theme.textTertiary
+            }
+            Item { Layout.fillWidth: true }
+            IconButton {
+                objectName: "plusButton"
+                symbol: "plus"
+                label: qsTr("Increase value")
+                repeats: true
+                onTapped: logModel.stepUp()
             }
         }
     }
 
+    // 3. Date and time.
+    TivanelCard {
+        Layout.fillWidth: true
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Time")
+                font: Theme.fontLabel
+                color: Theme.textPrimary
+            }
+            PickerChip {
+                objectName: "dateButton"
+                text: logModel.dateText
+                Accessible.name: qsTr("Date, %1").arg(logModel.dateText)
+                onClicked: datePopup.open()
+            }
+            PickerChip {
+                objectName: "timeButton"
+                text: logModel.timeText
+                Accessible.name: qsTr("Time, %1").arg(logModel.timeText)
+                onClicked: timePopup.open()
+            }
+        }
+    }
+
+    // 4. The optional details.
+    ColumnLayout {
+        Layout.fillWidth: true
+        spacing: 12
+
+        ButtonBase {
+            objectName: "detailsToggle"
+            Layout.fillWidth: true
+            implicitHeight: implicitContentHeight + 32
+            padding: 16
+            focusRadius: 23
+            text: qsTr("Add details (optional)")
+            Accessible.checkable: true
+            Accessible.checked: logModel.showOptional
+            onClicked: logModel.toggleOptional()
+            background: Rectangle {
+                radius: 20
+                color: Theme.cardFill
+            }
+            contentItem: RowLayout {
+                spacing: 8
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Add details (optional)")
+                    font: Theme.fontLabel
+                    color: Theme.textSecondary
+                }
+                SymbolIcon {
+                    name: logModel.showOptional ? "chevron.up" : "chevron.down"
+                    size: Math.round(Theme.fontCaption.pixelSize * 4 / 3)
+                    color: Theme.textTertiary
+                }
+            }
+        }
+
+        ColumnLayout {
+            id: details
+            objectName: "detailsSection"
+            Layout.fillWidth: true
+            spacing: 16
+            // Fades in and out while moving from the top edge.
+            visible: logModel.showOptional || opacity > 0
+            opacity: logModel.showOptional ? 1 : 0
+            transform: Translate { y: logModel.showOptional ? 0 : -16; Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } } }
+            Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
+
+            CaptionLabel {
+                text: qsTr("Context")
+            }
+            WrapHStack {
+                objectName: "mealChips"
+                Layout.fillWidth: true
+                model: logModel.mealOptions
+                delegate: TagChip {
+                    required property var modelData
+                    objectName: "meal_" + modelData.raw
+                    title: modelData.title
+                    systemImage: modelData.icon
+                    selected: logModel.meal === modelData.meal
+                    onTapped: logModel.toggleMeal(modelData.meal)
+                }
+            }
+            DetailField {
+                objectName: "carbsField"
+                label: qsTr("Carbs (g)")
+                hint: logModel.carbsHint
+                numeric: true
+                text: logModel.carbs
+                onEdited: (text) => logModel.carbs = text
+            }
+            DetailField {
+                objectName: "insulinField"
+                label: qsTr("Insulin (units)")
+                hint: logModel.insulinHint
+                numeric: true
+                text: logModel.insulin
+                onEdited: (text) => logModel.insulin = text
+            }
+            DetailField {
+                objectName: "medicationField"
+                label: qsTr("Medication")
+                text: logModel.medication
+                onEdited: (text) => logModel.medication = text
+            }
+            DetailField {
+                objectName: "notesField"
+                label: qsTr("Notes")
+                text: logModel.notes
+                onEdited: (text) => logModel.notes = text
+            }
+        }
+
+        Text {
+            objectName: "deleteError"
+            Layout.fillWidth: true
+            visible: logModel.deleteError !== ""
+            text: logModel.deleteError
+            font: Theme.fontFootnote
+            color: Theme.danger
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+        }
+
+        TextButton {
+            objectName: "deleteButton"
+            Layout.fillWidth: true
+            visible: logModel.isEditing
+            destructive: true
+            title: qsTr("Delete reading")
+            onTapped: logModel.deleteReading()
+        }
+    }
+
     // Pinned over the bottom: Save on a thin translucent bar.
-    Rectangle {
-        id: bottomBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
+    footer: Rectangle {
         height: saveButton.height + 8
         color: Theme.withAlpha(Theme.appBackground, 0.82)
 
@@ -533,20 +631,22 @@ Rectangle {
                         font: Theme.fontLabel
                         color: Theme.textPrimary
                     }
-                    StepButton {
+                    IconButton {
                         objectName: "previousMonth"
-                        symbol: "chevron.right"
-                        rotation: 180
+                        symbol: "chevron.left"
+                        label: qsTr("Previous month")
                         implicitWidth: 32
                         implicitHeight: 32
-                        onClicked: logModel.showPreviousMonth()
+                        onTapped: logModel.showPreviousMonth()
                     }
-                    StepButton {
+                    IconButton {
                         objectName: "nextMonth"
                         symbol: "chevron.right"
+                        label: qsTr("Next month")
                         implicitWidth: 32
                         implicitHeight: 32
-                        onClicked: logModel.showNextMonth()
+                        enabled: logModel.canShowNextMonth
+                        onTapped: logModel.showNextMonth()
                     }
                 }
                 // Seven equal columns 6 apart, for the weekday names and the days alike.
@@ -577,13 +677,18 @@ Rectangle {
                     columnSpacing: 6
                     Repeater {
                         model: logModel.pickerDays
-                        delegate: T.AbstractButton {
+                        delegate: ButtonBase {
                             id: dayCell
                             required property var modelData
                             objectName: "day_" + dayCell.modelData.year + "_" + dayCell.modelData.month + "_" + dayCell.modelData.day
                             width: (dayGrid.width - 6 * dayGrid.columnSpacing) / 7
                             height: 36
                             enabled: dayCell.modelData.selectable
+                            text: dayCell.modelData.text
+                            focusRadius: 20
+                            Accessible.ignored: !dayCell.modelData.inMonth
+                            Accessible.checkable: true
+                            Accessible.checked: dayCell.modelData.chosen
                             onClicked: datePopup.choose(dayCell.modelData.year, dayCell.modelData.month, dayCell.modelData.day)
                             background: Rectangle {
                                 anchors.centerIn: parent
@@ -639,40 +744,37 @@ Rectangle {
                     Wheel {
                         id: hourWheel
                         objectName: "hourWheel"
+                        label: qsTr("Hour")
+                        focus: true
                         model: logModel.hourTexts
                         currentIndex: logModel.hourIndex
                     }
                     Wheel {
                         id: minuteWheel
                         objectName: "minuteWheel"
+                        label: qsTr("Minute")
                         model: logModel.minuteTexts
                         currentIndex: logModel.minuteIndex
                     }
                     Wheel {
                         id: periodWheel
                         objectName: "periodWheel"
+                        label: qsTr("AM or PM")
                         visible: !logModel.uses24HourClock
                         model: logModel.periodTexts
                         wrap: false
                         currentIndex: logModel.periodIndex
                     }
                 }
-                T.AbstractButton {
+                TextButton {
                     objectName: "timeDone"
                     Layout.alignment: Qt.AlignRight
-                    implicitWidth: implicitContentWidth + 16
-                    implicitHeight: 36
-                    onClicked: {
+                    title: qsTr("Done")
+                    emphasized: true
+                    onTapped: {
                         logModel.setClockFromWheels(hourWheel.currentIndex, minuteWheel.currentIndex,
                                                     periodWheel.currentIndex)
                         timePopup.close()
-                    }
-                    contentItem: Text {
-                        text: qsTr("Done")
-                        font: Theme.plain(17, Font.DemiBold)
-                        color: Theme.brandMint
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
                     }
                 }
             }

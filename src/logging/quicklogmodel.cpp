@@ -291,6 +291,20 @@ void QuickLogModel::showDateMonth()
     emit pickerChanged();
 }
 
+bool QuickLogModel::canShowNextMonth() const
+{
+    if (!m_context || !m_pickerMonth.isValid())
+        return false;
+    const QDate today = m_context->calendar().toLocal(m_context->calendar().now()).date();
+    return m_pickerMonth < QDate(today.year(), today.month(), 1);
+}
+
+void QuickLogModel::showNextMonth()
+{
+    if (canShowNextMonth())
+        showMonth(m_pickerMonth.addMonths(1));
+}
+
 void QuickLogModel::showMonth(const QDate &month)
 {
     if (!month.isValid() || month == m_pickerMonth)
@@ -465,6 +479,69 @@ void QuickLogModel::setDeleteError(const QString &text)
     emit deleteErrorChanged();
 }
 
+void QuickLogModel::setValueError(const QString &text)
+{
+    if (m_valueError == text)
+        return;
+    m_valueError = text;
+    emit valueErrorChanged();
+}
+
+std::optional<double> QuickLogModel::amount(const QString &text)
+{
+    // No amount of food or insulin is below zero: a minus is a slip, not a value to keep.
+    const std::optional<double> value = NumberText::parse(text);
+    // Adding zero turns "-0" into a plain 0.
+    return value && *value >= 0 ? std::optional<double>(*value + 0.0) : std::nullopt;
+}
+
+QString QuickLogModel::amountHint(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const std::optional<double> value = NumberText::parse(text);
+    if (!value)
+        return tr("Not a number \u2014 it won't be saved.");
+    if (*value < 0)
+        return tr("Use 0 or more.");
+    return {};
+}
+
+QString QuickLogModel::accessibleValue() const
+{
+    if (m_value <= 0)
+        return tr("No value");
+    const QString unit
+        = m_unit == GlucoseUnit::mmolL ? tr("millimoles per litre") : tr("milligrams per decilitre");
+    const QString spoken = valueText() + QLatin1Char(' ') + unit;
+    const std::optional<RangeStatus> s = status();
+    return s ? spoken + QStringLiteral(", ") + label(*s).toLower() : spoken;
+}
+
+bool QuickLogModel::setTypedValue(const QString &text)
+{
+    const UnitConstants c = constantsFor(m_unit);
+    const std::optional<double> typed = NumberText::parse(text.trimmed());
+    if (!typed || *typed < c.lower || *typed > c.upper) {
+        setValueError(tr("Enter a value from %1 to %2.")
+                          .arg(formatGlucoseValue(c.lower, m_unit), formatGlucoseValue(c.upper, m_unit)));
+        return false;
+    }
+    setValueError(QString());
+    setSliderValue(*typed);
+    return true;
+}
+
+void QuickLogModel::stepBy(int steps)
+{
+    if (steps == 0)
+        return;
+    if (m_context)
+        m_context->haptics().play(Haptics::Feedback::Selection);
+    const UnitConstants c = constantsFor(m_unit);
+    setSliderValue(std::min(std::max(m_value + steps * c.step, c.lower), c.upper));
+}
+
 void QuickLogModel::stepUp()
 {
     if (m_context)
@@ -494,8 +571,8 @@ void QuickLogModel::applyReadingFields(GlucoseReading &reading, double mgdl) con
     reading.valueMgdl = mgdl;
     reading.date = m_date;
     reading.setMealContext(m_meal);
-    reading.carbs = NumberText::parse(m_carbs);
-    reading.insulin = NumberText::parse(m_insulin);
+    reading.carbs = amount(m_carbs);
+    reading.insulin = amount(m_insulin);
     reading.medication = m_medication.isEmpty() ? std::nullopt : std::optional<QString>(m_medication);
     reading.notes = m_notes.isEmpty() ? std::nullopt : std::optional<QString>(m_notes);
 }

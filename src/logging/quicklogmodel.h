@@ -44,6 +44,10 @@ class QuickLogModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString statusText READ statusText NOTIFY valueChanged)
     Q_PROPERTY(bool showUnusualWarning READ showUnusualWarning NOTIFY valueChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY valueChanged)
+    // What a screen reader says for the value block: "142 milligrams per decilitre, in range".
+    Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY valueChanged)
+    // Why the last typed value was refused ("Enter a value from 20 to 600."); empty otherwise.
+    Q_PROPERTY(QString valueError READ valueError NOTIFY valueErrorChanged)
 
     Q_PROPERTY(QDateTime date READ date WRITE setDate NOTIFY dateChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY dateChanged)
@@ -70,11 +74,17 @@ class QuickLogModel : public QObject, public QQmlParserStatus
     // Six weeks of days, each a map: year, month (1 to 12), day, text, inMonth, chosen (the
     // day of `date`), future, and selectable (in the month and not after today).
     Q_PROPERTY(QVariantList pickerDays READ pickerDays NOTIFY pickerChanged)
+    // False on the month of today: the months after it hold only future days.
+    Q_PROPERTY(bool canShowNextMonth READ canShowNextMonth NOTIFY pickerChanged)
 
     Q_PROPERTY(Glucose::Meal meal READ qmlMeal NOTIFY mealChanged) // Glucose.None for none
     Q_PROPERTY(QVariantList mealOptions READ mealOptions CONSTANT)
     Q_PROPERTY(QString carbs READ carbs WRITE setCarbs NOTIFY carbsChanged)
     Q_PROPERTY(QString insulin READ insulin WRITE setInsulin NOTIFY insulinChanged)
+    // Why the carbs or insulin text will not be saved ("Not a number — it won't be saved.",
+    // "Use 0 or more."); empty for an empty field or a usable amount.
+    Q_PROPERTY(QString carbsHint READ carbsHint NOTIFY carbsChanged)
+    Q_PROPERTY(QString insulinHint READ insulinHint NOTIFY insulinChanged)
     Q_PROPERTY(QString medication READ medication WRITE setMedication NOTIFY medicationChanged)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY notesChanged)
     Q_PROPERTY(bool showOptional READ showOptional WRITE setShowOptional NOTIFY showOptionalChanged)
@@ -111,6 +121,8 @@ public:
     [[nodiscard]] QString statusText() const;
     [[nodiscard]] bool showUnusualWarning() const;
     [[nodiscard]] bool canSave() const { return m_value > 0; }
+    [[nodiscard]] QString accessibleValue() const;
+    [[nodiscard]] QString valueError() const { return m_valueError; }
 
     [[nodiscard]] QDateTime date() const { return m_date; }
     void setDate(const QDateTime &date); // never later than now
@@ -133,6 +145,7 @@ public:
     [[nodiscard]] QString pickerTitle() const;
     [[nodiscard]] QStringList pickerWeekdays() const;
     [[nodiscard]] QVariantList pickerDays() const;
+    [[nodiscard]] bool canShowNextMonth() const;
 
     [[nodiscard]] QString meal() const { return m_meal ? rawValue(*m_meal) : QString(); }
     [[nodiscard]] std::optional<MealContext> mealContext() const { return m_meal; }
@@ -142,6 +155,11 @@ public:
     void setCarbs(const QString &text);
     [[nodiscard]] QString insulin() const { return m_insulin; }
     void setInsulin(const QString &text);
+    [[nodiscard]] QString carbsHint() const { return amountHint(m_carbs); }
+    [[nodiscard]] QString insulinHint() const { return amountHint(m_insulin); }
+    // An amount of carbs or insulin as stored: none for text that gives no number or a negative one.
+    [[nodiscard]] static std::optional<double> amount(const QString &text);
+    [[nodiscard]] static QString amountHint(const QString &text);
     [[nodiscard]] QString medication() const { return m_medication; }
     void setMedication(const QString &text);
     [[nodiscard]] QString notes() const { return m_notes; }
@@ -155,6 +173,13 @@ public:
     Q_INVOKABLE void load();
     Q_INVOKABLE void stepUp();
     Q_INVOKABLE void stepDown();
+    // Moves the value by whole steps (Page Up and Page Down move ten), within the slider's range.
+    Q_INVOKABLE void stepBy(int steps);
+    // A value typed on the keyboard, read with the one number grammar of the app. Text that is no
+    // number, or a number outside the slider's range, is refused: the value stays and valueError
+    // says why. Returns whether the value was taken.
+    Q_INVOKABLE bool setTypedValue(const QString &text);
+    Q_INVOKABLE void clearValueError() { setValueError(QString()); }
     // The slider's value, put on the step grid of the unit (6.1, not 6.1000000000000005).
     Q_INVOKABLE void setSliderValue(double value);
     // Tapping the selected chip clears the meal; any other selects it.
@@ -169,7 +194,7 @@ public:
     // The date picker opens on the month of `date`, and pages a month at a time.
     Q_INVOKABLE void showDateMonth();
     Q_INVOKABLE void showPreviousMonth() { showMonth(m_pickerMonth.addMonths(-1)); }
-    Q_INVOKABLE void showNextMonth() { showMonth(m_pickerMonth.addMonths(1)); }
+    Q_INVOKABLE void showNextMonth();
     // Each returns true when the sheet closes.
     Q_INVOKABLE bool save();
     Q_INVOKABLE bool deleteReading();
@@ -193,12 +218,14 @@ signals:
     void pickerChanged();
     void saveErrorChanged();
     void deleteErrorChanged();
+    void valueErrorChanged();
     // The sheet is done (saved, deleted or cancelled) and should close.
     void closeRequested();
 
 private:
     void setSaveError(const QString &text);
     void setDeleteError(const QString &text);
+    void setValueError(const QString &text);
     void applyReadingFields(GlucoseReading &reading, double mgdl) const;
     void refreshSnapshot();
     void showMonth(const QDate &month);
@@ -222,6 +249,7 @@ private:
     bool m_showOptional = false;
     QString m_saveError;
     QString m_deleteError;
+    QString m_valueError;
     QDate m_pickerMonth;
     // ICU formatters are costly to build: one of each per sheet, made on first use.
     mutable std::unique_ptr<SkeletonFormatter> m_dateFormat;

@@ -1,10 +1,9 @@
 import QtQuick
 import Tivanel.Ui
-import QtQuick.Templates as T
 
 // The main action of a screen: white title (and optional symbol) on the brand gradient, with a
 // soft blue shadow. Tapping ticks a light impact, then emits tapped().
-T.AbstractButton {
+ButtonBase {
     id: control
 
     property string title
@@ -14,6 +13,7 @@ T.AbstractButton {
     implicitWidth: Math.max(160, implicitContentWidth + 40)
     implicitHeight: 54
     text: title
+    focusRadius: 19
     opacity: down ? 0.75 : 1
     onClicked: {
         App.hapticLightImpact()
@@ -50,13 +50,13 @@ T.AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 name: control.systemImage
                 size: 20
-                color: "white"
+                color: Theme.onAccent
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.title
                 font: Theme.fontHeadline
-                color: "white"
+                color: Theme.onAccent
             }
         }
     }

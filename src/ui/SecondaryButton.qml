@@ -1,9 +1,8 @@
 import QtQuick
 import Tivanel.Ui
-import QtQuick.Templates as T
 
 // A quieter action: the title on the raised card colour with a hairline outline.
-T.AbstractButton {
+ButtonBase {
     id: control
 
     property string title
@@ -12,6 +11,7 @@ T.AbstractButton {
     implicitWidth: Math.max(120, implicitContentWidth + 32)
     implicitHeight: 44
     text: title
+    focusRadius: 19
     opacity: down ? 0.75 : 1
     onClicked: {
         App.hapticLightImpact()

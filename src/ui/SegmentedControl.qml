@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Templates as T
 import Tivanel.Ui
 
 // A row of mutually exclusive segments on a grey track, the chosen one on a raised thumb that
-// slides to it. Each segment is a button a screen reader names by its label; Tab reaches them and
-// Enter or Space chooses.
+// slides to it. Each segment is a button a screen reader names by its label; Tab reaches them,
+// Enter or Space chooses, and Left and Right choose the neighbour as in a radio group.
 Rectangle {
     id: control
 
@@ -16,7 +15,7 @@ Rectangle {
 
     implicitHeight: 32
     radius: 9
-    color: Theme.dark ? Qt.rgba(0.46, 0.46, 0.5, 0.24) : Qt.rgba(0.46, 0.46, 0.5, 0.12)
+    color: Theme.controlFill
     Accessible.role: Accessible.PageTabList
 
     readonly property real segmentWidth: labels.length > 0 ? (width - 4) / labels.length : 0
@@ -28,9 +27,9 @@ Rectangle {
         width: control.segmentWidth
         height: control.height - 4
         radius: 7
-        color: Theme.dark ? "#636366" : "#FFFFFF"
+        color: Theme.controlThumb
         border.width: Theme.dark ? 0 : 0.5
-        border.color: Qt.rgba(0, 0, 0, 0.04)
+        border.color: Theme.separatorLine
         Behavior on x {
             NumberAnimation { duration: 200; easing.type: Easing.OutCubic }
         }
@@ -40,8 +39,9 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 2
         Repeater {
+            id: segments
             model: control.labels
-            delegate: T.AbstractButton {
+            delegate: ButtonBase {
                 id: segment
                 required property int index
                 required property string modelData
@@ -49,18 +49,27 @@ Rectangle {
                 objectName: control.segmentNamePrefix + modelData
                 width: control.segmentWidth
                 height: control.height - 4
-                focusPolicy: Qt.StrongFocus
                 text: modelData
+                focusRadius: 9
                 Accessible.role: Accessible.PageTab
-                Accessible.name: modelData
                 Accessible.checkable: true
                 Accessible.checked: chosen
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
+                Keys.onLeftPressed: segment.chooseNeighbour(-1)
+                Keys.onRightPressed: segment.chooseNeighbour(1)
                 onClicked: control.activated(index)
+
+                function chooseNeighbour(offset) {
+                    const next = index + offset
+                    if (next < 0 || next >= control.labels.length)
+                        return
+                    control.activated(next)
+                    const item = segments.itemAt(next)
+                    if (item)
+                        item.forceActiveFocus(Qt.TabFocusReason)
+                }
                 contentItem: Text {
                     text: segment.modelData
-                    font: Theme.plain(13, segment.chosen ? Font.DemiBold : Font.Medium)
+                    font: segment.chosen ? Theme.fontSegmentChosen : Theme.fontSegment
                     color: Theme.textPrimary
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

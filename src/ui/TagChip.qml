@@ -1,10 +1,9 @@
 import QtQuick
 import Tivanel.Ui
-import QtQuick.Templates as T
 
 // A selectable capsule: gradient with white text when selected, raised colour with an outline
 // otherwise. Tapping ticks a selection, then emits tapped().
-T.AbstractButton {
+ButtonBase {
     id: control
 
     property string title
@@ -12,11 +11,15 @@ T.AbstractButton {
     property bool selected: false
     signal tapped()
 
-    readonly property color foreground: selected ? "white" : Theme.textSecondary
+    readonly property color foreground: selected ? Theme.onAccent : Theme.textSecondary
 
     implicitWidth: implicitContentWidth + 24
     implicitHeight: 32
     text: title
+    focusRadius: height / 2 + 3
+    enterActivates: false
+    Accessible.checkable: true
+    Accessible.checked: selected
     opacity: down ? 0.75 : 1
     onClicked: {
         App.hapticSelection()

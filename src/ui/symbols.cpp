@@ -18,6 +18,7 @@ constexpr Entry entries[] = {
     { "plus", 0xF415 }, // plus
     { "minus", 0xF374 }, // minus
     { "plus.circle.fill", 0xF417 }, // plus-circle
+    { "chevron.left", 0xF141 }, // chevron-left
     { "chevron.right", 0xF142 }, // chevron-right
     { "chevron.up", 0xF143 }, // chevron-up
     { "chevron.down", 0xF140 }, // chevron-down

@@ -234,6 +234,23 @@ QString Theme::statusLabel(Glucose::Status qmlStatus) const
     return status ? label(*status) : QString();
 }
 
+QColor Theme::controlFill() const
+{
+    return QColor::fromRgbF(0.46f, 0.46f, 0.5f, m_dark ? 0.24f : 0.12f);
+}
+
+QColor Theme::controlThumb() const
+{
+    return m_dark ? QColor(0x63, 0x63, 0x66) : QColor(Qt::white);
+}
+
+QColor Theme::focusRing() const
+{
+    // A deeper blue than the brand's on light backgrounds and a lighter one on dark, so that the
+    // ring stands out at least 3:1 against the background and the cards in both.
+    return m_dark ? QColor(0x8F, 0xA8, 0xFF) : QColor(0x2F, 0x5B, 0xE0);
+}
+
 QColor Theme::withAlpha(const QColor &color, qreal alpha) const
 {
     QColor c = color;

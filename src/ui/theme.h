@@ -71,6 +71,17 @@ class Theme : public QObject
     Q_PROPERTY(QColor statusInRange READ statusInRange CONSTANT)
     Q_PROPERTY(QColor statusHigh READ statusHigh CONSTANT)
     Q_PROPERTY(QColor danger READ danger CONSTANT)
+    // Interface colours outside the brand palette: the grey of tracks and small pickers, the raised
+    // thumb of a segmented control, the white knob of a slider, text and symbols on the brand
+    // gradient, the scrim under a sheet or an alert, the shadow of a raised knob, and the keyboard
+    // focus ring.
+    Q_PROPERTY(QColor controlFill READ controlFill NOTIFY paletteChanged)
+    Q_PROPERTY(QColor controlThumb READ controlThumb NOTIFY paletteChanged)
+    Q_PROPERTY(QColor knobFill READ knobFill CONSTANT)
+    Q_PROPERTY(QColor onAccent READ onAccent CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
+    Q_PROPERTY(QColor shadow READ shadow CONSTANT)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY paletteChanged)
 
     Q_PROPERTY(QFont fontDisplay READ fontDisplay CONSTANT)
     Q_PROPERTY(QFont fontTitle READ fontTitle CONSTANT)
@@ -83,6 +94,15 @@ class Theme : public QObject
     // The platform's small text styles that some screens name.
     Q_PROPERTY(QFont fontCaption READ fontCaption CONSTANT)
     Q_PROPERTY(QFont fontCaption2 READ fontCaption2 CONSTANT)
+    // A sheet's navigation bar: its title and its text buttons ("Cancel", "Done").
+    Q_PROPERTY(QFont fontNavTitle READ fontNavTitle CONSTANT)
+    Q_PROPERTY(QFont fontNavAction READ fontNavAction CONSTANT)
+    // A segmented control's segments, plain and chosen.
+    Q_PROPERTY(QFont fontSegment READ fontSegment CONSTANT)
+    Q_PROPERTY(QFont fontSegmentChosen READ fontSegmentChosen CONSTANT)
+    // The large reading value of the quick-log sheet and the splash wordmark.
+    Q_PROPERTY(QFont fontValue READ fontValue CONSTANT)
+    Q_PROPERTY(QFont fontWordmark READ fontWordmark CONSTANT)
 
     Q_PROPERTY(QString defaultFamily READ defaultFamily CONSTANT)
     Q_PROPERTY(QString roundedFamily READ roundedFamily CONSTANT)
@@ -133,6 +153,14 @@ public:
     [[nodiscard]] QColor statusHigh() const { return color(Token::statusHigh, m_dark); }
     [[nodiscard]] QColor danger() const { return color(Token::danger, m_dark); }
 
+    [[nodiscard]] QColor controlFill() const;
+    [[nodiscard]] QColor controlThumb() const;
+    [[nodiscard]] QColor knobFill() const { return QColor(Qt::white); }
+    [[nodiscard]] QColor onAccent() const { return QColor(Qt::white); }
+    [[nodiscard]] QColor scrim() const { return QColor::fromRgbF(0, 0, 0, 0.3f); }
+    [[nodiscard]] QColor shadow() const { return QColor::fromRgbF(0, 0, 0, 0.15f); }
+    [[nodiscard]] QColor focusRing() const;
+
     [[nodiscard]] QFont fontDisplay() const { return rounded(28, QFont::Bold); }
     [[nodiscard]] QFont fontTitle() const { return rounded(22, QFont::DemiBold); }
     [[nodiscard]] QFont fontHeadline() const { return rounded(18, QFont::DemiBold); }
@@ -143,6 +171,12 @@ public:
     [[nodiscard]] QFont fontMicro() const { return plain(11, QFont::Medium); }
     [[nodiscard]] QFont fontCaption() const { return plain(12, QFont::Normal); }
     [[nodiscard]] QFont fontCaption2() const { return plain(11, QFont::Normal); }
+    [[nodiscard]] QFont fontNavTitle() const { return plain(17, QFont::DemiBold); }
+    [[nodiscard]] QFont fontNavAction() const { return plain(17, QFont::Normal); }
+    [[nodiscard]] QFont fontSegment() const { return plain(13, QFont::Medium); }
+    [[nodiscard]] QFont fontSegmentChosen() const { return plain(13, QFont::DemiBold); }
+    [[nodiscard]] QFont fontValue() const { return rounded(56, QFont::Bold); }
+    [[nodiscard]] QFont fontWordmark() const { return rounded(44, QFont::Bold); }
 
     [[nodiscard]] QString defaultFamily() const;
     [[nodiscard]] QString roundedFamily() const;

@@ -87,6 +87,23 @@ private slots:
                 points[i - 1].value<GlucoseChartPoint>().date < points[i].value<GlucoseChartPoint>().date);
     }
 
+    // The chart's spoken summary: how many readings, lowest to highest, in the display unit.
+    void summaryForScreenReaders()
+    {
+        Fixture f;
+        HomeChartModel model;
+        model.setContext(f.context.get());
+        QCOMPARE(model.summary(), QString());
+        f.add(f.calendar.now().addSecs(-600), 142);
+        QCOMPARE(model.summary(), QStringLiteral("Glucose line, 1 reading, 142 mg/dL"));
+        f.add(f.calendar.now().addSecs(-1200), 96);
+        f.add(f.calendar.now().addSecs(-1800), 210);
+        QCOMPARE(model.summary(), QStringLiteral("Glucose line, 3 readings, 96 to 210 mg/dL"));
+        f.settings.setUnit(GlucoseUnit::mmolL);
+        model.refresh();
+        QCOMPARE(model.summary(), QStringLiteral("Glucose line, 3 readings, 5.3 to 11.7 mmol/L"));
+    }
+
     // A week back from 02:30 EDT falls in the skipped hour: the week starts at 03:30 EDT.
     void weekStartsAfterTheSkippedHour()
     {

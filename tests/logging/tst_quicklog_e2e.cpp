@@ -32,18 +32,22 @@ public:
     // The app writes the snapshot off its GUI thread; the probe waits for that before reading.
     SnapshotWriter *writer = nullptr;
 
-    // Every stored reading as {id, valueMgdl, date}, straight from the SQLite file.
+    // Every stored reading as {id, valueMgdl, date, meal, carbs}, straight from the SQLite file
+    // (carbs is null when absent).
     Q_INVOKABLE QVariantList storedReadings() const
     {
         QVariantList out;
         SqliteDatabase db;
         if (!db.open(Paths::readingStorePath(), SqliteDatabase::Mode::ReadOnly))
             return out;
-        SqliteStatement st = db.prepare("SELECT id, valueMgdl, date FROM readings ORDER BY date DESC");
+        SqliteStatement st = db.prepare(
+            "SELECT id, valueMgdl, date, mealContextRaw, carbs FROM readings ORDER BY date DESC");
         while (st.isValid() && st.step() == SqliteStatement::Step::Row) {
             out.append(QVariantMap { { QStringLiteral("id"), st.columnText(0) },
                 { QStringLiteral("valueMgdl"), st.columnDouble(1) },
-                { QStringLiteral("date"), st.columnDouble(2) } });
+                { QStringLiteral("date"), st.columnDouble(2) }, { QStringLiteral("meal"), st.columnText(3) },
+                { QStringLiteral("carbs"),
+                    st.isNull(4) ? QVariant::fromValue(nullptr) : QVariant(st.columnDouble(4)) } });
         }
         return out;
     }

@@ -417,6 +417,15 @@ private slots:
                              << "-nan"
                              << ""
                              << "" << none << none << noText << noText;
+        QTest::newRow("negative amounts") << "-5"
+                                          << "-0.5"
+                                          << ""
+                                          << "" << none << none << noText << noText;
+        QTest::newRow("zero is an amount")
+            << "0"
+            << "-0"
+            << ""
+            << "" << std::optional<double>(0) << std::optional<double>(-0.0) << noText << noText;
         QTest::newRow("spaces kept as text")
             << ""
             << ""
@@ -442,6 +451,91 @@ private slots:
         QTEST(back->insulin, "storedInsulin");
         QTEST(back->medication, "storedMedication");
         QTEST(back->notes, "storedNotes");
+    }
+
+    void amountHints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("hint");
+        const QString notANumber = QStringLiteral("Not a number \u2014 it won't be saved.");
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("number") << "42.5"
+                                << "";
+        QTest::newRow("zero") << "0"
+                              << "";
+        QTest::newRow("words") << "some" << notANumber;
+        QTest::newRow("comma") << "4,5" << notANumber;
+        QTest::newRow("negative") << "-5"
+                                  << "Use 0 or more.";
+    }
+    void amountHints()
+    {
+        QFETCH(QString, text);
+        Fixture f;
+        auto m = f.sheet();
+        m->setCarbs(text);
+        m->setInsulin(text);
+        QTEST(m->carbsHint(), "hint");
+        QTEST(m->insulinHint(), "hint");
+    }
+
+    void typedValue_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<QString>("valueText");
+        QTest::addColumn<QString>("error");
+        const QString mgdlRange = QStringLiteral("Enter a value from 10 to 600.");
+        const QString mmolRange = QStringLiteral("Enter a value from 0.6 to 33.3.");
+        const int mgdl = int(GlucoseUnit::mgdL);
+        const int mmol = int(GlucoseUnit::mmolL);
+        QTest::newRow("whole") << mgdl << "142" << true << "142"
+                               << "";
+        QTest::newRow("surrounding spaces") << mgdl << " 98 " << true << "98"
+                                            << "";
+        QTest::newRow("fraction snaps to the grid") << mgdl << "99.6" << true << "100"
+                                                    << "";
+        QTest::newRow("lowest") << mgdl << "10" << true << "10"
+                                << "";
+        QTest::newRow("below the range") << mgdl << "9" << false << "110" << mgdlRange;
+        QTest::newRow("above the range") << mgdl << "601" << false << "110" << mgdlRange;
+        QTest::newRow("not a number") << mgdl << "12a" << false << "110" << mgdlRange;
+        QTest::newRow("empty") << mgdl << "" << false << "110" << mgdlRange;
+        QTest::newRow("mmol") << mmol << "6.14" << true << "6.1"
+                              << "";
+        QTest::newRow("mmol comma") << mmol << "6,1" << false << "6.1" << mmolRange;
+        QTest::newRow("mmol above") << mmol << "40" << false << "6.1" << mmolRange;
+    }
+    void typedValue()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, text);
+        Fixture f { GlucoseUnit(unit) };
+        auto m = f.sheet();
+        QTEST(m->setTypedValue(text), "taken");
+        QTEST(m->valueText(), "valueText");
+        QTEST(m->valueError(), "error");
+        // A good value afterwards clears the line.
+        QVERIFY(m->setTypedValue(
+            GlucoseUnit(unit) == GlucoseUnit::mgdL ? QStringLiteral("110") : QStringLiteral("5.5")));
+        QCOMPARE(m->valueError(), QString());
+    }
+
+    void pageKeysMoveTenSteps()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        QVERIFY(m->setTypedValue(QStringLiteral("100")));
+        m->stepBy(10);
+        QCOMPARE(m->valueText(), QStringLiteral("110"));
+        m->stepBy(-10);
+        m->stepBy(-10);
+        QCOMPARE(m->valueText(), QStringLiteral("90"));
+        QVERIFY(m->setTypedValue(QStringLiteral("595")));
+        m->stepBy(10);
+        QCOMPARE(m->valueText(), QStringLiteral("600"));
     }
 
     void mealChips()
@@ -852,6 +946,16 @@ private slots:
         QCOMPARE(m->pickerTitle(), QStringLiteral("February 2024"));
         m->showDateMonth();
         QCOMPARE(m->pickerTitle(), QStringLiteral("December 2023"));
+
+        // Months after today hold only future days: the picker stops at today's month.
+        m->showNextMonth();
+        m->showNextMonth();
+        QVERIFY(m->canShowNextMonth());
+        m->showNextMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("March 2024"));
+        QVERIFY(!m->canShowNextMonth());
+        m->showNextMonth();
+        QCOMPARE(m->pickerTitle(), QStringLiteral("March 2024"));
     }
 
     void datePickerDays()
@@ -886,9 +990,9 @@ private slots:
         // The chosen mark follows the date; a month without it has none.
         m->setDay(2024, 3, 1);
         QVERIFY(m->pickerDays().at(5).toMap().value("chosen").toBool());
-        m->showNextMonth();
+        m->showPreviousMonth();
         for (const QVariant &d : m->pickerDays())
-            QVERIFY(!d.toMap().value("chosen").toBool() && !d.toMap().value("selectable").toBool());
+            QVERIFY(!d.toMap().value("chosen").toBool());
     }
 
     // Where the grid starts: the locale's first weekday, and never on the 1st itself.
@@ -915,10 +1019,10 @@ private slots:
         QFETCH(int, month);
         QFETCH(QDate, firstCell);
         Fixture f(GlucoseUnit::mgdL, locale);
+        // Today late in the year, so that every month of the table lies behind it.
+        f.calendar.setNow(QDateTime(QDate(2024, 12, 12), QTime(14, 30), QTimeZone("America/New_York")));
         auto m = f.sheet();
-        for (int i = 3; i < month; ++i)
-            m->showNextMonth();
-        for (int i = month; i < 3; ++i)
+        for (int i = month; i < 12; ++i)
             m->showPreviousMonth();
         QTEST(m->pickerTitle(), "title");
         QTEST(m->pickerWeekdays().first(), "firstWeekday");

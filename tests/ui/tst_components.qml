@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtTest
 import Tivanel.Ui
 
@@ -77,9 +78,140 @@ Item {
         SegmentedControl { width: 300; labels: ["Day", "Week", "Month"]; segmentNamePrefix: "range" }
     }
 
+    Component {
+        id: buttonRowComponent
+        Row {
+            property alias first: first
+            property alias chip: chip
+            property alias icon: icon
+            property int presses: 0
+            property int enters: 0
+            Keys.onReturnPressed: enters++
+            SecondaryButton { id: first; title: "First"; onTapped: parent.presses++ }
+            TagChip { id: chip; title: "Bedtime" }
+            IconButton { id: icon; symbol: "plus"; label: "Increase value"; repeats: true }
+        }
+    }
+    Component {
+        id: alertComponent
+        AlertDialog {
+            title: "Delete all data?"
+            message: "This cannot be undone."
+            actions: [{ text: "Cancel", role: "cancel" }, { text: "Delete", role: "destructive" }]
+        }
+    }
+    Component {
+        id: sheetFrameComponent
+        SheetFrame {
+            width: 390
+            height: 400
+            title: "Report"
+            leadingAction: "Cancel"
+            trailingAction: "Done"
+            footer: Rectangle { height: 80; color: "white" }
+            Repeater {
+                model: 8
+                SecondaryButton { required property int index; objectName: "row" + index; title: "Row " + index; Layout.preferredHeight: 60 }
+            }
+        }
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
+
+        // Every button: Tab reaches it, the ring shows for keyboard focus only, Enter and Space press
+        // it; a chip is a toggle that leaves Enter to the screen.
+        function test_buttonsFromTheKeyboard() {
+            const row = createTemporaryObject(buttonRowComponent, top)
+            const ring = b => findChild(b, "focusRing")
+            mouseClick(row.first)
+            compare(row.presses, 1)
+            verify(row.first.activeFocus)
+            verify(!ring(row.first).visible, "no ring after a click")
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(ring(row.first).visible, "a ring for keyboard focus")
+            compare(ring(row.first).border.color, Theme.focusRing)
+            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Enter)
+            keyClick(Qt.Key_Space)
+            compare(row.presses, 4)
+            compare(row.enters, 0)
+
+            keyClick(Qt.Key_Tab)
+            verify(row.chip.activeFocus)
+            const chipClicks = []
+            row.chip.tapped.connect(() => chipClicks.push(1))
+            keyClick(Qt.Key_Return)
+            compare(chipClicks.length, 0)
+            compare(row.enters, 1)
+            keyClick(Qt.Key_Space)
+            compare(chipClicks.length, 1)
+
+            compare(row.icon.Accessible.name, "Increase value")
+            compare(row.first.Accessible.name, "First")
+        }
+
+        // Holding a repeating button repeats, sooner and sooner.
+        function test_iconButtonRepeatsFaster() {
+            const row = createTemporaryObject(buttonRowComponent, top)
+            let taps = 0
+            row.icon.tapped.connect(() => taps++)
+            mousePress(row.icon)
+            tryVerify(() => taps >= 8, 3000)
+            verify(row.icon.autoRepeatInterval < 120)
+            mouseRelease(row.icon)
+            const after = taps
+            wait(300)
+            compare(taps, after)
+        }
+
+        // Escape is the cancel action; a choice is reported once, then the alert closes.
+        function test_alertDialog() {
+            const alert = createTemporaryObject(alertComponent, top)
+            const chosen = []
+            alert.triggered.connect(i => chosen.push(i))
+            alert.open()
+            tryCompare(alert, "opened", true)
+            const cancel = findChild(alert.contentItem, "alertAction0")
+            verify(cancel.activeFocus, "the cancel action has focus")
+            keyClick(Qt.Key_Tab)
+            verify(findChild(alert.contentItem, "alertAction1").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(cancel.activeFocus, "Tab stays inside the alert")
+            keyClick(Qt.Key_Escape)
+            tryCompare(alert, "visible", false)
+            compare(chosen, [0])
+
+            alert.open()
+            tryCompare(alert, "opened", true)
+            mouseClick(findChild(alert.contentItem, "alertAction1"))
+            tryCompare(alert, "visible", false)
+            compare(chosen, [0, 1])
+        }
+
+        // A control that takes focus under the footer scrolls clear of it.
+        function test_sheetFrameRevealsTheFocusedControl() {
+            const frame = createTemporaryObject(sheetFrameComponent, top)
+            const scroller = frame.scroller
+            compare(scroller.contentY, 0)
+            const last = findChild(frame, "row7")
+            last.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => {
+                const y = last.mapToItem(frame, 0, 0).y
+                return y + last.height <= frame.height - 80 && y >= 52
+            })
+            const first = findChild(frame, "row0")
+            first.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => first.mapToItem(frame, 0, 0).y >= 52)
+            compare(findChild(frame, "sheetTitle").text, "Report")
+            const trailing = findChild(frame, "trailingAction")
+            let done = 0
+            frame.trailingTriggered.connect(() => done++)
+            mouseClick(trailing)
+            compare(done, 1)
+        }
 
         // A click or a key chooses a segment; the control only reports it, the screen decides.
         function test_segmentedControlReportsTheChosenSegment() {

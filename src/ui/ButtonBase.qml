@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tivanel.Ui
+
+// What every button of the app shares: reached with Tab, pressed with Space, Enter or Return (the
+// template alone ignores Enter), named to a screen reader by its text unless told otherwise, and
+// ringed while it has keyboard focus. Buttons with only a symbol set Accessible.name.
+T.AbstractButton {
+    id: control
+
+    // The corner radius of the focus ring; about the button's own.
+    property alias focusRadius: ring.radius
+    // A toggle (a chip) answers Space alone and leaves Enter to the screen's main action, as a
+    // check box does.
+    property bool enterActivates: true
+
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: control.clicked()
+
+    Keys.onReturnPressed: (event) => control.activateByKey(event)
+    Keys.onEnterPressed: (event) => control.activateByKey(event)
+
+    function activateByKey(event) {
+        if (!control.enterActivates) {
+            event.accepted = false
+            return
+        }
+        if (!event.isAutoRepeat)
+            control.clicked()
+    }
+
+    FocusRing {
+        id: ring
+    }
+}
