@@ -24,6 +24,43 @@ Item {
         color: Theme.separatorLine
     }
 
+    // A tab item is a real button: reached with Tab, chosen with Enter or Space, named by its title.
+    component TabItem: ButtonBase {
+        id: slot
+        required property int tab
+        readonly property bool selected: bar.controller !== null && bar.controller.tab === tab
+        objectName: "tab" + tab
+        width: items.itemWidth
+        implicitHeight: implicitContentHeight
+        height: implicitHeight
+        text: bar.controller ? bar.controller.tabTitle(tab) : ""
+        Accessible.role: Accessible.PageTab
+        Accessible.checkable: true
+        Accessible.checked: selected
+        focusRadius: 10
+        onClicked: bar.controller.selectTab(tab)
+
+        contentItem: Column {
+            spacing: 3
+
+            SymbolIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: bar.controller ? bar.controller.tabSymbol(slot.tab) : ""
+                size: 20
+                height: 22
+                color: slot.selected ? Theme.brandMint : Theme.textTertiary
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: slot.text
+                font: Theme.fontCaption2
+                color: slot.selected ? Theme.brandMint : Theme.textTertiary
+            }
+        }
+    }
+
+    // In reading order, which is also the Tab order: the log button sits in the gap between
+    // History and Insights.
     Row {
         id: items
         x: 12
@@ -31,94 +68,61 @@ Item {
         width: parent.width - 24
         readonly property real itemWidth: (width - 64) / 4
 
-        Repeater {
-            model: [0, 1, -1, 2, 3]
-            // A tab item is a real button: reached with Tab, chosen with Enter or Space, named by its
-            // title. The gap under the log button takes no focus and is hidden from screen readers.
-            delegate: ButtonBase {
-                id: slot
-                required property int modelData
-                readonly property bool isTab: modelData >= 0
-                readonly property bool selected: bar.controller && bar.controller.tab === modelData
-                objectName: modelData >= 0 ? "tab" + modelData : "logGap"
-                width: modelData >= 0 ? items.itemWidth : 64
-                implicitHeight: implicitContentHeight
-                height: implicitHeight
-                enabled: isTab
-                focusPolicy: isTab ? Qt.StrongFocus : Qt.NoFocus
-                text: bar.controller && isTab ? bar.controller.tabTitle(modelData) : ""
-                Accessible.role: Accessible.PageTab
-                Accessible.name: text
-                Accessible.ignored: !isTab
-                Accessible.checkable: true
-                Accessible.checked: selected
-                focusRadius: 10
-                onClicked: bar.controller.selectTab(modelData)
+        TabItem { tab: MainTabController.Home }
+        TabItem { tab: MainTabController.History }
+        Item {
+            id: gap
+            objectName: "logGap"
+            width: 64
+            // A row skips items of no height: one point keeps the gap in its place.
+            height: 1
 
-                contentItem: Column {
-                    visible: slot.isTab
-                    spacing: 3
+            // The log button: a gradient circle ringed in the background colour, raised above the bar.
+            ButtonBase {
+                id: logButton
+                objectName: "logButton"
+                width: 66
+                height: 66
+                x: (gap.width - width) / 2
+                y: bar.barHeight / 2 - 20 - height / 2 - items.y
+                opacity: pressed ? 0.8 : 1
+                text: qsTr("Log a reading")
+                focusRadius: width / 2 + 3
+                onClicked: bar.logTapped()
 
-                    SymbolIcon {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        name: bar.controller ? bar.controller.tabSymbol(slot.modelData) : ""
-                        size: 20
-                        height: 22
-                        color: slot.selected ? Theme.brandMint : Theme.textTertiary
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: slot.text
-                        font: Theme.fontCaption2
-                        color: slot.selected ? Theme.brandMint : Theme.textTertiary
-                    }
+                SoftShadow {
+                    x: -extent + 4
+                    y: -extent + 4 + 6
+                    width: 58 + 2 * extent
+                    height: 58 + 2 * extent
+                    radius: 29
+                    blur: 14
+                    color: Theme.withAlpha(Theme.brandBlue, 0.45)
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.appBackground
+                }
+                GradientRect {
+                    x: 4
+                    y: 4
+                    width: 58
+                    height: 58
+                    radius: 29
+                    startColor: Theme.brandTeal
+                    endColor: Theme.brandBlue
+                }
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    name: "plus"
+                    // The icon font draws its glyphs smaller in their box than text of the same size.
+                    size: 30
+                    color: Theme.onAccent
                 }
             }
         }
-    }
-
-    // The log button: a gradient circle ringed in the background colour, raised above the bar.
-    ButtonBase {
-        id: logButton
-        objectName: "logButton"
-        width: 66
-        height: 66
-        x: (bar.width - width) / 2
-        y: bar.barHeight / 2 - 20 - height / 2
-        opacity: pressed ? 0.8 : 1
-        text: qsTr("Log a reading")
-        focusRadius: width / 2 + 3
-        onClicked: bar.logTapped()
-
-        SoftShadow {
-            x: -extent + 4
-            y: -extent + 4 + 6
-            width: 58 + 2 * extent
-            height: 58 + 2 * extent
-            radius: 29
-            blur: 14
-            color: Theme.withAlpha(Theme.brandBlue, 0.45)
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: Theme.appBackground
-        }
-        GradientRect {
-            x: 4
-            y: 4
-            width: 58
-            height: 58
-            radius: 29
-            startColor: Theme.brandTeal
-            endColor: Theme.brandBlue
-        }
-        SymbolIcon {
-            anchors.centerIn: parent
-            name: "plus"
-            // The icon font draws its glyphs smaller in their box than text of the same size.
-            size: 30
-            color: Theme.onAccent
-        }
+        TabItem { tab: MainTabController.Insights }
+        TabItem { tab: MainTabController.Settings }
     }
 }

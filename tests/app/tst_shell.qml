@@ -91,6 +91,25 @@ Item {
             compare(main.controller.tab, MainTabController.Home)
         }
 
+        // Tab walks the bar as it is read, the log button between History and Insights, and each
+        // item says what it is.
+        function test_tabBarInReadingOrder() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            tryCompare(main.controller, "startupTaskDone", true)
+            const bar = findChild(main, "mainTabBar")
+            findChild(bar, "tab0").forceActiveFocus(Qt.TabFocusReason)
+            const order = []
+            for (let i = 0; i < 4; ++i) {
+                keyClick(Qt.Key_Tab)
+                order.push(top.Window.activeFocusItem.objectName)
+            }
+            compare(order, ["tab1", "logButton", "tab2", "tab3"])
+            compare(findChild(bar, "logButton").Accessible.name, "Log a reading")
+            compare(findChild(bar, "tab2").Accessible.name, "Insights")
+            keyClick(Qt.Key_Return)
+            compare(main.controller.tab, MainTabController.Settings)
+        }
+
         function test_logButtonOpensAndClosesTheQuickLogSheet() {
             const main = createTemporaryObject(mainComponent, top, { shown: true })
             mouseClick(findChild(main, "logButton"))
