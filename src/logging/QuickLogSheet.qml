@@ -23,6 +23,10 @@ SheetFrame {
 
     Keys.onReturnPressed: (event) => sheet.saveByKey(event)
     Keys.onEnterPressed: (event) => sheet.saveByKey(event)
+    // A picker that closes gives focus back to its chip, ringed if the chip had the ring.
+    function returnFocus(chip) {
+        chip.forceActiveFocus(chip.ringedWhenOpened ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
     function saveByKey(event) {
         if (!event.isAutoRepeat && logModel.canSave)
             logModel.save()
@@ -38,6 +42,8 @@ SheetFrame {
     // The compact buttons that show the date and the clock time of the reading.
     component PickerChip: ButtonBase {
         id: chip
+        // Whether the chip showed the ring when it opened its picker.
+        property bool ringedWhenOpened: false
         implicitWidth: implicitContentWidth + 22
         implicitHeight: 34
         focusRadius: 11
@@ -265,6 +271,12 @@ SheetFrame {
                 objectName: "valueEditor"
                 anchors.centerIn: parent
                 width: Math.min(parent.width, 220)
+                height: parent.height
+                topPadding: 0
+                bottomPadding: 0
+                leftPadding: 12
+                rightPadding: 12
+                verticalAlignment: TextInput.AlignVCenter
                 visible: sheet.editingValue
                 font: Theme.fontValue
                 color: Theme.textPrimary
@@ -450,16 +462,24 @@ SheetFrame {
                 color: Theme.textPrimary
             }
             PickerChip {
+                id: dateButton
                 objectName: "dateButton"
                 text: logModel.dateText
                 Accessible.name: qsTr("Date, %1").arg(logModel.dateText)
-                onClicked: datePopup.open()
+                onClicked: {
+                    ringedWhenOpened = visualFocus
+                    datePopup.open()
+                }
             }
             PickerChip {
+                id: timeButton
                 objectName: "timeButton"
                 text: logModel.timeText
                 Accessible.name: qsTr("Time, %1").arg(logModel.timeText)
-                onClicked: timePopup.open()
+                onClicked: {
+                    ringedWhenOpened = visualFocus
+                    timePopup.open()
+                }
             }
         }
     }
@@ -606,6 +626,7 @@ SheetFrame {
         focus: true
         padding: 16
         onAboutToShow: logModel.showDateMonth()
+        onClosed: sheet.returnFocus(dateButton)
         // Runs here and not in the day's delegate: a new date rebuilds the days, delegates and all.
         function choose(year, month, day) {
             close()
@@ -713,6 +734,7 @@ SheetFrame {
             }
         }
         contentItem: Loader {
+            focus: true
             active: datePopup.visible
             sourceComponent: datePicker
         }
@@ -722,6 +744,7 @@ SheetFrame {
     C.Popup {
         id: timePopup
         objectName: "timePopup"
+        onClosed: sheet.returnFocus(timeButton)
         parent: sheet
         anchors.centerIn: parent
         width: Math.min(sheet.width - 32, 300)
@@ -780,6 +803,7 @@ SheetFrame {
             }
         }
         contentItem: Loader {
+            focus: true
             active: timePopup.visible
             sourceComponent: timePicker
         }

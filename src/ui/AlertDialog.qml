@@ -32,7 +32,19 @@ C.Popup {
     focus: true
     padding: 0
     closePolicy: C.Popup.CloseOnEscape
+    // Focus goes back to what had it, ringed as before.
+    property Item opener: null
+    property bool openerRinged: false
+    onAboutToShow: {
+        const focused = alert.parent ? alert.parent.Window.activeFocusItem : null
+        const control = focused as T.Control
+        opener = focused
+        openerRinged = control !== null && control.visualFocus
+    }
     onClosed: {
+        if (opener && opener.visible && opener.enabled)
+            opener.forceActiveFocus(openerRinged ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        opener = null
         if (alert.pendingIndex >= 0)
             alert.triggered(alert.pendingIndex)
         else if (alert.cancelIndex >= 0)

@@ -169,6 +169,8 @@ Item {
 
         // Escape is the cancel action; a choice is reported once, then the alert closes.
         function test_alertDialog() {
+            const row = createTemporaryObject(buttonRowComponent, top)
+            row.first.forceActiveFocus(Qt.TabFocusReason)
             const alert = createTemporaryObject(alertComponent, top)
             const chosen = []
             alert.triggered.connect(i => chosen.push(i))
@@ -183,6 +185,8 @@ Item {
             keyClick(Qt.Key_Escape)
             tryCompare(alert, "visible", false)
             compare(chosen, [0])
+            verify(row.first.activeFocus, "focus is back where it was")
+            verify(row.first.visualFocus)
 
             alert.open()
             tryCompare(alert, "opened", true)

@@ -128,6 +128,16 @@ Item {
                 verify(isInside(focused(), sheet), "Shift+Tab left the sheet")
             }
 
+            // A picker opened with the keyboard takes the keys; Escape closes it alone and gives
+            // focus back to its chip.
+            const timeChip = tabTo(item => item.objectName === "timeButton", "the time chip")
+            keyClick(Qt.Key_Return)
+            tryVerify(() => focused() !== null && focused().objectName === "hourWheel")
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => timeChip.activeFocus)
+            verify(timeChip.visualFocus)
+            compare(main.controller.showQuickLog, true)
+
             // Escape from the slider closes the sheet; the log button has focus again.
             tabTo(item => item.objectName === "valueSlider", "the slider")
             keyClick(Qt.Key_Escape)
