@@ -13,6 +13,7 @@ Item {
     readonly property Item tabContent: content.item as Item
     readonly property alias quickLogSheet: quickLogSheet
     readonly property alias editSheet: editSheet
+    readonly property alias reviewPrompt: reviewPrompt
 
     onShownChanged: if (shown) tabs.runStartupTask()
     Component.onCompleted: if (shown) tabs.runStartupTask()
@@ -104,5 +105,39 @@ Item {
         placeholderTitle: qsTr("Reminders")
         open: tabs.showRemindersDemo
         onDismissed: tabs.showRemindersDemo = false
+    }
+
+    // The review request's prompt: over the main tabs once the sheet that asked for it has closed,
+    // and only while the window is the active one, as the request says.
+    property bool reviewPending: false
+    Connections {
+        target: App
+        function onReviewPromptRequested() {
+            main.reviewPending = true
+            main.showReviewIfDue()
+        }
+    }
+    Connections {
+        target: quickLogSheet
+        function onVisibleChanged() { main.showReviewIfDue() }
+    }
+    function showReviewIfDue() {
+        if (!reviewPending || quickLogSheet.open || quickLogSheet.visible || editSheet.open || editSheet.visible)
+            return
+        reviewPending = false
+        if (main.Window.active)
+            reviewPrompt.open()
+    }
+
+    AlertDialog {
+        id: reviewPrompt
+        objectName: "reviewPrompt"
+        title: qsTr("Enjoying Tivanel?")
+        message: ""
+        actions: [{ text: qsTr("Rate in Software"), role: "default" }, { text: qsTr("Not now"), role: "cancel" }]
+        onTriggered: (index) => {
+            if (index === 0)
+                App.openStorePage()
+        }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/urlopener.h"
+
 #include <QString>
 #include <memory>
 
@@ -76,6 +78,7 @@ private:
     std::unique_ptr<ReadingsModel> m_readings;
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<Haptics> m_haptics;
+    DesktopUrlOpener m_urls;
     std::unique_ptr<WidgetReloader> m_reloader;
     // After the suite and the reloader it writes to, so that it goes (flushing) before them.
     std::unique_ptr<SnapshotWriter> m_snapshotWriter;

@@ -77,30 +77,13 @@ SheetFrame {
         CaptionLabel {
             text: field.label
         }
-        T.TextField {
+        InputField {
             id: input
             Layout.fillWidth: true
-            implicitHeight: contentHeight + topPadding + bottomPadding
-            topPadding: 8
-            bottomPadding: 8
-            leftPadding: 12
-            rightPadding: 12
-            font: Theme.fontBody
-            color: Theme.textPrimary
-            selectionColor: Theme.withAlpha(Theme.brandMint, 0.4)
-            selectedTextColor: Theme.textPrimary
-            verticalAlignment: TextInput.AlignVCenter
             inputMethodHints: field.numeric ? Qt.ImhFormattedNumbersOnly : Qt.ImhNone
             onTextEdited: field.edited(text)
             Accessible.name: field.label
             Accessible.description: field.hint
-            background: Rectangle {
-                radius: 12
-                color: Theme.cardRaisedFill
-            }
-            FocusRing {
-                radius: 15
-            }
         }
         Text {
             objectName: "hint"
@@ -225,36 +208,13 @@ SheetFrame {
                     anchors.centerIn: parent
                     spacing: 6
 
-                    Text {
-                        id: valueLabel
+                    // Only the digits that change roll, and they keep the baseline.
+                    RollingNumber {
                         objectName: "valueText"
                         Layout.alignment: Qt.AlignBaseline
                         text: logModel.valueText
                         font: Theme.fontValue
                         color: Theme.textPrimary
-
-                        // The digits roll: in from below when the value grows, from above when it falls.
-                        // Not for the value the sheet opens with (the model loads before this completes).
-                        property real lastValue: 0
-                        property bool rolls: false
-                        Component.onCompleted: {
-                            lastValue = logModel.value
-                            rolls = true
-                        }
-                        transform: Translate { id: roll }
-                        onTextChanged: {
-                            if (!rolls)
-                                return
-                            roll.y = logModel.value >= lastValue ? 10 : -10
-                            opacity = 0.4
-                            lastValue = logModel.value
-                            rollIn.restart()
-                        }
-                        ParallelAnimation {
-                            id: rollIn
-                            NumberAnimation { target: roll; property: "y"; to: 0; duration: 350; easing.type: Easing.OutCubic }
-                            NumberAnimation { target: valueLabel; property: "opacity"; to: 1; duration: 350; easing.type: Easing.OutCubic }
-                        }
                     }
                     Text {
                         objectName: "unitText"
@@ -266,7 +226,7 @@ SheetFrame {
                 }
             }
 
-            T.TextField {
+            InputField {
                 id: valueEditor
                 objectName: "valueEditor"
                 anchors.centerIn: parent
@@ -274,14 +234,8 @@ SheetFrame {
                 height: parent.height
                 topPadding: 0
                 bottomPadding: 0
-                leftPadding: 12
-                rightPadding: 12
-                verticalAlignment: TextInput.AlignVCenter
                 visible: sheet.editingValue
                 font: Theme.fontValue
-                color: Theme.textPrimary
-                selectionColor: Theme.withAlpha(Theme.brandMint, 0.4)
-                selectedTextColor: Theme.textPrimary
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 maximumLength: 12
@@ -519,60 +473,73 @@ SheetFrame {
             }
         }
 
-        ColumnLayout {
-            id: details
-            objectName: "detailsSection"
+        // The details glide open and shut with the spring: the slot's height follows the section's,
+        // and the section slides down from the top edge by its own height as it fades in. What
+        // lies below moves with the slot, never jumps.
+        Item {
+            id: detailsSlot
+            objectName: "detailsSlot"
             Layout.fillWidth: true
-            spacing: 16
-            // Fades in and out while moving from the top edge.
-            visible: logModel.showOptional || opacity > 0
-            opacity: logModel.showOptional ? 1 : 0
-            transform: Translate { y: logModel.showOptional ? 0 : -16; Behavior on y { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } } }
-            Behavior on opacity { NumberAnimation { duration: 350; easing.type: Easing.OutCubic } }
+            property real shownFraction: logModel.showOptional ? 1 : 0
+            Behavior on shownFraction { SmoothSpring {} }
+            implicitHeight: details.implicitHeight * shownFraction
+            // Hidden, and out of the Tab chain, once shut; clipped only while it moves, so that
+            // focus rings at its edges show.
+            visible: logModel.showOptional || shownFraction > 0
+            clip: shownFraction < 1
 
-            CaptionLabel {
-                text: qsTr("Context")
-            }
-            WrapHStack {
-                objectName: "mealChips"
-                Layout.fillWidth: true
-                model: logModel.mealOptions
-                delegate: TagChip {
-                    required property var modelData
-                    objectName: "meal_" + modelData.raw
-                    title: modelData.title
-                    systemImage: modelData.icon
-                    selected: logModel.meal === modelData.meal
-                    onTapped: logModel.toggleMeal(modelData.meal)
+            ColumnLayout {
+                id: details
+                objectName: "detailsSection"
+                width: parent.width
+                y: detailsSlot.shownFraction * height - height
+                spacing: 16
+                opacity: detailsSlot.shownFraction
+
+                CaptionLabel {
+                    text: qsTr("Context")
                 }
-            }
-            DetailField {
-                objectName: "carbsField"
-                label: qsTr("Carbs (g)")
-                hint: logModel.carbsHint
-                numeric: true
-                text: logModel.carbs
-                onEdited: (text) => logModel.carbs = text
-            }
-            DetailField {
-                objectName: "insulinField"
-                label: qsTr("Insulin (units)")
-                hint: logModel.insulinHint
-                numeric: true
-                text: logModel.insulin
-                onEdited: (text) => logModel.insulin = text
-            }
-            DetailField {
-                objectName: "medicationField"
-                label: qsTr("Medication")
-                text: logModel.medication
-                onEdited: (text) => logModel.medication = text
-            }
-            DetailField {
-                objectName: "notesField"
-                label: qsTr("Notes")
-                text: logModel.notes
-                onEdited: (text) => logModel.notes = text
+                WrapHStack {
+                    objectName: "mealChips"
+                    Layout.fillWidth: true
+                    model: logModel.mealOptions
+                    delegate: TagChip {
+                        required property var modelData
+                        objectName: "meal_" + modelData.raw
+                        title: modelData.title
+                        systemImage: modelData.icon
+                        selected: logModel.meal === modelData.meal
+                        onTapped: logModel.toggleMeal(modelData.meal)
+                    }
+                }
+                DetailField {
+                    objectName: "carbsField"
+                    label: qsTr("Carbs (g)")
+                    hint: logModel.carbsHint
+                    numeric: true
+                    text: logModel.carbs
+                    onEdited: (text) => logModel.carbs = text
+                }
+                DetailField {
+                    objectName: "insulinField"
+                    label: qsTr("Insulin (units)")
+                    hint: logModel.insulinHint
+                    numeric: true
+                    text: logModel.insulin
+                    onEdited: (text) => logModel.insulin = text
+                }
+                DetailField {
+                    objectName: "medicationField"
+                    label: qsTr("Medication")
+                    text: logModel.medication
+                    onEdited: (text) => logModel.medication = text
+                }
+                DetailField {
+                    objectName: "notesField"
+                    label: qsTr("Notes")
+                    text: logModel.notes
+                    onEdited: (text) => logModel.notes = text
+                }
             }
         }
 

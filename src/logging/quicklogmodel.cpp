@@ -3,7 +3,6 @@
 #include "data/appsettings.h"
 #include "data/numbertext.h"
 #include "data/readingsmodel.h"
-#include "data/reviewrequest.h"
 #include "health/healthkitmanager.h"
 #include "platform/calendarservice.h"
 #include "platform/haptics.h"
@@ -615,7 +614,7 @@ bool QuickLogModel::save()
         if (settings.healthSyncEnabled() && m_context->health())
             m_context->health()->saveReading(reading); // runs on its own; the sheet does not wait
         if (settings.savedThisSession() == 3 && rangeStatus == RangeStatus::inRange)
-            requestReviewIfNeeded(m_context->defaults());
+            m_context->requestReview();
     }
 
     refreshSnapshot();

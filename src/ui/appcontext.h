@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/reviewrequest.h"
 #include "platform/haptics.h"
+#include "platform/urlopener.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -38,6 +40,8 @@ public:
         NotificationCenter *notifications = nullptr;
         // The only way to the app-group suite and the widget reload: off the GUI thread.
         SnapshotWriter *snapshotWriter = nullptr;
+        // May be null: links then go nowhere.
+        UrlOpener *urls = nullptr;
     };
 
     explicit AppContext(const Services &services, QObject *parent = nullptr)
@@ -57,6 +61,23 @@ public:
     // Feedback for QML components; view models call haptics() directly.
     Q_INVOKABLE void hapticSelection() const { haptics().play(Haptics::Feedback::Selection); }
     Q_INVOKABLE void hapticLightImpact() const { haptics().play(Haptics::Feedback::LightImpact); }
+
+    // The review request: at most once per version; when it is due, the window shows the small
+    // rating prompt (reviewPromptRequested), whose rate button opens the app's page in the
+    // software centre.
+    void requestReview()
+    {
+        if (requestReviewIfNeeded(defaults()))
+            emit reviewPromptRequested();
+    }
+    Q_INVOKABLE void openStorePage() const
+    {
+        if (m_services.urls)
+            m_services.urls->open(QUrl(QStringLiteral("appstream:com.vorn.tivanel")));
+    }
+
+signals:
+    void reviewPromptRequested();
 
 private:
     Services m_services;

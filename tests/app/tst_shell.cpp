@@ -7,9 +7,33 @@
 #include "ui/appqml.h"
 #include "ui/theme.h"
 
+#include <QDesktopServices>
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QtQuickTest>
+
+// Takes the addresses the app hands to the desktop, so that a test opens no real program.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged)
+
+public:
+    [[nodiscard]] QStringList urls() const { return m_urls; }
+
+public slots:
+    void open(const QUrl &url)
+    {
+        m_urls.append(url.toString());
+        emit urlsChanged();
+    }
+
+signals:
+    void urlsChanged();
+
+private:
+    QStringList m_urls;
+};
 
 class Setup : public QObject
 {
@@ -23,13 +47,20 @@ public slots:
         if (!m_services) {
             m_services = std::make_unique<AppServices>(AppServices::standardPaths(), &m_desktop);
             registerAppSingletons(m_services->context(), m_services->theme());
+            QDesktopServices::setUrlHandler(QStringLiteral("appstream"), &m_opened, "open");
+            qmlRegisterSingletonInstance("TivanelTest", 1, 0, "Opened", &m_opened);
         }
     }
 
-    void cleanupTestCase() { m_services.reset(); }
+    void cleanupTestCase()
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("appstream"));
+        m_services.reset();
+    }
 
 private:
     FixedAppearance m_desktop { false };
+    OpenedUrls m_opened;
     std::unique_ptr<AppServices> m_services;
 };
 

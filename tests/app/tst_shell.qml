@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Tivanel.Ui
 import Tivanel.App
+import TivanelTest
 
 Item {
     id: top
@@ -108,6 +109,34 @@ Item {
             compare(findChild(bar, "tab2").Accessible.name, "Insights")
             keyClick(Qt.Key_Return)
             compare(main.controller.tab, MainTabController.Settings)
+        }
+
+        // The review request's prompt waits for the sheet to close, then asks; its rate button opens
+        // the app's page in the software centre, and "Not now" just closes it.
+        function test_reviewPromptAfterTheSheetCloses() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            tryCompare(main.controller, "startupTaskDone", true)
+            const prompt = main.reviewPrompt
+            main.controller.openQuickLog()
+            tryVerify(() => main.quickLogSheet.content !== null)
+            App.reviewPromptRequested()
+            wait(50)
+            verify(!prompt.visible, "not over the sheet")
+            main.controller.showQuickLog = false
+            tryCompare(prompt, "opened", true)
+            compare(findChild(prompt.contentItem, "alertTitle").text, "Enjoying Tivanel?")
+            const rate = findChild(prompt.contentItem, "alertAction0")
+            compare(rate.text, "Rate in Software")
+            compare(findChild(prompt.contentItem, "alertAction1").text, "Not now")
+            mouseClick(rate)
+            tryCompare(prompt, "visible", false)
+            compare(Opened.urls, ["appstream:com.vorn.tivanel"])
+
+            App.reviewPromptRequested()
+            tryCompare(prompt, "opened", true)
+            keyClick(Qt.Key_Escape)
+            tryCompare(prompt, "visible", false)
+            compare(Opened.urls.length, 1)
         }
 
         function test_logButtonOpensAndClosesTheQuickLogSheet() {

@@ -605,6 +605,7 @@ private slots:
     {
         QFETCH(QList<double>, values);
         Fixture f;
+        QSignalSpy prompt(f.context.get(), &AppContext::reviewPromptRequested);
         for (double v : values) {
             auto m = f.sheet();
             m->setValue(v);
@@ -612,6 +613,17 @@ private slots:
         }
         QCOMPARE(f.settings.savedThisSession(), int(values.size()));
         QTEST(f.defaults.text(QStringLiteral("lastReviewVersion")).has_value(), "requested");
+        QTEST(prompt.count() == 1, "requested");
+        // Once per version: a later launch's third in-range reading asks only if none was asked yet.
+        f.settings.setSavedThisSession(0);
+        prompt.clear();
+        for (int i = 0; i < 3; ++i) {
+            auto m = f.sheet();
+            m->setValue(120);
+            QVERIFY(m->save());
+        }
+        QFETCH(bool, requested);
+        QCOMPARE(prompt.count(), requested ? 0 : 1);
     }
 
     void editsNeitherCountNorSync()

@@ -116,9 +116,46 @@ Item {
         }
     }
 
+    Component {
+        id: rollingComponent
+        RollingNumber { text: "109" }
+    }
+
     TestCase {
         name: "Components"
         when: windowShown
+
+        // Only the digits that change roll, in the direction of the change; the number stays opaque
+        // on its baseline, and a change during a roll carries on from where the roll is.
+        function test_rollingNumberRollsTheChangedDigits() {
+            const number = createTemporaryObject(rollingComponent, top)
+            const baseline = number.baselineOffset
+            const ones = findChild(number, "column0")
+            const tens = findChild(number, "column1")
+            const hundreds = findChild(number, "column2")
+            compare(ones.position, 9)
+
+            number.text = "110"
+            compare(ones.target, 10, "9 to 0 going up rolls on, not back")
+            compare(tens.target, 1)
+            compare(hundreds.target, 1)
+            tryVerify(() => ones.position > 9.1 && ones.position < 9.9)
+            compare(hundreds.position, 1, "an unchanged digit stays still")
+            compare(number.opacity, 1)
+            compare(number.baselineOffset, baseline)
+
+            // Retargeted mid-roll: down again, the ones go back from where they are.
+            number.text = "108"
+            compare(ones.target, 8)
+            compare(tens.target, 0)
+            verify(ones.position > 8 && ones.position < 10)
+            tryCompare(ones, "position", 8, 2000)
+
+            // A new leading digit gets a column of its own; the others keep theirs.
+            number.text = "1008"
+            compare(findChild(number, "column3").target, 1)
+            compare(ones.target, 8)
+        }
 
         // Every button: Tab reaches it, the ring shows for keyboard focus only, Enter and Space press
         // it; a chip is a toggle that leaves Enter to the screen.
