@@ -55,6 +55,8 @@ Item {
                 Accessible.checked: selected
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
+                // A screen reader's activation: Qt 6.4's buttons do nothing on it by themselves.
+                Accessible.onPressAction: clicked()
                 onClicked: bar.controller.selectTab(modelData)
 
                 contentItem: Column {
@@ -64,8 +66,10 @@ Item {
                     SymbolIcon {
                         anchors.horizontalCenter: parent.horizontalCenter
                         name: bar.controller ? bar.controller.tabSymbol(slot.modelData) : ""
-                        size: 20
-                        height: 22
+                        // The icon font draws its artwork on 20 of a glyph's 24 units: a 24-pixel
+                        // glyph is a 20-point symbol.
+                        size: 24
+                        height: 24
                         color: slot.selected ? Theme.brandMint : Theme.textTertiary
                     }
                     Text {
@@ -93,6 +97,7 @@ Item {
         Accessible.name: qsTr("Log a reading")
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Accessible.onPressAction: clicked()
         onClicked: bar.logTapped()
 
         SoftShadow {
@@ -107,6 +112,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: width / 2
+            antialiasing: true
             color: Theme.appBackground
         }
         GradientRect {
