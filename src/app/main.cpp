@@ -1,7 +1,11 @@
 // tivanel: builds the long-lived services in start-up order, publishes them to QML and shows the
 // window. Also renders screenshots (--screenshot) and checks every QML file (--self-test).
+//
+// Screenshots, timings, tests and the self-test do not remember the window's size, so they always
+// look the same.
 
 #include "app/appservices.h"
+#include "app/desktopwindow.h"
 #include "app/qmlmodules.h"
 #include "app/selftest.h"
 #include "data/readingsmodel.h"
@@ -19,7 +23,9 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
+#include <cstdio>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
@@ -52,6 +58,12 @@ int main(int argc, char *argv[])
     parser.addOption(selfTest);
     parser.addOptions(Harness::options());
     parser.process(app);
+    std::optional<QSize> harnessSize;
+    if (QString error; !Harness::windowSize(parser, &harnessSize, &error)) {
+        std::fprintf(stderr, "tivanel: %s\n", qPrintable(error));
+        return 2;
+    }
+    const bool interactive = !parser.isSet(selfTest) && !Harness::drivesWindow(parser);
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     applyAccent(app);
@@ -74,6 +86,18 @@ int main(int argc, char *argv[])
         return runSelfTest(engine) ? 0 : 1;
 
     QVariantMap initial { { QStringLiteral("skipSplash"), mainFirst } };
+    QSize windowSize;
+    if (harnessSize) {
+        windowSize = *harnessSize;
+    } else if (interactive) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        windowSize = DesktopWindow::initialSize(DesktopWindow::rememberedSize(services.context()->defaults()),
+            screen ? screen->availableGeometry() : QRect());
+    }
+    if (windowSize.isValid()) {
+        initial.insert(QStringLiteral("width"), windowSize.width());
+        initial.insert(QStringLiteral("height"), windowSize.height());
+    }
     if (!services.storeOpened()) {
         const StoreFailure &failure = services.failure();
         initial.insert(QStringLiteral("storeErrorTitle"), failure.title());
@@ -96,6 +120,11 @@ int main(int argc, char *argv[])
         latestId
             = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
     Harness::attach(window, parser, latestId);
+
+    if (interactive) {
+        QObject::connect(&app, &QGuiApplication::aboutToQuit, window,
+            [window, &services] { DesktopWindow::rememberSize(*window, services.context()->defaults()); });
+    }
 
     // Older readings load once the first frame is out, so reading them does not compete with it
     // for the processor.
