@@ -1,8 +1,10 @@
 // tivanel: builds the long-lived services in start-up order, publishes them to QML and shows the
 // window. Also renders screenshots (--screenshot) and checks every QML file (--self-test).
 //
-// Screenshots, timings, tests and the self-test do not remember the window's size, so they always
-// look the same.
+// One copy runs per profile: an interactive launch that finds the app already running on its data
+// asks that copy to come forward and ends. Screenshots, timings, tests and the self-test neither
+// take part nor remember the window's size, so they run beside the user's copy and always look
+// the same.
 
 #include "app/appservices.h"
 #include "app/desktopwindow.h"
@@ -11,11 +13,15 @@
 #include "data/readingsmodel.h"
 #include "harness/harness.h"
 #include "platform/fonts.h"
+#include "platform/paths.h"
+#include "platform/singleinstance.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
@@ -26,6 +32,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
@@ -40,6 +47,14 @@ void applyAccent(QGuiApplication &app)
     app.setPalette(palette);
 }
 
+// The profile a copy works on: its data folder, the same text for every way of spelling it.
+QString profileOf(const QString &dataDir)
+{
+    const QFileInfo info(dataDir);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -47,7 +62,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tivanel"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tivanel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vorn.tivanel"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tivanel, a private blood-glucose log."));
@@ -64,6 +79,27 @@ int main(int argc, char *argv[])
         return 2;
     }
     const bool interactive = !parser.isSet(selfTest) && !Harness::drivesWindow(parser);
+
+    std::unique_ptr<SingleInstance> instance;
+    if (interactive) {
+        instance = std::make_unique<SingleInstance>(profileOf(Paths::appDataDir()));
+        switch (instance->claim()) {
+        case SingleInstance::Claim::Owned:
+        case SingleInstance::Claim::NoBus:
+            break;
+        case SingleInstance::Claim::OtherProfile:
+            qCDebug(lcShell) << "running beside the copy that works on another profile";
+            break;
+        case SingleInstance::Claim::Activated:
+            std::fprintf(stderr, "tivanel: already running; its window was brought forward\n");
+            return 0;
+        case SingleInstance::Claim::Unanswered:
+            std::fprintf(stderr,
+                "tivanel: a running copy owns %s on the session bus but did not answer: %s\n",
+                SingleInstance::serviceName, qPrintable(instance->error()));
+            return 1;
+        }
+    }
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     applyAccent(app);
@@ -122,6 +158,10 @@ int main(int argc, char *argv[])
     Harness::attach(window, parser, latestId);
 
     if (interactive) {
+        QObject::connect(instance.get(), &SingleInstance::activationRequested, window, [window] {
+            qCDebug(lcShell) << "another launch asked for the window";
+            DesktopWindow::bringForward(*window);
+        });
         QObject::connect(&app, &QGuiApplication::aboutToQuit, window,
             [window, &services] { DesktopWindow::rememberSize(*window, services.context()->defaults()); });
     }
