@@ -2,6 +2,8 @@ import QtQuick
 import Tivanel.Ui
 
 // The app's window, shaped like a phone screen: the root flow, or the store failure in its place.
+// main() opens it at the size it had last time, or at a smaller size of the same shape where the
+// screen is too low for 844 points (DesktopWindow in desktopwindow.h).
 Window {
     id: window
 
@@ -14,8 +16,9 @@ Window {
 
     width: 390
     height: 844
+    // The narrowest phone: below it texts would overlap.
     minimumWidth: 320
-    minimumHeight: 480
+    minimumHeight: 568
     visible: true
     title: "Tivanel"
     color: Theme.appBackground

@@ -102,6 +102,7 @@ Item {
                 Rectangle {
                     anchors.fill: parent
                     radius: width / 2
+                    antialiasing: true
                     color: Theme.appBackground
                 }
                 GradientRect {

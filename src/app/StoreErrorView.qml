@@ -13,60 +13,70 @@ Rectangle {
 
     color: Theme.appBackground
 
-    Column {
-        anchors.verticalCenter: parent.verticalCenter
-        x: 24
-        width: parent.width - 48
-        spacing: 16
+    // Centred while it fits; a long path in a low window scrolls instead of being cut off.
+    Flickable {
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: Math.max(height, column.height + 48)
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
 
-        SymbolIcon {
-            name: "exclamationmark.shield"
-            size: 44
-            color: Theme.statusLow
-        }
-        Text {
-            width: parent.width
-            text: view.title
-            font: Theme.fontTitle
-            color: Theme.textPrimary
-            wrapMode: Text.WordWrap
-        }
-        Text {
-            width: parent.width
-            text: view.message
-            font: Theme.fontBody
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
-        }
-        Rectangle {
-            width: parent.width
-            height: pathText.implicitHeight + 24
-            radius: 12
-            color: Theme.cardFill
-            border.width: 1
-            border.color: Theme.separatorLine
+        Column {
+            id: column
+            y: Math.max(24, (view.height - height) / 2)
+            x: 24
+            width: view.width - 48
+            spacing: 16
 
-            TextEdit {
-                id: pathText
-                objectName: "storePath"
-                x: 12
-                y: 12
-                width: parent.width - 24
-                text: view.path
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
-                font: Theme.fontFootnote
-                color: Theme.textPrimary
+            SymbolIcon {
+                name: "exclamationmark.shield"
+                size: 44
+                color: Theme.statusLow
             }
-        }
-        Text {
-            width: parent.width
-            visible: view.detail !== ""
-            text: view.detail
-            font: Theme.fontFootnote
-            color: Theme.textTertiary
-            wrapMode: Text.Wrap
+            Text {
+                width: parent.width
+                text: view.title
+                font: Theme.fontTitle
+                color: Theme.textPrimary
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                width: parent.width
+                text: view.message
+                font: Theme.fontBody
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+            Rectangle {
+                width: parent.width
+                height: pathText.implicitHeight + 24
+                radius: 12
+                color: Theme.cardFill
+                border.width: 1
+                border.color: Theme.separatorLine
+
+                TextEdit {
+                    id: pathText
+                    objectName: "storePath"
+                    x: 12
+                    y: 12
+                    width: parent.width - 24
+                    text: view.path
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.WrapAnywhere
+                    font: Theme.fontFootnote
+                    color: Theme.textPrimary
+                }
+            }
+            Text {
+                width: parent.width
+                visible: view.detail !== ""
+                text: view.detail
+                font: Theme.fontFootnote
+                color: Theme.textTertiary
+                wrapMode: Text.Wrap
+            }
         }
     }
 }

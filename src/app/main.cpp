@@ -1,17 +1,27 @@
 // tivanel: builds the long-lived services in start-up order, publishes them to QML and shows the
 // window. Also renders screenshots (--screenshot) and checks every QML file (--self-test).
+//
+// One copy runs per profile: an interactive launch that finds the app already running on its data
+// asks that copy to come forward and ends. Screenshots, timings, tests and the self-test neither
+// take part nor remember the window's size, so they run beside the user's copy and always look
+// the same.
 
 #include "app/appservices.h"
+#include "app/desktopwindow.h"
 #include "app/qmlmodules.h"
 #include "app/selftest.h"
 #include "data/readingsmodel.h"
 #include "harness/harness.h"
 #include "platform/fonts.h"
+#include "platform/paths.h"
+#include "platform/singleinstance.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
@@ -19,7 +29,10 @@
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
+#include <cstdio>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
@@ -34,6 +47,14 @@ void applyAccent(QGuiApplication &app)
     app.setPalette(palette);
 }
 
+// The profile a copy works on: its data folder, the same text for every way of spelling it.
+QString profileOf(const QString &dataDir)
+{
+    const QFileInfo info(dataDir);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -41,7 +62,7 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tivanel"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("tivanel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.vorn.tivanel"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tivanel, a private blood-glucose log."));
@@ -52,6 +73,33 @@ int main(int argc, char *argv[])
     parser.addOption(selfTest);
     parser.addOptions(Harness::options());
     parser.process(app);
+    std::optional<QSize> harnessSize;
+    if (QString error; !Harness::windowSize(parser, &harnessSize, &error)) {
+        std::fprintf(stderr, "tivanel: %s\n", qPrintable(error));
+        return 2;
+    }
+    const bool interactive = !parser.isSet(selfTest) && !Harness::drivesWindow(parser);
+
+    std::unique_ptr<SingleInstance> instance;
+    if (interactive) {
+        instance = std::make_unique<SingleInstance>(profileOf(Paths::appDataDir()));
+        switch (instance->claim()) {
+        case SingleInstance::Claim::Owned:
+        case SingleInstance::Claim::NoBus:
+            break;
+        case SingleInstance::Claim::OtherProfile:
+            qCDebug(lcShell) << "running beside the copy that works on another profile";
+            break;
+        case SingleInstance::Claim::Activated:
+            std::fprintf(stderr, "tivanel: already running; its window was brought forward\n");
+            return 0;
+        case SingleInstance::Claim::Unanswered:
+            std::fprintf(stderr,
+                "tivanel: a running copy owns %s on the session bus but did not answer: %s\n",
+                SingleInstance::serviceName, qPrintable(instance->error()));
+            return 1;
+        }
+    }
 
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     applyAccent(app);
@@ -74,6 +122,18 @@ int main(int argc, char *argv[])
         return runSelfTest(engine) ? 0 : 1;
 
     QVariantMap initial { { QStringLiteral("skipSplash"), mainFirst } };
+    QSize windowSize;
+    if (harnessSize) {
+        windowSize = *harnessSize;
+    } else if (interactive) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        windowSize = DesktopWindow::initialSize(DesktopWindow::rememberedSize(services.context()->defaults()),
+            screen ? screen->availableGeometry() : QRect());
+    }
+    if (windowSize.isValid()) {
+        initial.insert(QStringLiteral("width"), windowSize.width());
+        initial.insert(QStringLiteral("height"), windowSize.height());
+    }
     if (!services.storeOpened()) {
         const StoreFailure &failure = services.failure();
         initial.insert(QStringLiteral("storeErrorTitle"), failure.title());
@@ -96,6 +156,15 @@ int main(int argc, char *argv[])
         latestId
             = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
     Harness::attach(window, parser, latestId);
+
+    if (interactive) {
+        QObject::connect(instance.get(), &SingleInstance::activationRequested, window, [window] {
+            qCDebug(lcShell) << "another launch asked for the window";
+            DesktopWindow::bringForward(*window);
+        });
+        QObject::connect(&app, &QGuiApplication::aboutToQuit, window,
+            [window, &services] { DesktopWindow::rememberSize(*window, services.context()->defaults()); });
+    }
 
     // Older readings load once the first frame is out, so reading them does not compete with it
     // for the processor.

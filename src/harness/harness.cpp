@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTimer>
 #include <cstdio>
 
@@ -15,6 +16,7 @@ const QString screenshotAtName = QStringLiteral("screenshot-at");
 const QString quitAfterFirstFrameName = QStringLiteral("quit-after-first-frame");
 const QString presentName = QStringLiteral("present");
 const QString firstFrameOfName = QStringLiteral("first-frame-of");
+const QString sizeName = QStringLiteral("size");
 
 // Once the window is on screen: quits after its first frame, or after the first frame of the main
 // tabs, or writes a screenshot when the splash and the first animations are over.
@@ -151,11 +153,40 @@ QList<QCommandLineOption> options()
     QCommandLineOption screenshotAt(screenshotAtName, QString(), QStringLiteral("ms"));
     QCommandLineOption quitAfterFirstFrame(quitAfterFirstFrameName);
     QCommandLineOption present(presentName, QString(), QStringLiteral("sheet"));
+    const QCommandLineOption size(sizeName,
+        QStringLiteral("Open the window at <size> points, such as 320x568, instead of 390x844."),
+        QStringLiteral("size"));
     QCommandLineOption firstFrameOf(firstFrameOfName, QString(), QStringLiteral("screen"));
     QList<QCommandLineOption> hidden { screenshotAt, quitAfterFirstFrame, present, firstFrameOf };
     for (QCommandLineOption &option : hidden)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
-    return QList<QCommandLineOption> { screenshot } + hidden;
+    return QList<QCommandLineOption> { screenshot, size } + hidden;
+}
+
+bool drivesWindow(const QCommandLineParser &parser)
+{
+    for (const QString &name : { screenshotName, screenshotAtName, quitAfterFirstFrameName, presentName,
+             firstFrameOfName, sizeName }) {
+        if (parser.isSet(name))
+            return true;
+    }
+    return false;
+}
+
+bool windowSize(const QCommandLineParser &parser, std::optional<QSize> *size, QString *error)
+{
+    *size = std::nullopt;
+    if (!parser.isSet(sizeName))
+        return true;
+    static const QRegularExpression pattern(QStringLiteral("^([1-9][0-9]{0,4})x([1-9][0-9]{0,4})$"));
+    const QString text = parser.value(sizeName);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) {
+        *error = QStringLiteral("--size needs WIDTHxHEIGHT in points, such as 320x568, not '%1'").arg(text);
+        return false;
+    }
+    *size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    return true;
 }
 
 bool mainFirst(const QCommandLineParser &parser)

@@ -2,7 +2,9 @@
 
 #include <QCommandLineOption>
 #include <QList>
+#include <QSize>
 #include <QString>
+#include <optional>
 
 class QCommandLineParser;
 class QQuickWindow;
@@ -13,8 +15,14 @@ class QQuickWindow;
 // its window over once it is built; in a normal run nothing here does anything.
 namespace Harness {
 
-// --screenshot is for everyone; the rest is hidden from --help.
+// --screenshot and --size are for everyone; the rest is hidden from --help.
 [[nodiscard]] QList<QCommandLineOption> options();
+// True when any of the options is given: the run is a screenshot, a timing or a test, so the window
+// keeps its designed size (or --size), remembers nothing and leaves the running copy alone.
+[[nodiscard]] bool drivesWindow(const QCommandLineParser &parser);
+// The window size --size asks for: nullopt when not given; false with `error` set when it is not
+// of the form WIDTHxHEIGHT.
+[[nodiscard]] bool windowSize(const QCommandLineParser &parser, std::optional<QSize> *size, QString *error);
 // True when the run waits for the main tabs' first frame (the splash is skipped).
 [[nodiscard]] bool mainFirst(const QCommandLineParser &parser);
 // Watches the window as the options ask; `latestId` is the newest reading's id, for --present edit.
