@@ -117,8 +117,7 @@ Item {
                 SymbolIcon {
                     anchors.centerIn: parent
                     name: "plus"
-                    // The icon font draws its glyphs smaller in their box than text of the same size.
-                    size: 30
+                    size: Theme.fontTitle.pixelSize
                     color: Theme.onAccent
                 }
             }

@@ -467,7 +467,7 @@ SheetFrame {
                 }
                 SymbolIcon {
                     name: logModel.showOptional ? "chevron.up" : "chevron.down"
-                    size: Math.round(Theme.fontCaption.pixelSize * 4 / 3)
+                    size: Theme.fontCaption.pixelSize
                     color: Theme.textTertiary
                 }
             }

@@ -17,6 +17,8 @@ T.AbstractButton {
     focusPolicy: Qt.StrongFocus
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A hidden button (an action a screen does not offer now) is no control to a screen reader.
+    Accessible.ignored: !visible
     Accessible.onPressAction: control.clicked()
 
     Keys.onReturnPressed: (event) => control.activateByKey(event)

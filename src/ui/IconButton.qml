@@ -10,7 +10,7 @@ ButtonBase {
     property string symbol
     property string label
     property bool repeats: false
-    property real symbolSize: Math.round(Theme.fontHeadline.pixelSize * 4 / 3)
+    property real symbolSize: Theme.fontHeadline.pixelSize
     signal tapped()
 
     implicitWidth: 44
@@ -37,7 +37,6 @@ ButtonBase {
     }
     contentItem: SymbolIcon {
         name: control.symbol
-        // The icon font's glyphs sit small in their box: a third larger matches the headline.
         size: control.symbolSize
         color: Theme.brandMint
     }

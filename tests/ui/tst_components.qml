@@ -117,6 +117,16 @@ Item {
     }
 
     Component {
+        id: symbolComponent
+        // Room around the symbol, so that the grab shows all it draws.
+        Item {
+            property alias symbol: icon
+            width: 100
+            height: 100
+            SymbolIcon { id: icon; anchors.centerIn: parent; name: "house.fill"; size: 40; color: "black" }
+        }
+    }
+    Component {
         id: rollingComponent
         RollingNumber { text: "109" }
     }
@@ -124,6 +134,26 @@ Item {
     TestCase {
         name: "Components"
         when: windowShown
+
+        // A symbol's artwork is as wide as its stated size ("house.fill" spans the icon font's
+        // whole artwork box), whatever the font's em.
+        function test_symbolDrawnAtItsStatedSize() {
+            const symbol = createTemporaryObject(symbolComponent, top)
+            waitForRendering(symbol)
+            const image = grabImage(symbol)
+            let left = image.width
+            let right = -1
+            for (let x = 0; x < image.width; ++x) {
+                for (let y = 0; y < image.height; ++y) {
+                    if (image.pixel(x, y).r < 0.5) {
+                        left = Math.min(left, x)
+                        right = Math.max(right, x)
+                    }
+                }
+            }
+            verify(right >= left, "something is drawn")
+            fuzzyCompare(right - left + 1, 40, 2)
+        }
 
         // Only the digits that change roll, in the direction of the change; the number stays opaque
         // on its baseline, and a change during a roll carries on from where the roll is.
