@@ -14,6 +14,7 @@
 #include "harness/harness.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
+#include "platform/quitonsignal.h"
 #include "platform/singleinstance.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Tivanel"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vorn.tivanel"));
+    quitOnTerminationSignals(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tivanel, a private blood-glucose log."));
