@@ -1,7 +1,9 @@
 #include "platform/fontfile.h"
+#include "platform/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QRawFont>
 #include <QTest>
@@ -76,6 +78,11 @@ quint32 glyphOf(const QRawFont &font, char32_t code)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&code, 1));
     return glyphs.isEmpty() ? 0 : glyphs.first();
+}
+
+bool isControl(char32_t code)
+{
+    return code < 0x20 || (code >= 0x7F && code <= 0x9F);
 }
 
 } // namespace
@@ -248,6 +255,53 @@ private slots:
         QFETCH(bool, namesReadable);
         QVERIFY(FontFile::withCharacterMap(font, [](FontFile::CharMap &map) { map[U'\t'] = 1; }).isEmpty());
         QCOMPARE(FontFile::withFamilyPrefix(font, QStringLiteral("X ")).isEmpty(), !namesReadable);
+    }
+
+    // The faces the report embeds: the tab has an empty glyph apart from the space's, no control
+    // character reaches the space's glyph (as Qt's font engine sees it, including its own fallback
+    // for a tab), and every measure is Inter's.
+    void documentFaces_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("regular") << int(QFont::Normal) << "Regular";
+        QTest::newRow("medium") << int(QFont::Medium) << "Medium";
+        QTest::newRow("semibold") << int(QFont::DemiBold) << "Semi Bold";
+        QTest::newRow("bold") << int(QFont::Bold) << "Bold";
+    }
+    void documentFaces()
+    {
+        QFETCH(int, weight);
+        QFETCH(QString, style);
+        QVERIFY(Fonts::load());
+        QVERIFY(Fonts::loadDocumentFaces());
+        QCOMPARE(Fonts::documentFamily(), QStringLiteral("Tivanel Inter"));
+        QCOMPARE(Fonts::defaultFamily(), QStringLiteral("Inter"));
+
+        QFont document(Fonts::documentFamily());
+        QFont shipped(Fonts::defaultFamily());
+        for (QFont *font : { &document, &shipped }) {
+            font->setPointSizeF(13);
+            font->setWeight(QFont::Weight(weight));
+            font->setHintingPreference(QFont::PreferNoHinting);
+        }
+        const QRawFont raw = QRawFont::fromFont(document);
+        QCOMPARE(raw.familyName(), QStringLiteral("Tivanel Inter"));
+        QCOMPARE(raw.styleName(), style);
+        const quint32 space = glyphOf(raw, U' ');
+        const quint32 tab = glyphOf(raw, U'\t');
+        QVERIFY(space != 0 && tab != 0 && tab != space);
+        QVERIFY(raw.pathForGlyph(tab).isEmpty());
+        for (char32_t code = 0; code < 0xA0; ++code) {
+            if (isControl(code))
+                QVERIFY2(glyphOf(raw, code) != space, qPrintable(QString::number(code, 16)));
+        }
+        const QString line = QStringLiteral("Readings: 41    Average: 120    Lows: 2    Highs: 3");
+        const QFontMetricsF a(document);
+        const QFontMetricsF b(shipped);
+        QCOMPARE(a.lineSpacing(), b.lineSpacing());
+        QCOMPARE(a.ascent(), b.ascent());
+        QCOMPARE(a.horizontalAdvance(line), b.horizontalAdvance(line));
     }
 };
 
