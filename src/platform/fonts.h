@@ -12,7 +12,16 @@ bool load();
 // Only the face of the splash's wordmark (rounded bold), so that the first frame waits for no more.
 bool loadWordmark();
 
+// The default design's faces as documents embed them: the same outlines and metrics under a family
+// of their own (documentFamily), whose character map gives the tab a glyph apart from the space's.
+// Qt's PDF writer names each glyph by the lowest character mapped to it, and its font engine gives
+// an unmapped tab the space's glyph, so with the faces as shipped every space would copy and be
+// found as a tab. Loaded on first use; false when they could not be made, and documentFamily() is
+// then the default family.
+bool loadDocumentFaces();
+
 [[nodiscard]] QString defaultFamily();
+[[nodiscard]] QString documentFamily();
 [[nodiscard]] QString roundedFamily();
 [[nodiscard]] QString symbolFamily();
 

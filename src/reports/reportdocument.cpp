@@ -29,13 +29,17 @@ constexpr qreal top = 40;
 constexpr qreal breakBelow = pageHeight - 80; // a new page once y passes 712
 constexpr qreal footerTop = pageHeight - 50; // 742
 
-// Inter registered by file, so the metrics never depend on what fontconfig picks.
+// Inter made from its files, so the metrics never depend on what fontconfig picks, in the copies
+// made for documents, so that copied and searched text keeps its spaces.
 QString reportFamily()
 {
     static const QString family = [] {
-        if (!Fonts::load())
-            qCWarning(lcReports) << "not every typeface could be loaded";
-        return Fonts::defaultFamily();
+        if (!Fonts::loadDocumentFaces()) {
+            qCWarning(lcReports) << "the document faces could not be made; spaces may copy as tabs";
+            if (!Fonts::load())
+                qCWarning(lcReports) << "not every typeface could be loaded";
+        }
+        return Fonts::documentFamily();
     }();
     return family;
 }

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 #include <cerrno>
 
 namespace {
@@ -116,6 +117,171 @@ qreal interLineHeightPerPoint()
     const QRawFont raw(
         QStringLiteral("/usr/share/fonts/opentype/inter/Inter-Regular.otf"), 1000, QFont::PreferNoHinting);
     return raw.isValid() ? (raw.ascent() + raw.descent() + raw.leading()) / 1000 : 0;
+}
+
+// The objects of a PDF as Qt's writer lays them out: "N 0 obj ... endobj", streams with a direct or
+// an indirect /Length, deflated or plain.
+class PdfObjects
+{
+public:
+    explicit PdfObjects(const QByteArray &pdf)
+    {
+        static const QRegularExpression objectRe(QStringLiteral(R"((?:^|\n)(\d+) 0 obj\b)"));
+        const QString latin1 = QString::fromLatin1(pdf);
+        auto it = objectRe.globalMatch(latin1);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            const qsizetype start = m.capturedEnd();
+            const qsizetype end = pdf.indexOf("endobj", start);
+            if (end > start)
+                m_objects.insert(m.captured(1).toInt(), pdf.mid(start, end - start));
+        }
+    }
+
+    [[nodiscard]] const QMap<int, QByteArray> &all() const { return m_objects; }
+
+    // The stream of object `number`, inflated when it is deflated.
+    [[nodiscard]] QByteArray stream(int number) const
+    {
+        const QByteArray object = m_objects.value(number);
+        const qsizetype keyword = object.indexOf("stream");
+        if (keyword < 0)
+            return {};
+        const QByteArray dictionary = object.first(keyword);
+        static const QRegularExpression lengthRe(QStringLiteral(R"(/Length (\d+)( 0 R)?)"));
+        const auto length = lengthRe.match(QString::fromLatin1(dictionary));
+        if (!length.hasMatch())
+            return {};
+        const int size = length.captured(2).isEmpty()
+            ? length.captured(1).toInt()
+            : m_objects.value(length.captured(1).toInt()).trimmed().toInt();
+        qsizetype start = keyword + 6;
+        if (object.mid(start, 2) == "\r\n")
+            start += 2;
+        else if (object.mid(start, 1) == "\n")
+            ++start;
+        const QByteArray data = object.mid(start, size);
+        if (!dictionary.contains("/FlateDecode"))
+            return data;
+        // qUncompress reads zlib data behind a four-byte big-endian guess of the inflated size.
+        QByteArray framed(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()) * 32 + 4096, framed.data());
+        return qUncompress(framed + data);
+    }
+
+private:
+    QMap<int, QByteArray> m_objects;
+};
+
+QString fromUtf16Hex(const QString &hex)
+{
+    QString text;
+    for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+        text.append(QChar(char16_t(hex.mid(i, 4).toUShort(nullptr, 16))));
+    return text;
+}
+
+// A ToUnicode CMap: character code (a glyph of the embedded subset) to the text it stands for.
+QMap<quint32, QString> readToUnicode(const QByteArray &cmap)
+{
+    QMap<quint32, QString> map;
+    static const QRegularExpression sectionRe(
+        QStringLiteral(R"(begin(bfchar|bfrange)(.*?)end\1)"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tokenRe(QStringLiteral(R"(<([0-9A-Fa-f]*)>|\[|\])"));
+    auto sections = sectionRe.globalMatch(QString::fromLatin1(cmap));
+    while (sections.hasNext()) {
+        const auto section = sections.next();
+        QStringList tokens;
+        auto it = tokenRe.globalMatch(section.captured(2));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            tokens.append(m.captured(1).isNull() ? m.captured(0) : m.captured(1));
+        }
+        qsizetype i = 0;
+        if (section.captured(1) == QLatin1String("bfchar")) {
+            for (; i + 1 < tokens.size(); i += 2)
+                map.insert(tokens[i].toUInt(nullptr, 16), fromUtf16Hex(tokens[i + 1]));
+            continue;
+        }
+        while (i + 2 < tokens.size()) {
+            const quint32 low = tokens[i].toUInt(nullptr, 16);
+            const quint32 high = tokens[i + 1].toUInt(nullptr, 16);
+            i += 2;
+            if (tokens[i] == QLatin1String("[")) {
+                ++i;
+                for (quint32 code = low; code <= high && tokens[i] != QLatin1String("]"); ++code, ++i)
+                    map.insert(code, fromUtf16Hex(tokens[i]));
+                ++i; // the closing bracket
+            } else {
+                QString text = fromUtf16Hex(tokens[i++]);
+                for (quint32 code = low; code <= high; ++code) {
+                    map.insert(code, text);
+                    text.back() = QChar(char16_t(text.back().unicode() + 1));
+                }
+            }
+        }
+    }
+    return map;
+}
+
+// What a viewer's copy and search get from the PDF: each font's ToUnicode map, and the text of
+// each text object (Qt writes one per drawn line) spelled through the map of its font.
+struct CopiedText {
+    QList<QMap<quint32, QString>> maps;
+    QStringList lines;
+};
+
+CopiedText copiedText(const QByteArray &pdf)
+{
+    const PdfObjects objects(pdf);
+    CopiedText copied;
+    QHash<int, QMap<quint32, QString>> fontMaps; // font object number to its map
+    static const QRegularExpression toUnicodeRe(QStringLiteral(R"(/ToUnicode (\d+) 0 R)"));
+    for (auto it = objects.all().cbegin(); it != objects.all().cend(); ++it) {
+        const auto m = toUnicodeRe.match(QString::fromLatin1(it.value()));
+        if (m.hasMatch()) {
+            fontMaps.insert(it.key(), readToUnicode(objects.stream(m.captured(1).toInt())));
+            copied.maps.append(fontMaps.value(it.key()));
+        }
+    }
+    // Font resource names to font objects, from every page's resources.
+    QHash<QString, int> fontNames;
+    static const QRegularExpression fontRefRe(QStringLiteral(R"(/(F\d+) (\d+) 0 R)"));
+    static const QRegularExpression contentsRe(QStringLiteral(R"(/Contents (\d+) 0 R)"));
+    QList<int> contents;
+    for (const QByteArray &object : objects.all()) {
+        auto refs = fontRefRe.globalMatch(QString::fromLatin1(object));
+        while (refs.hasNext()) {
+            const auto m = refs.next();
+            fontNames.insert(m.captured(1), m.captured(2).toInt());
+        }
+        const auto page = contentsRe.match(QString::fromLatin1(object));
+        if (page.hasMatch())
+            contents.append(page.captured(1).toInt());
+    }
+    static const QRegularExpression blockRe(
+        QStringLiteral(R"(\bBT\b(.*?)\bET\b)"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression showRe(QStringLiteral(R"(/(F\d+)\s+[\d.]+\s+Tf|<([0-9A-Fa-f]*)>)"));
+    for (int number : contents) {
+        auto blocks = blockRe.globalMatch(QString::fromLatin1(objects.stream(number)));
+        while (blocks.hasNext()) {
+            QString line;
+            QMap<quint32, QString> map;
+            auto shows = showRe.globalMatch(blocks.next().captured(1));
+            while (shows.hasNext()) {
+                const auto m = shows.next();
+                if (!m.captured(1).isEmpty()) {
+                    map = fontMaps.value(fontNames.value(m.captured(1)));
+                    continue;
+                }
+                const QString codes = m.captured(2);
+                for (qsizetype i = 0; i + 4 <= codes.size(); i += 4)
+                    line += map.value(codes.mid(i, 4).toUInt(nullptr, 16), QStringLiteral("\uFFFD"));
+            }
+            copied.lines.append(line);
+        }
+    }
+    return copied;
 }
 
 } // namespace
@@ -288,6 +454,46 @@ private slots:
         QCOMPARE(lines[5], QStringLiteral("Aug 10, 9:00 AM 3.3 mmol/L"));
         QCOMPARE(lines[6], QStringLiteral("Aug 9, 3:07 PM 7.9 mmol/L"));
         QCOMPARE(lines[7], QStringLiteral("Aug 9, 8:00 AM 11.1 mmol/L Fasting"));
+    }
+
+    // A line copied out of the report, or found by a viewer's search, is the text that was drawn:
+    // every space a space, never a tab. Read through the PDF's own ToUnicode maps, since pdftotext
+    // turns a tab into a word break just like a space.
+    void copiedTextKeepsItsSpaces()
+    {
+        const QList<GlucoseReading> list { reading(60, local(2024, 8, 10, 9, 0)),
+            reading(142, local(2024, 8, 9, 15, 7), QStringLiteral("afterMeal")),
+            reading(200, local(2024, 8, 9, 8, 0), QStringLiteral("fasting")) };
+        const CopiedText copied = copiedText(ReportDocument::render(
+            list, 7, GlucoseUnit::mmolL, defaultTargetLow, defaultTargetHigh, m_calendar));
+
+        QCOMPARE(copied.maps.size(), 4); // regular, medium, semibold and bold
+        for (const QMap<quint32, QString> &map : copied.maps) {
+            QVERIFY(map.size() > 5);
+            for (auto it = map.cbegin(); it != map.cend(); ++it) {
+                // Code 0 is the subset's missing-glyph box, which Qt names U+0000.
+                if (it.key() == 0)
+                    continue;
+                QVERIFY2(it.value().size() == 1 && it.value() != QStringLiteral("\t")
+                        && it.value().at(0).category() != QChar::Other_Control,
+                    qPrintable(QStringLiteral("glyph %1 copies as U+%2")
+                                   .arg(it.key())
+                                   .arg(it.value().isEmpty() ? 0 : it.value().at(0).unicode(), 4, 16,
+                                       QLatin1Char('0'))));
+            }
+        }
+
+        const ReportDocument::Figures f = ReportDocument::figures(
+            list, GlucoseUnit::mmolL, defaultTargetLow, defaultTargetHigh, m_calendar);
+        const SkeletonFormatter dates = m_calendar.formatter(QStringLiteral("MMMdjm"));
+        QStringList expected { ReportDocument::title(), ReportDocument::subtitle(7, GlucoseUnit::mmolL),
+            ReportDocument::summaryLine(f), ReportDocument::rangeLine(f), ReportDocument::heading() };
+        for (const GlucoseReading &r : list)
+            expected.append(ReportDocument::readingLine(r, GlucoseUnit::mmolL, dates.format(r.date)));
+        expected.append(ReportDocument::footer());
+        QCOMPARE(copied.lines, expected);
+        QCOMPARE(copied.lines[3], QStringLiteral("Time in range: 33%   (Low 33% · High 33%)"));
+        QCOMPARE(copied.lines[5], dates.format(list[0].date) + QStringLiteral("   3.3 mmol/L   "));
     }
 
     void embedsInter()
