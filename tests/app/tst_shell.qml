@@ -116,6 +116,9 @@ Item {
         function test_reviewPromptAfterTheSheetCloses() {
             const main = createTemporaryObject(mainComponent, top, { shown: true })
             tryCompare(main.controller, "startupTaskDone", true)
+            // The prompt asks only in the active window.
+            top.Window.window.requestActivate()
+            tryVerify(() => top.Window.active)
             const prompt = main.reviewPrompt
             main.controller.openQuickLog()
             tryVerify(() => main.quickLogSheet.content !== null)
