@@ -76,11 +76,13 @@ InsightsSummary summarizeInsights(std::span<const GlucoseReading> window, Glucos
     s.inRangeLegend = legend(QT_TRANSLATE_NOOP("InsightsView", "In range"), s.timeInRange.inRange);
     s.highLegend = legend(QT_TRANSLATE_NOOP("InsightsView", "High"), s.timeInRange.high);
 
-    for (const InsightsEngine::DayPart &part : engine.dayParts())
+    // One walk for the tiles and the sentence: the range switch recomputes every card at once.
+    const QList<InsightsEngine::DayPart> parts = engine.dayParts();
+    for (const InsightsEngine::DayPart &part : parts)
         s.dayParts.append({ part.name, part.average ? formatGlucose(*part.average, unit, false) : none,
             part.average.has_value() });
-    const auto steadiest = engine.steadiestPart();
-    const auto mostOut = engine.mostOutOfRangePart();
+    const auto steadiest = engine.steadiestOf(parts);
+    const auto mostOut = engine.mostOutOfRangeOf(parts);
     if (steadiest && mostOut && steadiest->name != mostOut->name) {
         s.timeOfDaySentence = tr("Steadiest in the %1; most out-of-range in the %2.")
                                   .arg(steadiest->name.toLower(), mostOut->name.toLower());
