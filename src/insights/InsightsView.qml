@@ -344,11 +344,16 @@ Flickable {
         }
     }
 
-    // Keeps the control with keyboard focus clear of the edges, with a little room around it.
+    // Keeps the control with keyboard focus clear of the edges, with a little room around it: at
+    // once when focus moves, and again once a range switch has placed the cards' new heights.
     readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: revealLater.restart()
+    onFocusedItemChanged: view.reveal(view.focusedItem)
+    Connections {
+        target: column
+        function onImplicitHeightChanged() { revealAfterLayout.restart() }
+    }
     Timer {
-        id: revealLater
+        id: revealAfterLayout
         interval: 0
         onTriggered: view.reveal(view.focusedItem)
     }

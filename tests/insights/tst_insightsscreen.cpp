@@ -363,8 +363,8 @@ private slots:
         QQuickItem *report = item("reportRow");
         QCOMPARE(m_window->activeFocusItem(), report);
         QVERIFY(report->property("visualFocus").toBool());
-        // Scrolled so that the row sits above the tab bar's room.
-        QTRY_VERIFY(rectIn(report, flick).bottom() <= flick->height() - 90);
+        // Scrolled at once so that the row sits above the tab bar's room.
+        QVERIFY(rectIn(report, flick).bottom() <= flick->height() - 90);
         QVERIFY(flick->property("contentY").toReal() > 0);
         QVERIFY(rectIn(report, flick).top() >= 0);
 
