@@ -6,6 +6,7 @@
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "insights/insightsengine.h"
+#include "insights/insightssummary.h"
 #include "platform/calendarservice.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
@@ -73,8 +74,9 @@ Options:
 
 const char statsHelp[] = R"(Usage: tivanel-cli stats [--days N]
 
-Prints the figures the app shows: readings, average, time in range, lows, highs, the parts of
-the day and the meal impact, formatted as the app formats them.
+Prints the figures the Insights screen shows, formatted and ruled as it does: time in range, the
+parts of the day, the meal impact, average, lows and highs. With fewer than 3 readings in the
+window it prints no figures, only the screen's note that more are needed.
 
 Options:
   --days N      only readings from the last N days (default: all)
@@ -549,38 +551,38 @@ int runStats(Invocation &run)
     if (!session)
         return CliApp::Failed;
     const AppSettings &settings = *session->settings;
-    const GlucoseUnit unit = settings.unit();
     const std::optional<int> days = run.days;
     QTextStream &out = run.out;
-    const InsightsEngine engine(
-        window(*session, days, run.calendar), settings.targetLow(), settings.targetHigh(), run.calendar);
+    // The insights screen's own summary, so that the figures, the dashes and the empty state are
+    // the screen's.
+    const InsightsSummary summary = summarizeInsights(window(*session, days, run.calendar), settings.unit(),
+        settings.targetLow(), settings.targetHigh(), run.calendar);
     const auto row = [&out](const QString &name, const QString &value) {
         out << name.leftJustified(16) << value << '\n';
     };
     out << (days ? QStringLiteral("Last %1 days").arg(*days) : QStringLiteral("All readings")) << '\n';
-    row(QStringLiteral("Readings"), QString::number(engine.count()));
-    const std::optional<double> average = engine.average();
-    row(QStringLiteral("Average"), average ? formatGlucose(*average, unit, true) : QStringLiteral("—"));
-    const InsightsEngine::TimeInRange tir = engine.timeInRange();
+    if (!summary.hasFigures) {
+        out << InsightsSummary::emptyText() << '\n';
+        out.flush();
+        return CliApp::Ok;
+    }
+    row(QStringLiteral("Readings"), QString::number(summary.readings));
     row(QStringLiteral("Time in range"),
-        QStringLiteral("%1%   (Low %2% · High %3%)")
-            .arg(InsightsEngine::percent(tir.inRange))
-            .arg(InsightsEngine::percent(tir.low))
-            .arg(InsightsEngine::percent(tir.high)));
-    row(QStringLiteral("Lows"), QString::number(engine.lowCount()));
-    row(QStringLiteral("Highs"), QString::number(engine.highCount()));
-    for (const InsightsEngine::DayPart &part : engine.dayParts())
-        row(part.name, part.average ? formatGlucose(*part.average, unit, false) : QStringLiteral("—"));
-    const auto steadiest = engine.steadiestPart();
-    const auto mostOut = engine.mostOutOfRangePart();
-    if (steadiest && mostOut && steadiest->name != mostOut->name)
-        out << QStringLiteral("Steadiest in the %1; most out-of-range in the %2.")
-                   .arg(steadiest->name.toLower(), mostOut->name.toLower())
-            << '\n';
-    const std::optional<double> spike = engine.mealSpike();
-    row(QStringLiteral("Meal impact"),
-        spike ? (*spike >= 0 ? QStringLiteral("+") : QString()) + formatGlucose(std::abs(*spike), unit, true)
-              : QStringLiteral("Tag readings as “Before meal” and “After meal” to see your typical spike."));
+        QStringList { summary.lowLegend, summary.inRangeLegend, summary.highLegend }.join(
+            QStringLiteral(" · ")));
+    for (const InsightsSummary::DayPartTile &part : summary.dayParts)
+        row(part.name, part.value);
+    if (!summary.timeOfDaySentence.isEmpty())
+        out << summary.timeOfDaySentence << '\n';
+    if (summary.hasMealImpact) {
+        row(QStringLiteral("Meal impact"), summary.mealImpactValue);
+        row(QString(), summary.mealImpactNote);
+    } else {
+        row(QStringLiteral("Meal impact"), summary.mealImpactNote);
+    }
+    row(QStringLiteral("Average"), summary.average);
+    row(QStringLiteral("Lows"), summary.lows);
+    row(QStringLiteral("Highs"), summary.highs);
     out.flush();
     return CliApp::Ok;
 }

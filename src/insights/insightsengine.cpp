@@ -241,39 +241,43 @@ QList<InsightsEngine::DayPart> InsightsEngine::dayParts() const
     return parts;
 }
 
-QList<InsightsEngine::DayPart> InsightsEngine::partsWithAverage() const
+// The first part with readings whose average's distance from the middle of the target range no
+// later part beats.
+std::optional<InsightsEngine::DayPart> InsightsEngine::partByDistanceFromMiddle(
+    const QList<DayPart> &parts, bool nearest) const
 {
-    QList<DayPart> parts = dayParts();
-    parts.removeIf([](const DayPart &p) { return !p.average.has_value(); });
-    return parts;
-}
-
-// The first part whose average's distance from the middle of the target range no later part beats.
-std::optional<InsightsEngine::DayPart> InsightsEngine::partByDistanceFromMiddle(bool nearest) const
-{
-    const QList<DayPart> parts = partsWithAverage();
-    if (parts.isEmpty())
-        return std::nullopt;
     const double mid = (m_targetLow + m_targetHigh) * 0.5;
     const auto distance = [mid](const DayPart &p) { return std::abs(*p.average - mid); };
-    qsizetype best = 0;
-    for (qsizetype i = 1; i < parts.size(); ++i) {
-        const bool beats = nearest ? distance(parts[i]) < distance(parts[best])
-                                   : distance(parts[best]) < distance(parts[i]);
+    const DayPart *best = nullptr;
+    for (const DayPart &part : parts) {
+        if (!part.average)
+            continue;
+        const bool beats
+            = !best || (nearest ? distance(part) < distance(*best) : distance(*best) < distance(part));
         if (beats)
-            best = i;
+            best = &part;
     }
-    return parts[best];
+    return best ? std::optional<DayPart>(*best) : std::nullopt;
 }
 
 std::optional<InsightsEngine::DayPart> InsightsEngine::steadiestPart() const
 {
-    return partByDistanceFromMiddle(true);
+    return steadiestOf(dayParts());
 }
 
 std::optional<InsightsEngine::DayPart> InsightsEngine::mostOutOfRangePart() const
 {
-    return partByDistanceFromMiddle(false);
+    return mostOutOfRangeOf(dayParts());
+}
+
+std::optional<InsightsEngine::DayPart> InsightsEngine::steadiestOf(const QList<DayPart> &parts) const
+{
+    return partByDistanceFromMiddle(parts, true);
+}
+
+std::optional<InsightsEngine::DayPart> InsightsEngine::mostOutOfRangeOf(const QList<DayPart> &parts) const
+{
+    return partByDistanceFromMiddle(parts, false);
 }
 
 int InsightsEngine::percent(double fraction)

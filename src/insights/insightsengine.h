@@ -90,6 +90,10 @@ public:
     // Average closest to / farthest from the middle of the target range; ties go to the earlier part.
     [[nodiscard]] std::optional<DayPart> steadiestPart() const;
     [[nodiscard]] std::optional<DayPart> mostOutOfRangePart() const;
+    // The same choices among parts this engine's dayParts() already returned, for a caller that
+    // shows the parts too and need not walk the readings twice more.
+    [[nodiscard]] std::optional<DayPart> steadiestOf(const QList<DayPart> &parts) const;
+    [[nodiscard]] std::optional<DayPart> mostOutOfRangeOf(const QList<DayPart> &parts) const;
     // Mean of after-meal values minus mean of before-meal values; absent unless both exist.
     [[nodiscard]] std::optional<double> mealSpike() const;
 
@@ -99,8 +103,8 @@ public:
     [[nodiscard]] static int percent(double fraction);
 
 private:
-    [[nodiscard]] QList<DayPart> partsWithAverage() const;
-    [[nodiscard]] std::optional<DayPart> partByDistanceFromMiddle(bool nearest) const;
+    [[nodiscard]] std::optional<DayPart> partByDistanceFromMiddle(
+        const QList<DayPart> &parts, bool nearest) const;
 
     QList<GlucoseReading> m_owner;
     std::span<const GlucoseReading> m_readings;

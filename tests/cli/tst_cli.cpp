@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Last 7 days"));
         QVERIFY(lines.contains(QStringLiteral("Readings        3")));
         QVERIFY(lines.contains(QStringLiteral("Average         127 mg/dL")));
-        QVERIFY(lines.contains(QStringLiteral("Time in range   33%   (Low 33% · High 33%)")));
+        QVERIFY(lines.contains(QStringLiteral("Time in range   Low 33% · In range 33% · High 33%")));
         QVERIFY(lines.contains(QStringLiteral("Lows            1")));
         QVERIFY(lines.contains(QStringLiteral("Highs           1")));
         QVERIFY(lines.contains(QStringLiteral("Meal impact     +140 mg/dL")));
@@ -314,6 +314,9 @@ private slots:
         QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 110.0);
         const Result r = profile.run({ "list" });
         QCOMPARE(r.out.count(QStringLiteral("  6.1 mmol/L  ")), 2);
+        // Two readings are too few for figures; a third brings them, in the settings' unit.
+        QVERIFY(!profile.run({ "stats" }).out.contains(QStringLiteral("Average")));
+        QCOMPARE(profile.run({ "add", "6.1" }).code, 0);
         QVERIFY(profile.run({ "stats" }).out.contains(QStringLiteral("Average         6.1 mmol/L\n")));
     }
 
@@ -446,7 +449,9 @@ private slots:
     {
         QFETCH(QString, damage);
         const Profile profile;
-        QCOMPARE(profile.run({ "add", "142", "--at", "2024-08-05T15:07" }).code, 0);
+        // Three readings: the fewest that stats shows figures for.
+        for (const char *time : { "2024-08-05T15:07", "2024-08-05T16:07", "2024-08-05T17:07" })
+            QCOMPARE(profile.run({ "add", "142", "--at", time }).code, 0);
         const QString settings = profile.data() + QStringLiteral("/tivanel/defaults.sqlite");
         QFile::remove(settings);
         if (damage == QLatin1String("garbage")) {
@@ -488,7 +493,7 @@ private slots:
                                           .arg(writing.first(), settings)),
                 qPrintable(r.err));
         }
-        QCOMPARE(profile.run({ "list" }).out.count(QLatin1Char('\n')), 1); // nothing was added
+        QCOMPARE(profile.run({ "list" }).out.count(QLatin1Char('\n')), 3); // nothing was added
         if (!before.isEmpty())
             QCOMPARE(fileBytes(settings), before);
     }

@@ -269,6 +269,12 @@ private slots:
         const InsightsEngine engine(readings, defaultTargetLow, defaultTargetHigh, m_calendar);
         QCOMPARE(engine.steadiestPart()->name, steadiest);
         QCOMPARE(engine.mostOutOfRangePart()->name, mostOut);
+        // Chosen among parts already computed, the same parts with the same averages.
+        const QList<InsightsEngine::DayPart> parts = engine.dayParts();
+        const auto fromParts = engine.steadiestOf(parts);
+        QCOMPARE(fromParts->name, steadiest);
+        QCOMPARE(fromParts->average, partAverage(parts, steadiest));
+        QCOMPARE(engine.mostOutOfRangeOf(parts)->name, mostOut);
     }
 
     void mealSpike_data()

@@ -1,0 +1,385 @@
+// The Insights tab as drawn inside the main tabs, over the demo readings on a fixed clock: the
+// measures that give it its look in light and dark, the empty state, and the keyboard. With
+// TIVANEL_SCREENS_DIR set, every state is also written there as a PNG to look at.
+
+#include "app/qmlmodules.h"
+#include "data/appsettings.h"
+#include "data/demoseed.h"
+#include "data/readingsmodel.h"
+#include "fixedappearance.h"
+#include "health/healthkitmanager.h"
+#include "platform/fonts.h"
+#include "readings.h"
+#include "testservices.h"
+#include "ui/appcontext.h"
+#include "ui/appqml.h"
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QTimeZone newYork("America/New_York");
+
+// The same demo readings on every run.
+class SeededRandom final : public RandomSource
+{
+public:
+    double uniformReal(double low, double high) override
+    {
+        return low + m_random.generateDouble() * (high - low);
+    }
+    int uniformInt(int low, int high) override
+    {
+        return int(m_random.bounded(qint64(low), qint64(high) + 1));
+    }
+
+private:
+    QRandomGenerator m_random { 14 };
+};
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> findItems(QQuickItem *root, const QString &prefix)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    if (root->objectName().startsWith(prefix))
+        out.append(root);
+    for (QQuickItem *child : root->childItems())
+        out += findItems(child, prefix);
+    return out;
+}
+
+QRectF rectIn(QQuickItem *item, QQuickItem *reference)
+{
+    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
+}
+
+QString accessibleName(QObject *item)
+{
+    QObject *attached = nullptr;
+    for (QObject *child : item->children()) {
+        if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
+            attached = child;
+    }
+    return attached ? attached->property("name").toString() : QString();
+}
+
+} // namespace
+
+class TestInsightsScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A Tuesday afternoon, so that the pictures never change.
+    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork) };
+    UnavailableHealthStore m_healthStore;
+    HealthKitManager m_health { m_healthStore };
+    FixedAppearance m_appearance { false };
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<Theme> m_theme;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_main = nullptr;
+    QList<GlucoseReading> m_demo;
+
+    QObject *controller() const { return m_main->property("controller").value<QObject *>(); }
+    QQuickItem *view() const { return m_main->property("tabContent").value<QQuickItem *>(); }
+    QObject *model() const { return view()->property("model").value<QObject *>(); }
+    QQuickItem *item(const char *name) const { return findItem(view(), QLatin1String(name)); }
+
+    // Waits until animations are over: the window draws the same picture for 150 ms on end.
+    bool settle()
+    {
+        QImage last = m_window->grabWindow();
+        QElapsedTimer sameSince;
+        sameSince.start();
+        return QTest::qWaitFor(
+            [&] {
+                const QImage now = m_window->grabWindow();
+                if (now != last) {
+                    last = now;
+                    sameSince.restart();
+                }
+                return sameSince.elapsed() >= 150;
+            },
+            10000);
+    }
+
+    void shoot(const QString &name)
+    {
+        const QImage image = m_window->grabWindow();
+        QVERIFY(!image.isNull());
+        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
+    }
+
+    void setDark(bool dark)
+    {
+        m_appearance.setPrefersDark(dark);
+        QCOMPARE(m_theme->dark(), dark);
+    }
+
+    // The Insights tab built anew, as a tap on its tab item does.
+    void showInsights()
+    {
+        QMetaObject::invokeMethod(controller(), "selectTab", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(controller(), "selectTab", Q_ARG(int, 2));
+        QVERIFY(view());
+        QCOMPARE(view()->objectName(), QStringLiteral("insightsView"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        Fonts::load();
+        QVERIFY(m_services.store);
+        m_services.settings.setHasCompletedOnboarding(true);
+        SeededRandom random;
+        QProcessEnvironment demo;
+        demo.insert(QStringLiteral("SEED_DEMO"), QStringLiteral("1"));
+        QVERIFY(seedDemoData(m_services.readings, m_services.calendar, random, demo) > 100);
+        m_demo = m_services.readings.readings();
+
+        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
+        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
+        registerAppSingletons(m_context.get(), m_theme.get());
+
+        m_engine = std::make_unique<QQmlEngine>();
+        addTivanelImportPath(*m_engine);
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
+            QUrl());
+        m_main = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(m_main, qPrintable(component.errorString()));
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(390, 844);
+        m_window->setColor(Qt::black);
+        m_main->setParentItem(m_window->contentItem());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_main;
+        m_window.reset();
+        m_engine.reset();
+    }
+
+    // The Part's measures: 16 points in from the sides and between the blocks, the title 16
+    // points down, the bar 14 high, four equal tiles 12 apart, dividers 40 high.
+    void cards_data()
+    {
+        QTest::addColumn<int>("range");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("week-light") << 0 << false;
+        QTest::newRow("week-dark") << 0 << true;
+        QTest::newRow("month-light") << 1 << false;
+        QTest::newRow("month-dark") << 1 << true;
+        QTest::newRow("90days-light") << 2 << false;
+        QTest::newRow("90days-dark") << 2 << true;
+    }
+    void cards()
+    {
+        QFETCH(int, range);
+        QFETCH(bool, dark);
+        setDark(dark);
+        showInsights();
+        QCOMPARE(model()->property("range").toInt(), 0); // a fresh screen starts at Week
+        QVERIFY(settle()); // laid out before a segment is clicked
+        if (range > 0) {
+            QQuickItem *segment = item(range == 1 ? "rangeMonth" : "range90 days");
+            QVERIFY(segment);
+            QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+                segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
+        }
+        QCOMPARE(model()->property("range").toInt(), range);
+        QVERIFY(settle());
+        QVERIFY(model()->property("hasFigures").toBool());
+
+        const qreal width = view()->width();
+        QQuickItem *title = item("insightsTitle");
+        QCOMPARE(rectIn(title, view()).topLeft(), QPointF(16, 16));
+        QCOMPARE(title->property("font").value<QFont>().pixelSize(), 28);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("Insights"));
+
+        QQuickItem *previous = item("rangeSwitch");
+        QCOMPARE(rectIn(previous, view()).top(), rectIn(title, view()).bottom() + 16);
+        for (const char *name :
+            { "timeInRangeCard", "dayPartsCard", "mealImpactCard", "summaryCard", "reportRow" }) {
+            QQuickItem *block = item(name);
+            QVERIFY2(block && block->isVisible(), name);
+            const QRectF r = rectIn(block, view());
+            QCOMPARE(r.left(), 16.0);
+            QCOMPARE(r.width(), width - 32);
+            QCOMPARE(r.top(), rectIn(previous, view()).bottom() + 16);
+            previous = block;
+        }
+        QVERIFY(!item("insightsEmpty")->isVisible());
+        QVERIFY(!item("insightsLoading")->isVisible());
+
+        // The bar spans the card inside its padding.
+        const QRectF bar = rectIn(item("rangeBar"), view());
+        QCOMPARE(bar.height(), 14.0);
+        QCOMPARE(bar.width(), width - 32 - 40);
+
+        const QList<QQuickItem *> tiles = findItems(item("dayPartTiles"), QStringLiteral("dayPart"));
+        QCOMPARE(tiles.size(), 5); // the row and its four tiles
+        QList<QRectF> tileRects;
+        for (QQuickItem *tile : tiles) {
+            if (tile != item("dayPartTiles"))
+                tileRects.append(rectIn(tile, view()));
+        }
+        QCOMPARE(tileRects.size(), 4);
+        // The layout snaps to whole points, so equal shares may differ by one.
+        for (qsizetype i = 1; i < 4; ++i) {
+            QVERIFY(std::abs(tileRects[i].width() - tileRects[0].width()) <= 1);
+            QCOMPARE(tileRects[i].left(), tileRects[i - 1].right() + 12);
+        }
+        QCOMPARE(tileRects[3].right(), bar.right());
+
+        QQuickItem *mealValue = item("mealImpactValue");
+        QCOMPARE(mealValue->isVisible(), model()->property("hasMealImpact").toBool());
+        QCOMPARE(mealValue->property("color").value<QColor>(),
+            model()->property("mealImpactHigh").toBool() ? m_theme->statusHigh() : m_theme->textPrimary());
+        QCOMPARE(mealValue->property("font").value<QFont>().pixelSize(), 22);
+
+        // The report row: named by its text, 16 points of padding around its content.
+        QQuickItem *report = item("reportRow");
+        QCOMPARE(accessibleName(report), QStringLiteral("Export doctor report"));
+        QCOMPARE(report->property("padding").toReal(), 16.0);
+        QCOMPARE(report->height(), report->property("implicitContentHeight").toReal() + 32);
+        QVERIFY(report->height() >= 44);
+        // The chevron at the trailing edge, 16 points in.
+        QQuickItem *chevron = item("reportChevron");
+        QCOMPARE(rectIn(chevron, report).right(), report->width() - 16);
+
+        shoot(QStringLiteral("insights-") + QTest::currentDataTag());
+    }
+
+    // Two readings in the window: the empty state 24 points below the usual gap, no cards and no
+    // report row; a third brings every card back.
+    void emptyState_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void emptyState()
+    {
+        QFETCH(bool, dark);
+        setDark(dark);
+        QVERIFY(m_services.readings.removeAll());
+        const QDateTime now = m_services.calendar.now();
+        QVERIFY(m_services.readings.insert(makeReading(112, now.addSecs(-3600))));
+        QVERIFY(m_services.readings.insert(makeReading(164, now.addDays(-2))));
+        showInsights();
+        QVERIFY(settle());
+
+        QQuickItem *empty = item("insightsEmpty");
+        QVERIFY(empty->isVisible());
+        QCOMPARE(rectIn(empty, view()).top(), rectIn(item("rangeSwitch"), view()).bottom() + 16 + 24);
+        QCOMPARE(empty->property("message").toString(),
+            QStringLiteral(
+                "Log a few more readings and your patterns will appear here (we need at least 3)."));
+        QVERIFY(!empty->property("showsButton").toBool());
+        for (const char *name :
+            { "timeInRangeCard", "dayPartsCard", "mealImpactCard", "summaryCard", "reportRow" })
+            QVERIFY2(!item(name)->isVisible(), name);
+        shoot(QStringLiteral("insights-empty-") + QTest::currentDataTag());
+
+        QVERIFY(m_services.readings.insert(makeReading(98, now.addDays(-3))));
+        QVERIFY(item("reportRow")->isVisible());
+        QVERIFY(!empty->isVisible());
+
+        QVERIFY(m_services.readings.removeAll());
+        QVERIFY(m_services.readings.insert(m_demo));
+    }
+
+    // Tab reaches the three segments and the report row in reading order, then the tab bar; Space
+    // chooses a segment; Enter on the report row opens the report sheet, and focus comes back to
+    // the row when it closes. In a short window the row scrolls clear of the tab bar first.
+    void keyboard()
+    {
+        setDark(false);
+        m_window->resize(390, 600);
+        m_main->setSize(QSizeF(390, 600));
+        showInsights();
+        QVERIFY(settle());
+        auto *flick = view();
+        QCOMPARE(flick->property("contentY").toReal(), 0.0);
+        QCOMPARE(accessibleName(item("rangeSwitch")), QStringLiteral("Time window"));
+        QVERIFY(accessibleName(item("rangeBar")).startsWith(QStringLiteral("Time in range: Low ")));
+
+        m_window->contentItem()->forceActiveFocus();
+        QStringList order;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(m_window.get(), Qt::Key_Tab);
+            order.append(m_window->activeFocusItem()->objectName());
+        }
+        QCOMPARE(order, (QStringList { "rangeWeek", "rangeMonth", "range90 days", "reportRow", "tab0" }));
+
+        QTest::keyClick(m_window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(m_window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("range90 days"));
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QCOMPARE(model()->property("range").toInt(), 2);
+        QTest::keyClick(m_window.get(), Qt::Key_Left);
+        QCOMPARE(model()->property("range").toInt(), 1);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("rangeMonth"));
+
+        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QQuickItem *report = item("reportRow");
+        QCOMPARE(m_window->activeFocusItem(), report);
+        QVERIFY(report->property("visualFocus").toBool());
+        // Scrolled at once so that the row sits above the tab bar's room.
+        QVERIFY(rectIn(report, flick).bottom() <= flick->height() - 90);
+        QVERIFY(flick->property("contentY").toReal() > 0);
+        QVERIFY(rectIn(report, flick).top() >= 0);
+
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QVERIFY(controller()->property("showReport").toBool());
+        auto *sheet = findItem(m_main, QStringLiteral("reportSheet"));
+        QTRY_VERIFY(sheet->property("content").value<QQuickItem *>());
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QVERIFY(!controller()->property("showReport").toBool());
+        QTRY_COMPARE(m_window->activeFocusItem(), report);
+
+        m_window->resize(390, 844);
+        m_main->setSize(QSizeF(390, 844));
+    }
+};
+
+QTEST_MAIN(TestInsightsScreen)
+#include "tst_insightsscreen.moc"
