@@ -110,8 +110,11 @@ FocusScope {
 
     // Keeps the focused control clear of the footer and the edges, with a little room around it.
     readonly property Item focusedItem: Window.activeFocusItem
-    // Later, once the layout has placed what just appeared (the details opening).
-    onFocusedItemChanged: revealLater.restart()
+    // At once, and again once the layout has placed what just appeared (the details opening).
+    onFocusedItemChanged: {
+        reveal(focusedItem)
+        revealLater.restart()
+    }
     Timer {
         id: revealLater
         interval: 0
