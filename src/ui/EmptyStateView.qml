@@ -1,6 +1,5 @@
 import QtQuick
 import Tivanel.Ui
-import QtQuick.Templates as T
 
 // What a screen shows when it has nothing to show: the dotted wave, a message and, when both a
 // call to action and its action are given, a text button.
@@ -44,10 +43,11 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
-        T.AbstractButton {
+        ButtonBase {
             objectName: "emptyStateButton"
             visible: empty.showsButton
             anchors.horizontalCenter: parent.horizontalCenter
+            text: empty.cta
             implicitWidth: implicitContentWidth + 16
             implicitHeight: implicitContentHeight + 12
             opacity: down ? 0.6 : 1
