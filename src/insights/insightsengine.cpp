@@ -151,8 +151,13 @@ LoggingStreak loggingStreak(std::span<const GlucoseReading> newestFirst, const C
         return QDate::fromJulianDay(day + julianDayOf1970).startOfDay(zone);
     };
     // The first index from `from` on whose day is before `day`, or n. Days never grow along the
-    // list; probing 1, 2, 4, ... ahead finds the next day's first reading in a few steps.
-    const auto firstBefore = [&](size_t from, qint64 day) {
+    // list. Days tend to hold as many readings as the day before, so the search looks there first
+    // (two neighbouring readings, one cache line in a list too big for the cache) and otherwise
+    // probes 1, 2, 4, ... ahead and halves the last step.
+    const auto firstBefore = [&](size_t from, qint64 day, size_t guess) {
+        if (guess > 0 && from + guess <= n && dayOf(from + guess - 1) >= day
+            && (from + guess == n || dayOf(from + guess) < day))
+            return from + guess;
         size_t lo = from; // every index below lo is on `day` or later
         size_t probe = from;
         size_t step = 1;
@@ -173,14 +178,17 @@ LoggingStreak loggingStreak(std::span<const GlucoseReading> newestFirst, const C
     };
 
     const qint64 today = clock.dayNumber(calendar.now());
-    size_t at = firstBefore(0, today + 1); // readings dated after today are skipped
+    size_t at = firstBefore(0, today + 1, 0); // readings dated after today are skipped
     if (at == n || dayOf(at) < today - 1)
         return { 0, startOf(today - 1) };
     qint64 day = dayOf(at);
     int days = 0;
+    size_t lastCount = 0;
     for (;;) {
         ++days;
-        at = firstBefore(at, day);
+        const size_t next = firstBefore(at, day, lastCount);
+        lastCount = next - at;
+        at = next;
         if (at == n || dayOf(at) != day - 1)
             return { days, startOf(day - 1) };
         --day;
