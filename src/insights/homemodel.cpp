@@ -40,7 +40,7 @@ void HomeModel::setContext(AppContext *context)
             connect(readings, &ReadingsModel::readingsChanged, this, &HomeModel::refresh);
             // A streak that reaches into readings still loading shows once they are there.
             connect(readings, &ReadingsModel::coverageChanged, this, [this] {
-                if (m_figures.streak > 0 && !m_figures.showsStreak)
+                if (m_streakPending)
                     refresh();
             });
         }
@@ -104,7 +104,9 @@ void HomeModel::refresh()
 
         const LoggingStreak streak = loggingStreak(all, calendar);
         f.streak = streak.days;
-        f.showsStreak = streak.days >= 1 && readings && readings->covers(streak.endedBy);
+        const bool counted = !readings || readings->covers(streak.endedBy);
+        m_streakPending = !counted;
+        f.showsStreak = streak.days >= 1 && counted;
         if (streak.days >= 1) {
             f.streakText = streak.days == 1 ? tr("%1 day").arg(1) : tr("%1 days").arg(streak.days);
             f.streakAccessibleName = tr("Logging streak, %1").arg(f.streakText);

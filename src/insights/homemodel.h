@@ -118,6 +118,7 @@ private:
 
     QPointer<AppContext> m_context;
     Figures m_figures;
+    bool m_streakPending = false; // the streak reaches into readings still loading
     LogEntryListModel m_recent;
     QByteArray m_formattersZone;
     QString m_formattersLocale;
