@@ -5,10 +5,12 @@
 #include "data/readingstore.h"
 #include "health/healthkitmanager.h"
 #include "platform/calendarservice.h"
+#include "platform/calendarwatch.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
+#include "platform/timezonesource.h"
 #include "reminders/reminderscheduler.h"
 #include "ui/appcontext.h"
 #include "ui/theme.h"
@@ -79,6 +81,12 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     if (!m_groupSuite)
         qCWarning(lcShell) << "shared suite unavailable:" << error;
     m_calendar = std::make_unique<SystemCalendar>();
+    // Midnight, a new time zone and the user's return to the window ask the screens to look again.
+    // The system bus is joined a second after start, out of the first frame's way.
+    auto zones = std::make_unique<TimedateZoneSource>();
+    QTimer::singleShot(1000, zones.get(), [source = zones.get()] { source->listen(); });
+    m_timeZones = std::move(zones);
+    m_calendarWatch = std::make_unique<CalendarWatch>(*m_calendar, m_timeZones.get());
     m_haptics = std::make_unique<NullHaptics>();
     m_reloader = std::make_unique<MarkerWidgetReloader>();
     m_snapshotWriter = std::make_unique<SnapshotWriter>(m_groupSuite.get(), *m_reloader);
@@ -88,6 +96,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     services.readings = m_readings.get();
     services.health = m_health.get();
     services.calendar = m_calendar.get();
+    services.calendarWatch = m_calendarWatch.get();
     services.haptics = m_haptics.get();
     services.defaults = m_defaults.get();
     services.notifications = m_notifications.get();

@@ -8,6 +8,7 @@
 class AppContext;
 class AppSettings;
 class CalendarService;
+class CalendarWatch;
 class Haptics;
 class HealthKitManager;
 class HealthStore;
@@ -18,6 +19,7 @@ class ReadingsModel;
 class SnapshotWriter;
 class SystemAppearance;
 class Theme;
+class TimeZoneSource;
 class WidgetReloader;
 
 // What the user sees when the reading store cannot be opened at start.
@@ -77,6 +79,8 @@ private:
     std::unique_ptr<ReadingStore> m_store;
     std::unique_ptr<ReadingsModel> m_readings;
     std::unique_ptr<CalendarService> m_calendar;
+    std::unique_ptr<TimeZoneSource> m_timeZones;
+    std::unique_ptr<CalendarWatch> m_calendarWatch;
     std::unique_ptr<Haptics> m_haptics;
     DesktopUrlOpener m_urls;
     std::unique_ptr<WidgetReloader> m_reloader;

@@ -133,7 +133,173 @@ QPainterPath trimmed(const QPainterPath &path, double fraction)
     return out;
 }
 
+QList<QPointF> trimmedPositions(const QList<QPointF> &positions, double fraction)
+{
+    if (fraction >= 1 || positions.size() < 2)
+        return fraction > 0 ? positions : QList<QPointF>();
+    if (fraction <= 0)
+        return {};
+    double total = 0;
+    for (qsizetype i = 1; i < positions.size(); ++i)
+        total += QLineF(positions[i - 1], positions[i]).length();
+    double remaining = total * fraction;
+    QList<QPointF> out { positions.first() };
+    for (qsizetype i = 1; i < positions.size(); ++i) {
+        const QLineF segment(positions[i - 1], positions[i]);
+        const double len = segment.length();
+        if (len >= remaining) {
+            out.append(len > 0 ? segment.pointAt(remaining / len) : positions[i]);
+            return out;
+        }
+        out.append(positions[i]);
+        remaining -= len;
+    }
+    return out;
+}
+
+bool isDense(qsizetype count, double width, double pixel)
+{
+    // Two points or more to a column on average; below that each segment is drawn as it is.
+    return pixel > 0 && double(count - 1) > 2 * width / pixel;
+}
+
+Envelope envelope(const QList<QPointF> &positions, double pixel)
+{
+    Envelope e;
+    const qsizetype n = positions.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const double column = std::floor(positions[i].x() / pixel);
+        double top = positions[i].y();
+        double bottom = top;
+        // The segment that arrives from the column before ends here.
+        if (i > 0) {
+            top = std::min(top, positions[i - 1].y());
+            bottom = std::max(bottom, positions[i - 1].y());
+        }
+        qsizetype j = i;
+        while (j < n && std::floor(positions[j].x() / pixel) == column) {
+            top = std::min(top, positions[j].y());
+            bottom = std::max(bottom, positions[j].y());
+            ++j;
+        }
+        e.x.append((column + 0.5) * pixel);
+        e.top.append(top);
+        e.bottom.append(bottom);
+        i = j;
+    }
+    if (!e.x.isEmpty()) {
+        // The first and last points are the line's ends, not a column's middle.
+        e.x.first() = positions.first().x();
+        e.x.last() = positions.last().x();
+    }
+    return e;
+}
+
+QPolygonF denseLine(const Envelope &e, double halfWidth)
+{
+    QPolygonF band;
+    const qsizetype n = e.x.size();
+    if (n == 0)
+        return band;
+    band.reserve(2 * n + 4);
+    band.append(QPointF(e.x.first() - halfWidth, e.top.first() - halfWidth));
+    for (qsizetype i = 0; i < n; ++i)
+        band.append(QPointF(e.x[i], e.top[i] - halfWidth));
+    band.append(QPointF(e.x.last() + halfWidth, e.top.last() - halfWidth));
+    band.append(QPointF(e.x.last() + halfWidth, e.bottom.last() + halfWidth));
+    for (qsizetype i = n - 1; i >= 0; --i)
+        band.append(QPointF(e.x[i], e.bottom[i] + halfWidth));
+    band.append(QPointF(e.x.first() - halfWidth, e.bottom.first() + halfWidth));
+    return band;
+}
+
+QPolygonF denseArea(const Envelope &e, double height)
+{
+    QPolygonF area;
+    const qsizetype n = e.x.size();
+    if (n == 0)
+        return area;
+    area.reserve(n + 2);
+    for (qsizetype i = 0; i < n; ++i)
+        area.append(QPointF(e.x[i], e.bottom[i]));
+    area.append(QPointF(e.x.last(), height));
+    area.append(QPointF(e.x.first(), height));
+    return area;
+}
+
 } // namespace ChartGeometry
+
+namespace {
+
+// One dot as drawn (a filled circle ringed in the background colour), rendered once per colour
+// and quarter-pixel offset for charts with more dots than pixel columns, where drawing each circle
+// twice takes far longer than a frame. Drawn at whole pixels, a sprite whose circle sits at the
+// dot's fraction of a pixel puts every dot within an eighth of a pixel of its place.
+class DotSprites
+{
+public:
+    static constexpr int phases = 4;
+
+    // Forgets the sprites when the ring colour or the pixel ratio changed.
+    void prepare(const QColor &ring, qreal devicePixelRatio)
+    {
+        if (ring == m_ring && devicePixelRatio == m_dpr)
+            return;
+        m_ring = ring;
+        m_dpr = devicePixelRatio;
+        for (QImage &sprite : m_sprites)
+            sprite = QImage();
+    }
+
+    // Draws the dot of `status` centred on `centre` (in the painter's units).
+    void draw(QPainter *painter, const QPointF &centre, RangeStatus status)
+    {
+        const double extent = GlucoseLineChart::dotDiameter / 2 + GlucoseLineChart::ringWidth;
+        // Where the sprite's corner goes in device pixels, to the nearest quarter: the whole
+        // pixels place the image, the quarters pick the sprite drawn that far into its pixel.
+        const QPointF corner = (centre - QPointF(extent, extent)) * m_dpr;
+        const double x = std::round(corner.x() * phases) / phases;
+        const double y = std::round(corner.y() * phases) / phases;
+        const double left = std::floor(x);
+        const double top = std::floor(y);
+        const QImage &sprite = spriteFor(status, int((x - left) * phases), int((y - top) * phases));
+        painter->drawImage(QPointF(left / m_dpr, top / m_dpr), sprite);
+    }
+
+private:
+    const QImage &spriteFor(RangeStatus status, int phaseX, int phaseY)
+    {
+        QImage &sprite = m_sprites[(int(status) * phases + phaseX) * phases + phaseY];
+        if (!sprite.isNull())
+            return sprite;
+        const double r = GlucoseLineChart::dotDiameter / 2;
+        const double extent = r + GlucoseLineChart::ringWidth;
+        const int side = int(std::ceil(2 * extent * m_dpr)) + 1;
+        sprite = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        sprite.setDevicePixelRatio(m_dpr);
+        sprite.fill(Qt::transparent);
+        QPainter p(&sprite);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const QPointF centre = QPointF(extent, extent) + QPointF(phaseX, phaseY) / (phases * m_dpr);
+        const QColor fill = status == RangeStatus::low ? GlucoseLineChart::lowColor
+            : status == RangeStatus::high              ? GlucoseLineChart::highColor
+                                                       : GlucoseLineChart::inRangeColor;
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        p.drawEllipse(centre, r, r);
+        p.setPen(QPen(m_ring, GlucoseLineChart::ringWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(centre, r, r);
+        return sprite;
+    }
+
+    QColor m_ring;
+    qreal m_dpr = 0;
+    QImage m_sprites[3 * phases * phases];
+};
+
+} // namespace
 
 // The line, the area and the dots, painted a little larger than the chart so that the dots
 // and the round caps on its edges are not cut in half.
@@ -167,8 +333,15 @@ public:
         if (positions.size() < 2)
             return;
 
-        const QPainterPath area = ChartGeometry::areaPath(positions, h);
-        const QRectF areaBounds = area.boundingRect();
+        if (m_chart->drawsEveryPoint())
+            paintEach(painter, values, positions, h);
+        else
+            paintFast(painter, values, positions, h);
+    }
+
+private:
+    static QLinearGradient areaGradient(const QRectF &areaBounds)
+    {
         QLinearGradient areaFill(0, areaBounds.top(), 0, areaBounds.bottom());
         QColor top = GlucoseLineChart::accentColor;
         top.setAlphaF(0.28f);
@@ -176,16 +349,28 @@ public:
         bottom.setAlphaF(0);
         areaFill.setColorAt(0, top);
         areaFill.setColorAt(1, bottom);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(areaFill);
-        painter->drawPath(area);
+        return areaFill;
+    }
 
-        const QPainterPath line = ChartGeometry::linePath(positions);
-        const QRectF bounds = line.boundingRect();
+    static QLinearGradient lineGradient(const QRectF &bounds)
+    {
         QLinearGradient stroke(bounds.topLeft(), bounds.bottomRight());
         stroke.setColorAt(0, GlucoseLineChart::gradientStart);
         stroke.setColorAt(1, GlucoseLineChart::gradientEnd);
-        QPen pen(QBrush(stroke), GlucoseLineChart::lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        return stroke;
+    }
+
+    // Every segment stroked and every dot drawn as it is: the picture the fast way must match.
+    void paintEach(QPainter *painter, const QList<double> &values, const QList<QPointF> &positions, double h)
+    {
+        const QPainterPath area = ChartGeometry::areaPath(positions, h);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(areaGradient(area.boundingRect()));
+        painter->drawPath(area);
+
+        const QPainterPath line = ChartGeometry::linePath(positions);
+        QPen pen(QBrush(lineGradient(line.boundingRect())), GlucoseLineChart::lineWidth, Qt::SolidLine,
+            Qt::RoundCap, Qt::RoundJoin);
         pen.setMiterLimit(10);
         painter->setBrush(Qt::NoBrush);
         painter->setPen(pen);
@@ -207,8 +392,60 @@ public:
         }
     }
 
+    // The same picture in a fraction of the time: the line as a polyline cut where the reveal has
+    // reached (its segments are straight), or, with more points than pixel columns, the area and
+    // the line from their envelopes; the dots from drawn sprites.
+    void paintFast(QPainter *painter, const QList<double> &values, const QList<QPointF> &positions, double h)
+    {
+        const double pixel = 1 / painter->device()->devicePixelRatioF();
+        const bool dense = ChartGeometry::isDense(positions.size(), m_chart->width(), pixel);
+        const ChartGeometry::Envelope whole
+            = dense ? ChartGeometry::envelope(positions, pixel) : ChartGeometry::Envelope();
+        QPolygonF area;
+        if (dense) {
+            area = ChartGeometry::denseArea(whole, h);
+        } else {
+            area = QPolygonF(positions);
+            area << QPointF(positions.last().x(), h) << QPointF(positions.first().x(), h);
+        }
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(areaGradient(area.boundingRect()));
+        painter->drawPolygon(area);
+
+        const QList<QPointF> shown = m_chart->animate()
+            ? ChartGeometry::trimmedPositions(positions, m_chart->progress())
+            : positions;
+        if (shown.size() >= 2) {
+            // The gradient spans the whole line, as it does while the line is revealed.
+            const QRectF bounds = QPolygonF(positions).boundingRect();
+            if (dense) {
+                painter->setBrush(lineGradient(bounds));
+                painter->drawPolygon(ChartGeometry::denseLine(
+                    shown.size() == positions.size() ? whole : ChartGeometry::envelope(shown, pixel),
+                    GlucoseLineChart::lineWidth / 2));
+            } else {
+                QPen pen(QBrush(lineGradient(bounds)), GlucoseLineChart::lineWidth, Qt::SolidLine,
+                    Qt::RoundCap, Qt::RoundJoin);
+                pen.setMiterLimit(10);
+                painter->setBrush(Qt::NoBrush);
+                painter->setPen(pen);
+                painter->drawPolyline(QPolygonF(shown));
+            }
+        }
+
+        const double opacity = m_chart->dotOpacity();
+        if (opacity <= 0)
+            return;
+        painter->setOpacity(opacity);
+        m_sprites.prepare(m_chart->ringColor(), painter->device()->devicePixelRatioF());
+        for (qsizetype i = 0; i < positions.size(); ++i)
+            m_sprites.draw(
+                painter, positions[i], classify(values[i], m_chart->targetLow(), m_chart->targetHigh()));
+    }
+
 private:
     GlucoseLineChart *m_chart;
+    DotSprites m_sprites;
 };
 
 GlucoseLineChart::GlucoseLineChart(QQuickItem *parent)
@@ -273,6 +510,14 @@ void GlucoseLineChart::setPointsVariant(const QVariantList &points)
         list.append(p);
     }
     setPoints(list);
+}
+
+void GlucoseLineChart::setDrawEveryPoint(bool every)
+{
+    if (m_drawEveryPoint == every)
+        return;
+    m_drawEveryPoint = every;
+    redraw();
 }
 
 void GlucoseLineChart::setTargetLow(double value)

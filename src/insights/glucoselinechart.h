@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QQuickItem>
 #include <QRectF>
 #include <QUuid>
@@ -58,6 +59,28 @@ struct Domain {
 [[nodiscard]] QPainterPath trimmed(const QPainterPath &path, double fraction);
 [[nodiscard]] double length(const QPainterPath &path);
 
+// The positions of a line cut at `fraction` of its length, the cut point last: the same part as
+// trimmed() keeps of linePath(), whose segments are straight.
+[[nodiscard]] QList<QPointF> trimmedPositions(const QList<QPointF> &positions, double fraction);
+
+// A line with more points than pixel columns (`pixel` is a device pixel in chart units) is drawn
+// from its envelope: within a column its stroke covers everything between the highest and the
+// lowest point there, so the band between the two, widened by half the line width, draws the
+// same pixels from a few hundred vertices, where stroking thousands of segments takes far longer
+// than a frame.
+[[nodiscard]] bool isDense(qsizetype count, double width, double pixel);
+struct Envelope {
+    QList<double> x; // column centres, left to right
+    QList<double> top; // smallest y in each column, the neighbours' ends included
+    QList<double> bottom; // largest y
+};
+[[nodiscard]] Envelope envelope(const QList<QPointF> &positions, double pixel);
+// The line's band, closed; `halfWidth` is half the line width, also the reach of its round caps.
+[[nodiscard]] QPolygonF denseLine(const Envelope &envelope, double halfWidth);
+// The area under a dense line, closed along the bottom: its top edge runs along the lowest point
+// of each column, which the band drawn over it covers.
+[[nodiscard]] QPolygonF denseArea(const Envelope &envelope, double height);
+
 } // namespace ChartGeometry
 
 // The app's glucose line: the target band, the area, the gradient line and a ringed dot per
@@ -105,6 +128,10 @@ public:
     void setProgress(double progress);
     [[nodiscard]] QColor ringColor() const { return m_ringColor; }
     void setRingColor(const QColor &color);
+    // A series with more points than pixel columns is drawn from its envelope (see
+    // ChartGeometry::isDense); this draws every segment and dot instead, to compare (slow).
+    [[nodiscard]] bool drawsEveryPoint() const { return m_drawEveryPoint; }
+    void setDrawEveryPoint(bool every);
 
     // What is drawn, in the chart's coordinates, at the current size and progress.
     [[nodiscard]] QList<double> values() const;
@@ -151,6 +178,7 @@ private:
     double m_progress = 0;
     bool m_revealStarted = false;
     QColor m_ringColor = QColor(0xF5, 0xF7, 0xFB);
+    bool m_drawEveryPoint = false;
     QVariantAnimation *m_reveal = nullptr;
     GlucoseChartPlot *m_plot = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "data/readingsmodel.h"
 #include "glucoselinechart.h"
 #include "platform/calendarservice.h"
+#include "platform/calendarwatch.h"
 #include "ui/appcontext.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ void HomeChartModel::setContext(AppContext *context)
             disconnect(m_context->readings(), nullptr, this, nullptr);
         if (m_context->settings())
             disconnect(m_context->settings(), nullptr, this, nullptr);
+        if (m_context->calendarWatch())
+            disconnect(m_context->calendarWatch(), nullptr, this, nullptr);
     }
     m_context = context;
     if (m_context) {
@@ -33,9 +36,14 @@ void HomeChartModel::setContext(AppContext *context)
             });
         }
         if (AppSettings *settings = m_context->settings()) {
+            // The spoken summary names the unit.
+            connect(settings, &AppSettings::unitChanged, this, &HomeChartModel::refresh);
             connect(settings, &AppSettings::targetLowChanged, this, &HomeChartModel::targetsChanged);
             connect(settings, &AppSettings::targetHighChanged, this, &HomeChartModel::targetsChanged);
         }
+        // The window ends now: it moves on with the day, the zone and the user's return.
+        if (CalendarWatch *watch = m_context->calendarWatch())
+            connect(watch, &CalendarWatch::changed, this, &HomeChartModel::refresh);
     }
     emit contextChanged();
     emit targetsChanged();

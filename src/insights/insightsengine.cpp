@@ -138,6 +138,64 @@ std::span<const GlucoseReading> readingsOfLastDays(
 }
 
 // ---------------------------------------------------------------------------------------------
+// Streak
+
+LoggingStreak loggingStreak(std::span<const GlucoseReading> newestFirst, const CalendarService &calendar)
+{
+    const QTimeZone zone = calendar.timeZone();
+    LocalClock clock(zone);
+    const size_t n = newestFirst.size();
+    const auto dayOf = [&](size_t i) { return clock.dayNumber(newestFirst[i].date); };
+    const auto startOf = [&](qint64 day) {
+        constexpr qint64 julianDayOf1970 = 2440588;
+        return QDate::fromJulianDay(day + julianDayOf1970).startOfDay(zone);
+    };
+    // The first index from `from` on whose day is before `day`, or n. Days never grow along the
+    // list. Days tend to hold as many readings as the day before, so the search looks there first
+    // (two neighbouring readings, one cache line in a list too big for the cache) and otherwise
+    // probes 1, 2, 4, ... ahead and halves the last step.
+    const auto firstBefore = [&](size_t from, qint64 day, size_t guess) {
+        if (guess > 0 && from + guess <= n && dayOf(from + guess - 1) >= day
+            && (from + guess == n || dayOf(from + guess) < day))
+            return from + guess;
+        size_t lo = from; // every index below lo is on `day` or later
+        size_t probe = from;
+        size_t step = 1;
+        while (probe < n && dayOf(probe) >= day) {
+            lo = probe + 1;
+            probe = from + step;
+            step *= 2;
+        }
+        size_t hi = std::min(probe, n);
+        while (lo < hi) {
+            const size_t mid = lo + (hi - lo) / 2;
+            if (dayOf(mid) >= day)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        return lo;
+    };
+
+    const qint64 today = clock.dayNumber(calendar.now());
+    size_t at = firstBefore(0, today + 1, 0); // readings dated after today are skipped
+    if (at == n || dayOf(at) < today - 1)
+        return { 0, startOf(today - 1) };
+    qint64 day = dayOf(at);
+    int days = 0;
+    size_t lastCount = 0;
+    for (;;) {
+        ++days;
+        const size_t next = firstBefore(at, day, lastCount);
+        lastCount = next - at;
+        at = next;
+        if (at == n || dayOf(at) != day - 1)
+            return { days, startOf(day - 1) };
+        --day;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // InsightsEngine
 
 bool InsightsEngine::DayPart::contains(int hour) const

@@ -47,6 +47,20 @@ private:
 [[nodiscard]] std::span<const GlucoseReading> readingsOfLastDays(
     std::span<const GlucoseReading> newestFirst, int days, const CalendarService &calendar);
 
+// Consecutive local days with at least one reading, counted back from today, or from yesterday
+// while today has none yet (so a streak still shows on a day not yet logged). Readings dated after
+// today play no part.
+struct LoggingStreak {
+    int days = 0;
+    // The start of the day without readings that ended the count: the count holds for a list
+    // that is complete from then on (see ReadingsModel::covers()).
+    QDateTime endedBy;
+};
+// Walks a newest-first list day by day with a galloping search, so a streak of years costs a few
+// comparisons per day rather than one per reading.
+[[nodiscard]] LoggingStreak loggingStreak(
+    std::span<const GlucoseReading> newestFirst, const CalendarService &calendar);
+
 // The statistics every screen and the report show, over the readings of one window. Values and
 // targets are mg/dL; nothing is converted or rounded here, and nothing is cached between calls.
 class InsightsEngine

@@ -5,9 +5,11 @@
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
 #include <unicode/locid.h>
+#include <unicode/reldatefmt.h>
 #include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
+#include <utility>
 
 namespace {
 
@@ -100,6 +102,67 @@ QString SkeletonFormatter::format(const QDateTime &when) const
 QString SkeletonFormatter::pattern() const
 {
     return d ? d->pattern : QString();
+}
+
+struct RelativeTimeFormatter::Impl {
+    std::unique_ptr<icu::RelativeDateTimeFormatter> format;
+    std::unique_ptr<icu::Calendar> calendar; // moved along by every difference taken
+};
+
+RelativeTimeFormatter::RelativeTimeFormatter(const QString &localeName, const QTimeZone &zone)
+    : d(std::make_unique<Impl>())
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icuLocale(localeName);
+    auto format = std::make_unique<icu::RelativeDateTimeFormatter>(
+        locale, nullptr, UDAT_STYLE_LONG, UDISPCTX_CAPITALIZATION_NONE, status);
+    if (U_FAILURE(status))
+        return;
+    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icuZone(zone), locale, status));
+    if (U_FAILURE(status) || !calendar)
+        return;
+    d->format = std::move(format);
+    d->calendar = std::move(calendar);
+}
+
+RelativeTimeFormatter::~RelativeTimeFormatter() = default;
+RelativeTimeFormatter::RelativeTimeFormatter(RelativeTimeFormatter &&) noexcept = default;
+RelativeTimeFormatter &RelativeTimeFormatter::operator=(RelativeTimeFormatter &&) noexcept = default;
+
+QString RelativeTimeFormatter::format(const QDateTime &when, const QDateTime &relativeTo) const
+{
+    if (!d || !d->format || !when.isValid() || !relativeTo.isValid())
+        return {};
+    // Whole units from `when` up to `relativeTo`, largest first, each difference moving the
+    // calendar on (so 1 day and 3 hours is one day); the first that is not zero names the gap.
+    static constexpr std::pair<UCalendarDateFields, URelativeDateTimeUnit> units[] = {
+        { UCAL_YEAR, UDAT_REL_UNIT_YEAR },
+        { UCAL_MONTH, UDAT_REL_UNIT_MONTH },
+        { UCAL_WEEK_OF_YEAR, UDAT_REL_UNIT_WEEK },
+        { UCAL_DATE, UDAT_REL_UNIT_DAY },
+        { UCAL_HOUR_OF_DAY, UDAT_REL_UNIT_HOUR },
+        { UCAL_MINUTE, UDAT_REL_UNIT_MINUTE },
+        { UCAL_SECOND, UDAT_REL_UNIT_SECOND },
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    d->calendar->setTime(UDate(when.toMSecsSinceEpoch()), status);
+    const UDate target = UDate(relativeTo.toMSecsSinceEpoch());
+    double offset = 0;
+    URelativeDateTimeUnit unit = UDAT_REL_UNIT_SECOND;
+    for (const auto &[field, relativeUnit] : units) {
+        const int32_t difference = d->calendar->fieldDifference(target, field, status);
+        if (U_FAILURE(status))
+            return {};
+        if (difference != 0) {
+            // The difference runs from `when` to `relativeTo`; the text speaks from now.
+            offset = -double(difference);
+            unit = relativeUnit;
+            break;
+        }
+    }
+    icu::UnicodeString out;
+    d->format->format(offset, unit, out, status);
+    return U_SUCCESS(status) ? fromUnicode(out) : QString();
 }
 
 QDateTime CalendarService::toLocal(const QDateTime &when) const
@@ -198,6 +261,11 @@ SkeletonFormatter CalendarService::formatter(const QString &skeleton) const
 QString CalendarService::format(const QDateTime &when, const QString &skeleton) const
 {
     return formatter(skeleton).format(when);
+}
+
+RelativeTimeFormatter CalendarService::relativeTimeFormatter() const
+{
+    return RelativeTimeFormatter(localeName(), timeZone());
 }
 
 QStringList CalendarService::shortWeekdaySymbols() const
@@ -300,4 +368,14 @@ QTimeZone SystemCalendar::timeZone() const
 QString SystemCalendar::localeName() const
 {
     return m_locale;
+}
+
+void SystemCalendar::systemTimeZoneChanged(const QByteArray &ianaId)
+{
+    // A zone given to the process through TZ stays its zone, as it would for the C library.
+    const QByteArray tz = qgetenv("TZ");
+    if (!tz.isEmpty() && tz != ":/etc/localtime")
+        return;
+    const QTimeZone named = ianaId.isEmpty() ? QTimeZone() : QTimeZone(ianaId);
+    m_zone = named.isValid() ? named : QTimeZone::systemTimeZone();
 }

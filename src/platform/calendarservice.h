@@ -25,6 +25,25 @@ private:
     std::unique_ptr<Impl> d;
 };
 
+// How long ago (or how far ahead) an instant is, in words of the locale: the largest calendar unit
+// that differs (years, months, weeks, days, hours, minutes, seconds), named where the language has
+// a name for it ("yesterday", "now", "last week") and with full unit names otherwise ("5 minutes
+// ago", "in 2 hours"). Build one and reuse it, as with SkeletonFormatter; not for several threads.
+class RelativeTimeFormatter
+{
+public:
+    RelativeTimeFormatter(const QString &localeName, const QTimeZone &zone);
+    ~RelativeTimeFormatter();
+    RelativeTimeFormatter(RelativeTimeFormatter &&) noexcept;
+    RelativeTimeFormatter &operator=(RelativeTimeFormatter &&) noexcept;
+
+    [[nodiscard]] QString format(const QDateTime &when, const QDateTime &relativeTo) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
 // The texts of a time picker's wheels in a locale, as its clock pattern writes them.
 struct ClockWheels {
     bool twelveHour = false;
@@ -44,6 +63,9 @@ public:
     [[nodiscard]] virtual QDateTime now() const = 0;
     [[nodiscard]] virtual QTimeZone timeZone() const = 0;
     [[nodiscard]] virtual QString localeName() const = 0; // ICU form, e.g. "en_US"
+    // The system's time zone became `ianaId` (empty when not known): a calendar that follows the
+    // system takes it from now on. Call on the GUI thread, where the calendar is read.
+    virtual void systemTimeZoneChanged(const QByteArray &ianaId) { Q_UNUSED(ianaId) }
 
     // Calendar arithmetic in timeZone(). Weekdays are numbered 1 = Sunday ... 7 = Saturday.
     [[nodiscard]] QDateTime toLocal(const QDateTime &when) const;
@@ -65,12 +87,14 @@ public:
     // ICU formatting in localeName() and timeZone().
     [[nodiscard]] SkeletonFormatter formatter(const QString &skeleton) const;
     [[nodiscard]] QString format(const QDateTime &when, const QString &skeleton) const;
+    [[nodiscard]] RelativeTimeFormatter relativeTimeFormatter() const;
     [[nodiscard]] QStringList shortWeekdaySymbols() const; // Sunday first
     [[nodiscard]] int firstWeekday() const; // the locale's first day of the week, 1 = Sunday
     [[nodiscard]] ClockWheels clockWheels() const;
 };
 
-// The device's clock, zone (TZ or /etc/localtime) and locale (LC_ALL, LC_TIME, LANG).
+// The device's clock, zone (TZ or /etc/localtime) and locale (LC_ALL, LC_TIME, LANG). The zone is
+// read once and then follows systemTimeZoneChanged(), unless TZ pins it for the process.
 class SystemCalendar final : public CalendarService
 {
 public:
@@ -78,6 +102,7 @@ public:
     [[nodiscard]] QDateTime now() const override;
     [[nodiscard]] QTimeZone timeZone() const override;
     [[nodiscard]] QString localeName() const override;
+    void systemTimeZoneChanged(const QByteArray &ianaId) override;
 
 private:
     QTimeZone m_zone;

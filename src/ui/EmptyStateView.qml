@@ -47,6 +47,7 @@ Item {
             objectName: "emptyStateButton"
             visible: empty.showsButton
             anchors.horizontalCenter: parent.horizontalCenter
+            text: empty.cta
             implicitWidth: implicitContentWidth + 16
             implicitHeight: implicitContentHeight + 12
             text: empty.cta

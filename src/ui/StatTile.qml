@@ -1,7 +1,8 @@
 import QtQuick
 import Tivanel.Ui
 
-// A labelled figure with a coloured dot in its top-trailing corner.
+// A labelled figure with a coloured dot in its top-trailing corner. On a narrow tile the label
+// wraps to a second line rather than losing its end.
 Rectangle {
     id: tile
 
@@ -9,12 +10,16 @@ Rectangle {
     property string value
     property color accent: Theme.brandMint
 
-    implicitWidth: Math.max(column.implicitWidth + 2 * 16 + 16, 120)
+    // From the texts' own widths, never from the column's: the column follows the tile's width,
+    // and a size that grows with itself never settles.
+    implicitWidth: Math.max(Math.max(caption.implicitWidth + 16, figure.implicitWidth) + 2 * 16, 120)
     implicitHeight: Math.max(84, column.implicitHeight + 2 * 16)
     radius: 20
     color: Theme.cardFill
     border.width: 1
     border.color: Theme.separatorLine
+    Accessible.role: Accessible.StaticText
+    Accessible.name: label + ", " + value
 
     Column {
         id: column
@@ -24,11 +29,17 @@ Rectangle {
         spacing: 8
 
         CaptionLabel {
+            id: caption
+            // Clear of the dot.
             width: parent.width - 16
             text: tile.label
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
         Text {
+            id: figure
+            objectName: "tileValue"
             width: parent.width
             text: tile.value
             font: Theme.fontTitle

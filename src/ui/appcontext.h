@@ -9,6 +9,7 @@
 
 class AppSettings;
 class CalendarService;
+class CalendarWatch;
 class HealthKitManager;
 class KeyValueSuite;
 class NotificationCenter;
@@ -35,6 +36,8 @@ public:
         ReadingsModel *readings = nullptr;
         HealthKitManager *health = nullptr;
         CalendarService *calendar = nullptr;
+        // When the clock-dependent texts need a fresh look; may be null (nothing then asks).
+        CalendarWatch *calendarWatch = nullptr;
         Haptics *haptics = nullptr;
         KeyValueSuite *defaults = nullptr; // the standard suite
         NotificationCenter *notifications = nullptr;
@@ -53,6 +56,7 @@ public:
     [[nodiscard]] ReadingsModel *readings() const { return m_services.readings; }
     [[nodiscard]] HealthKitManager *health() const { return m_services.health; }
     [[nodiscard]] CalendarService &calendar() const { return *m_services.calendar; }
+    [[nodiscard]] CalendarWatch *calendarWatch() const { return m_services.calendarWatch; }
     [[nodiscard]] Haptics &haptics() const { return *m_services.haptics; }
     [[nodiscard]] KeyValueSuite &defaults() const { return *m_services.defaults; }
     [[nodiscard]] NotificationCenter &notifications() const { return *m_services.notifications; }

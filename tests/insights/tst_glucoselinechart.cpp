@@ -1,11 +1,13 @@
 #include "insights/glucoselinechart.h"
 
+#include <QPainterPath>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_QML_PLUGIN(Tivanel_InsightsPlugin)
@@ -277,6 +279,120 @@ private slots:
         const QColor bandPixel = image.pixelColor(QPoint(12, 10 + int(band.center().y())));
         QVERIFY2(bandPixel != QColor(Qt::white), qPrintable(bandPixel.name()));
         QVERIFY(bandPixel.green() > bandPixel.red());
+    }
+
+    // The reveal's cut, on the positions, falls where it falls on the line path.
+    void trimmedPositionsMatchTheTrimmedPath_data()
+    {
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("none") << 0.0;
+        QTest::newRow("a quarter") << 0.25;
+        QTest::newRow("half") << 0.5;
+        QTest::newRow("nearly all") << 0.99;
+        QTest::newRow("all") << 1.0;
+    }
+    void trimmedPositionsMatchTheTrimmedPath()
+    {
+        QFETCH(double, fraction);
+        const QList<QPointF> positions
+            = ChartGeometry::plotPositions({ 100, 150, 90, 130, 120, 200 }, 300, 170);
+        const QPainterPath cut = ChartGeometry::trimmed(ChartGeometry::linePath(positions), fraction);
+        const QList<QPointF> kept = ChartGeometry::trimmedPositions(positions, fraction);
+        if (fraction == 0) {
+            QVERIFY(kept.isEmpty());
+            return;
+        }
+        QPainterPath polyline(kept.first());
+        for (qsizetype i = 1; i < kept.size(); ++i)
+            polyline.lineTo(kept[i]);
+        QVERIFY(std::abs(polyline.length() - cut.length()) < 0.01);
+        QVERIFY(QLineF(kept.last(), cut.currentPosition()).length() < 0.01);
+    }
+
+    // Within each pixel column the envelope spans every point there and the ends of the segments
+    // that arrive from the column before.
+    void envelopeOfADenseLine()
+    {
+        QVERIFY(!ChartGeometry::isDense(301, 300, 1)); // one point to a column
+        QVERIFY(ChartGeometry::isDense(602, 300, 1));
+        QVERIFY(!ChartGeometry::isDense(602, 300, 0.5)); // twice the columns at a ratio of 2
+        const QList<QPointF> positions { { 0.1, 50 }, { 0.5, 40 }, { 0.9, 60 }, { 1.2, 10 }, { 1.7, 20 },
+            { 3.4, 30 } };
+        const ChartGeometry::Envelope e = ChartGeometry::envelope(positions, 1);
+        QCOMPARE(e.x, (QList<double> { 0.1, 1.5, 3.4 })); // the ends at the line's ends
+        QCOMPARE(e.top, (QList<double> { 40, 10, 20 }));
+        QCOMPARE(e.bottom, (QList<double> { 60, 60, 30 }));
+        const QPolygonF band = ChartGeometry::denseLine(e, 1.5);
+        QCOMPARE(band.boundingRect(), QRectF(QPointF(0.1 - 1.5, 10 - 1.5), QPointF(3.4 + 1.5, 60 + 1.5)));
+        const QPolygonF area = ChartGeometry::denseArea(e, 100);
+        QCOMPARE(area.boundingRect(), QRectF(QPointF(0.1, 30), QPointF(3.4, 100)));
+    }
+
+    // Drawn the fast way (sprites for dots, a polyline, or envelopes where points outnumber pixel
+    // columns, as with a month of a sensor's readings), the chart looks as it does drawn point by
+    // point, in light and dark.
+    void fastDrawingLooksTheSame_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<int>("count");
+        const QColor light(0xF5, 0xF7, 0xFB);
+        const QColor dark(0x0A, 0x0E, 0x17);
+        QTest::newRow("a month of a sensor, light") << light << 8640;
+        QTest::newRow("a month of a sensor, dark") << dark << 8640;
+        QTest::newRow("a day of a sensor, light") << light << 288;
+        QTest::newRow("a week by hand, dark") << dark << 40;
+    }
+    void fastDrawingLooksTheSame()
+    {
+        QFETCH(QColor, background);
+        QFETCH(int, count);
+        QList<GlucoseLineChart::Point> points;
+        double value = 120;
+        quint32 seed = 7;
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1664525u + 1013904223u; // a steady walk between 45 and 260
+            value = std::clamp(value + double(seed >> 28) - 7.5, 45.0, 260.0);
+            points.append({ QUuid::createUuid(), QDateTime(), value });
+        }
+        auto draw = [&](bool every) {
+            QQuickWindow window;
+            window.setColor(background);
+            window.resize(340, 190);
+            GlucoseLineChart chart(window.contentItem());
+            chart.setPosition(QPointF(10, 10));
+            chart.setSize(QSizeF(318, 170));
+            chart.setRingColor(background);
+            chart.setDrawEveryPoint(every);
+            chart.setPoints(points);
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window))
+                return QImage();
+            return window.grabWindow();
+        };
+        const QImage fast = draw(false);
+        const QImage every = draw(true);
+        QVERIFY(!fast.isNull() && fast.size() == every.size());
+        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
+        if (!dir.isEmpty()) {
+            const QString tag = QString::fromLatin1(QTest::currentDataTag())
+                                    .replace(QLatin1String(", "), QLatin1String("-"))
+                                    .replace(QLatin1Char(' '), QLatin1Char('-'));
+            fast.save(dir + QStringLiteral("/chart-fast-") + tag + QStringLiteral(".png"));
+            every.save(dir + QStringLiteral("/chart-every-") + tag + QStringLiteral(".png"));
+        }
+        int differ = 0;
+        for (int y = 0; y < fast.height(); ++y) {
+            for (int x = 0; x < fast.width(); ++x) {
+                const QColor a = fast.pixelColor(x, y);
+                const QColor b = every.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                        + std::abs(a.blue() - b.blue())
+                    > 48)
+                    ++differ;
+            }
+        }
+        // Only edge pixels may differ, and few of them.
+        QVERIFY2(differ < fast.width() * fast.height() / 100, qPrintable(QString::number(differ)));
     }
 
     void singlePointIsOneBigDot()

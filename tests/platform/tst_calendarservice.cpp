@@ -451,12 +451,73 @@ private slots:
         QCOMPARE(calendar.localeName(), expected);
     }
 
+    // The largest calendar unit that differs, named where the language names it.
+    void relativeTime_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("expected");
+
+        const QDateTime noon = ny(2024, 3, 12, 12, 0);
+        QTest::newRow("same instant") << "en_US" << noon << noon << "now";
+        QTest::newRow("45 seconds") << "en_US" << noon.addSecs(-45) << noon << "45 seconds ago";
+        QTest::newRow("1 minute") << "en_US" << noon.addSecs(-60) << noon << "1 minute ago";
+        QTest::newRow("5 minutes 59 seconds") << "en_US" << noon.addSecs(-359) << noon << "5 minutes ago";
+        QTest::newRow("23 hours") << "en_US" << ny(2024, 3, 11, 12, 30) << noon << "23 hours ago";
+        QTest::newRow("a day and 3 hours") << "en_US" << ny(2024, 3, 11, 9, 0) << noon << "yesterday";
+        QTest::newRow("2 days") << "en_US" << ny(2024, 3, 10, 11, 0) << noon << "2 days ago";
+        // 10 March is 23 hours long: a calendar day back is still a day.
+        QTest::newRow("a day across spring forward")
+            << "en_US" << ny(2024, 3, 10, 12, 0) << ny(2024, 3, 11, 12, 0) << "yesterday";
+        QTest::newRow("8 days") << "en_US" << ny(2024, 3, 4, 12, 0) << noon << "last week";
+        QTest::newRow("15 days") << "en_US" << ny(2024, 2, 26, 12, 0) << noon << "2 weeks ago";
+        QTest::newRow("a month") << "en_US" << ny(2024, 2, 12, 12, 0) << noon << "last month";
+        QTest::newRow("14 months") << "en_US" << ny(2023, 1, 12, 12, 0) << noon << "last year";
+        QTest::newRow("3 years") << "en_US" << ny(2021, 3, 12, 12, 0) << noon << "3 years ago";
+        QTest::newRow("ahead") << "en_US" << noon.addSecs(7200) << noon << "in 2 hours";
+        QTest::newRow("tomorrow") << "en_US" << noon.addDays(1) << noon << "tomorrow";
+        QTest::newRow("german, 2 days") << "de_DE" << ny(2024, 3, 10, 11, 0) << noon << "vorgestern";
+        QTest::newRow("german, minutes") << "de_DE" << noon.addSecs(-300) << noon << "vor 5 Minuten";
+    }
+
+    void relativeTime()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QDateTime, when);
+        QFETCH(QDateTime, now);
+        const FixedCalendar calendar(now, newYork, locale);
+        const RelativeTimeFormatter formatter = calendar.relativeTimeFormatter();
+        QTEST(formatter.format(when, now), "expected");
+        // The formatter moves its calendar along while it works; a second use starts afresh.
+        QTEST(formatter.format(when, now), "expected");
+    }
+
     void systemCalendarFollowsTz()
     {
         // The test runner sets TZ=America/New_York.
         const SystemCalendar calendar;
         QCOMPARE(calendar.timeZone().id(), QByteArray("America/New_York"));
         QVERIFY(qAbs(calendar.now().secsTo(QDateTime::currentDateTimeUtc())) < 60);
+    }
+
+    // Told of a new system zone, the calendar takes it, unless TZ pinned the process's zone.
+    void systemCalendarFollowsTheSystemZone()
+    {
+        const QByteArray savedTz = qgetenv("TZ");
+        qunsetenv("TZ");
+        SystemCalendar calendar;
+        calendar.systemTimeZoneChanged("Asia/Tokyo");
+        QCOMPARE(calendar.timeZone().id(), QByteArray("Asia/Tokyo"));
+        QCOMPARE(calendar.now().timeZone().id(), QByteArray("Asia/Tokyo"));
+        calendar.systemTimeZoneChanged("Not/AZone"); // read from the system instead
+        QVERIFY(calendar.timeZone().isValid());
+
+        qputenv("TZ", "America/New_York");
+        SystemCalendar pinned;
+        pinned.systemTimeZoneChanged("Asia/Tokyo");
+        QCOMPARE(pinned.timeZone().id(), QByteArray("America/New_York"));
+        qputenv("TZ", savedTz);
     }
 };
 

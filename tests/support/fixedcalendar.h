@@ -2,7 +2,8 @@
 
 #include "platform/calendarservice.h"
 
-// A clock that only moves when told, a fixed zone and locale.
+// A clock that only moves when told, a fixed locale, and a zone that changes only when told
+// (directly, or as the system's zone through systemTimeZoneChanged()).
 class FixedCalendar final : public CalendarService
 {
 public:
@@ -16,6 +17,12 @@ public:
     [[nodiscard]] QTimeZone timeZone() const override { return m_zone; }
     [[nodiscard]] QString localeName() const override { return m_locale; }
     void setNow(const QDateTime &now) { m_now = now; }
+    void setTimeZone(const QTimeZone &zone) { m_zone = zone; }
+    void systemTimeZoneChanged(const QByteArray &ianaId) override
+    {
+        if (const QTimeZone zone(ianaId); zone.isValid())
+            m_zone = zone;
+    }
 
 private:
     QDateTime m_now;

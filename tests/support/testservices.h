@@ -4,8 +4,10 @@
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "fakenotificationcenter.h"
+#include "faketimezonesource.h"
 #include "fixedcalendar.h"
 #include "platform/calendarservice.h"
+#include "platform/calendarwatch.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
@@ -41,6 +43,9 @@ struct TestServices {
     FakeNotificationCenter notifications;
     AppSettings settings { defaults };
     FixedCalendar calendar;
+    // The system's zone as the test changes it; the watch follows it and the calendar's clock.
+    FakeTimeZoneSource timeZones;
+    CalendarWatch calendarWatch { calendar, &timeZones };
     RecordingHaptics haptics;
     RecordingWidgetReloader reloader;
     // Writes `group` and tells `reloader` on its own thread: flush() before reading either.
@@ -61,6 +66,7 @@ struct TestServices {
         s.readings = &readings;
         s.health = health;
         s.calendar = &calendar;
+        s.calendarWatch = &calendarWatch;
         s.haptics = &haptics;
         s.defaults = &defaults;
         s.notifications = &notifications;
