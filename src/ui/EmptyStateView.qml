@@ -50,7 +50,6 @@ Item {
             text: empty.cta
             implicitWidth: implicitContentWidth + 16
             implicitHeight: implicitContentHeight + 12
-            text: empty.cta
             focusRadius: 10
             opacity: down ? 0.6 : 1
             onClicked: empty.runAction()
