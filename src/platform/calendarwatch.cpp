@@ -52,10 +52,10 @@ void CalendarWatch::arm()
     const qint64 wait = std::max<qint64>(now.msecsTo(m_nextDay), 1);
     if (m_timerFd >= 0) {
         const qint64 deadline = QDateTime::currentMSecsSinceEpoch() + wait;
-        itimerspec spec {};
-        spec.it_value.tv_sec = time_t(deadline / 1000);
-        spec.it_value.tv_nsec = long(deadline % 1000) * 1000000L;
-        if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0)
+        itimerspec due {};
+        due.it_value.tv_sec = time_t(deadline / 1000);
+        due.it_value.tv_nsec = long(deadline % 1000) * 1000000L;
+        if (::timerfd_settime(m_timerFd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &due, nullptr) != 0)
             qCWarning(lcPlatform) << "could not set the midnight timer:" << qt_error_string(errno);
     } else {
         m_fallback.start(int(std::min<qint64>(wait, 24 * 3600 * 1000)));
