@@ -1,5 +1,6 @@
 #include "homechartmodel.h"
 
+#include "contextlinks.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "glucoselinechart.h"
@@ -18,14 +19,8 @@ void HomeChartModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context) {
-        if (m_context->readings())
-            disconnect(m_context->readings(), nullptr, this, nullptr);
-        if (m_context->settings())
-            disconnect(m_context->settings(), nullptr, this, nullptr);
-        if (m_context->calendarWatch())
-            disconnect(m_context->calendarWatch(), nullptr, this, nullptr);
-    }
+    if (m_context)
+        disconnectFromContext(*m_context, this);
     m_context = context;
     if (m_context) {
         if (ReadingsModel *readings = m_context->readings()) {

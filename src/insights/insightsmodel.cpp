@@ -1,5 +1,6 @@
 #include "insightsmodel.h"
 
+#include "contextlinks.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "platform/calendarservice.h"
@@ -16,12 +17,8 @@ void InsightsModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context) {
-        if (m_context->readings())
-            disconnect(m_context->readings(), nullptr, this, nullptr);
-        if (m_context->settings())
-            disconnect(m_context->settings(), nullptr, this, nullptr);
-    }
+    if (m_context)
+        disconnectFromContext(*m_context, this);
     m_context = context;
     if (m_context) {
         if (ReadingsModel *readings = m_context->readings()) {
