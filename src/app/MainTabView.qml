@@ -117,9 +117,11 @@ Item {
             main.showReviewIfDue()
         }
     }
+    // A sheet closed before its first frame never turns visible: its open flag counts too.
     Connections {
         target: quickLogSheet
         function onVisibleChanged() { main.showReviewIfDue() }
+        function onOpenChanged() { main.showReviewIfDue() }
     }
     function showReviewIfDue() {
         if (!reviewPending || quickLogSheet.open || quickLogSheet.visible || editSheet.open || editSheet.visible)
