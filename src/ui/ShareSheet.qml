@@ -180,11 +180,11 @@ Item {
                     text: modelData.title
                     focusRadius: 12
                     focus: index === 0
-                    enabled: !(modelData.action === "saveCopy" && sheetModel.choosing)
+                    enabled: !(row.modelData.action === "saveCopy" && sheetModel.choosing)
                     opacity: !enabled ? 0.4 : (down ? 0.6 : 1)
                     onClicked: {
                         App.hapticLightImpact()
-                        sheetModel.trigger(modelData.action)
+                        sheetModel.trigger(row.modelData.action)
                     }
                     background: Rectangle {
                         radius: 12
