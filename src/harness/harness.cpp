@@ -101,8 +101,9 @@ private:
         QTimer::singleShot(r ? 1100 : 300, this, &WindowWatcher::capture);
     }
 
-    // Opens a sheet over the settled main tabs for its picture: "quicklog" or "edit" (the newest
-    // reading).
+    // Opens a sheet over the settled main tabs for its picture: "quicklog", "edit" (the newest
+    // reading) or "report", which may go on with a window and an export: "report-7",
+    // "report-90-pdf", "report-csv" (the share sheet over the report, or the export's error line).
     void present()
     {
         if (m_present.isEmpty())
@@ -116,6 +117,26 @@ private:
             QMetaObject::invokeMethod(controller, "openQuickLog");
         else if (m_present == QLatin1String("edit") && !m_latestId.isEmpty())
             QMetaObject::invokeMethod(controller, "edit", Q_ARG(QString, m_latestId));
+        else if (m_present.startsWith(QLatin1String("report")))
+            presentReport(mainTabs, controller);
+    }
+
+    void presentReport(QQuickItem *mainTabs, QObject *controller)
+    {
+        controller->setProperty("showReport", true);
+        const auto *sheet = mainTabs->findChild<QQuickItem *>(QStringLiteral("reportSheet"));
+        const auto *view = sheet ? sheet->property("content").value<QQuickItem *>() : nullptr;
+        QObject *model = view ? view->property("model").value<QObject *>() : nullptr;
+        if (!model)
+            return;
+        for (const QString &step : m_present.split(QLatin1Char('-')).mid(1)) {
+            if (step == QLatin1String("pdf"))
+                QMetaObject::invokeMethod(model, "exportPdf");
+            else if (step == QLatin1String("csv"))
+                QMetaObject::invokeMethod(model, "exportCsv");
+            else
+                model->setProperty("days", step.toInt());
+        }
     }
 
     void capture()

@@ -46,6 +46,13 @@ constexpr Entry entries[] = {
     { "lock.shield", 0xF483 }, // security
     { "heart.text.square", 0xF2D2 }, // heart-box
     { "chart.xyaxis.line", 0xF127 }, // chart-areaspline
+    // the share sheet's actions
+    { "arrow.up.forward.app", 0xF3CC }, // open-in-new
+    { "square.and.arrow.down", 0xF193 }, // content-save
+    { "folder", 0xF24B }, // folder
+    { "doc.on.doc", 0xF18F }, // content-copy
+    { "globe", 0xF59F }, // web
+    { "link", 0xF337 }, // link
 };
 
 const QHash<QString, char32_t> &table()

@@ -1,0 +1,214 @@
+#include "platform/desktopshare.h"
+
+#include "platform/atomicfile.h"
+#include "platform/platformlog.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+namespace {
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+
+// Started detached, so that a viewer it starts outlives the app, and never waited for.
+bool launch(const QString &program, const QStringList &arguments)
+{
+    if (QStandardPaths::findExecutable(program).isEmpty()) {
+        qCInfo(lcPlatform) << program << "is not installed";
+        return false;
+    }
+    const bool started = QProcess::startDetached(program, arguments);
+    if (!started)
+        qCInfo(lcPlatform) << program << "could not be started";
+    return started;
+}
+
+// Hears the one Response of a portal request, then goes.
+class PortalRequest : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(DesktopShare::SaveAnswer, const QString &)>;
+
+    PortalRequest(QDBusConnection bus, Done done, QObject *parent)
+        : QObject(parent)
+        , m_bus(std::move(bus))
+        , m_done(std::move(done))
+    { }
+
+    // Listens at `path` (the handle the portal will use) before the call is made, so that an
+    // answer that comes at once is not missed.
+    bool listen(const QString &path)
+    {
+        if (path == m_path)
+            return true;
+        if (!m_path.isEmpty())
+            m_bus.disconnect(portalService, m_path, QStringLiteral("org.freedesktop.portal.Request"),
+                QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
+        m_path = path;
+        return m_bus.connect(portalService, m_path, QStringLiteral("org.freedesktop.portal.Request"),
+            QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
+    }
+
+    void finish(DesktopShare::SaveAnswer answer, const QString &path = {})
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        listen(QString()); // stops listening
+        m_done(answer, path);
+        deleteLater();
+    }
+
+public slots:
+    void response(uint code, const QVariantMap &results)
+    {
+        // 0 chosen, 1 cancelled by the user, 2 anything else.
+        if (code == 1) {
+            finish(DesktopShare::SaveAnswer::Cancelled);
+            return;
+        }
+        const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
+        const QUrl url = uris.isEmpty() ? QUrl() : QUrl(uris.first());
+        if (code != 0 || !url.isLocalFile()) {
+            qCInfo(lcPlatform) << "the portal's save dialog answered" << code << uris;
+            finish(DesktopShare::SaveAnswer::Failed);
+            return;
+        }
+        finish(DesktopShare::SaveAnswer::Chosen, url.toLocalFile());
+    }
+
+private:
+    QDBusConnection m_bus;
+    Done m_done;
+    QString m_path;
+    bool m_finished = false;
+};
+
+} // namespace
+
+DesktopShare::DesktopShare(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent)
+    , m_bus(bus)
+{ }
+
+bool DesktopShare::open(const QUrl &url)
+{
+    return launch(QStringLiteral("xdg-open"), { url.isLocalFile() ? url.toLocalFile() : url.toString() });
+}
+
+bool DesktopShare::canEmail()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("xdg-email")).isEmpty();
+}
+
+bool DesktopShare::email(const QString &path)
+{
+    return launch(QStringLiteral("xdg-email"), { QStringLiteral("--attach"), path });
+}
+
+void DesktopShare::showInFolder(const QString &path, const std::function<void(bool)> &done)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const auto openFolder = [this, folder, done] { done(open(QUrl::fromLocalFile(folder))); };
+    if (!m_bus.isConnected()) {
+        QMetaObject::invokeMethod(this, openFolder, Qt::QueuedConnection);
+        return;
+    }
+    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("/org/freedesktop/FileManager1"), QStringLiteral("org.freedesktop.FileManager1"),
+        QStringLiteral("ShowItems"));
+    call << QStringList { QUrl::fromLocalFile(path).toString() } << QString();
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [openFolder, done](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            if (!w->isError()) {
+                done(true);
+                return;
+            }
+            qCInfo(lcPlatform) << "no file manager on the bus:" << w->error().message();
+            openFolder();
+        });
+}
+
+void DesktopShare::chooseSaveLocation(const QString &title, const QString &suggestedName,
+    const std::function<void(SaveAnswer, const QString &)> &done)
+{
+    auto *request = new PortalRequest(m_bus, done, this);
+    if (!m_bus.isConnected()) {
+        QMetaObject::invokeMethod(
+            request, [request] { request->finish(SaveAnswer::Unavailable); }, Qt::QueuedConnection);
+        return;
+    }
+    // The portal answers on a path made of our unique name and a token of ours.
+    const QString token = QStringLiteral("tivanel%1").arg(QRandomGenerator::global()->generate());
+    QString sender = m_bus.baseService().mid(1);
+    sender.replace(QLatin1Char('.'), QLatin1Char('_'));
+    request->listen(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
+
+    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
+        QStringLiteral("org.freedesktop.portal.FileChooser"), QStringLiteral("SaveFile"));
+    const QVariantMap options { { QStringLiteral("handle_token"), token },
+        { QStringLiteral("current_name"), suggestedName }, { QStringLiteral("modal"), true } };
+    call << QString() << title << options;
+    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), request);
+    connect(watcher, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        if (w->isError()) {
+            const QString name = w->error().name();
+            qCInfo(lcPlatform) << "no save dialog from the portal:" << w->error().message();
+            const bool absent = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
+                || name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
+                || name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")
+                || name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface")
+                || name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject")
+                || name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
+            request->finish(absent ? SaveAnswer::Unavailable : SaveAnswer::Failed);
+            return;
+        }
+        // An older portal may pick another path for its answer.
+        const QDBusObjectPath handle = w->reply().arguments().value(0).value<QDBusObjectPath>();
+        if (!handle.path().isEmpty())
+            request->listen(handle.path());
+    });
+}
+
+bool copyFile(const QString &source, const QString &target, QString *error)
+{
+    // Read whole first: a read that fails half way must not replace what is at the target.
+    QFile in(source);
+    QByteArray contents;
+    bool read = in.open(QIODevice::ReadOnly);
+    if (read) {
+        contents = in.readAll();
+        read = in.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        qCInfo(lcPlatform) << "nothing to copy:" << in.errorString();
+        if (error)
+            *error = QCoreApplication::translate("DesktopShare", "The file to copy is gone.");
+        return false;
+    }
+    QString why;
+    if (AtomicFile::write(target, contents, &why))
+        return true;
+    qCInfo(lcPlatform) << "copy not written:" << why;
+    if (error)
+        *error = QCoreApplication::translate("DesktopShare", "Couldn't save the copy there.");
+    return false;
+}
+
+#include "desktopshare.moc"

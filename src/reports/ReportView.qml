@@ -1,0 +1,194 @@
+import QtQuick
+import QtQuick.Layouts
+import Tivanel.Ui
+import Tivanel.Insights
+import Tivanel.Reports
+
+// The doctor-report sheet: the window picker, a preview card of what the PDF carries (the five
+// figures and the window's chart), the note, and the export bar pinned to the bottom. An export
+// that wrote its file opens the share sheet over the report; one that did not shows a short line
+// over the buttons instead. Escape closes the share sheet first, then the report.
+FocusScope {
+    id: view
+
+    readonly property alias model: reportModel
+    readonly property alias shareSheet: shareSheet
+    signal closeRequested()
+
+    implicitWidth: 390
+    implicitHeight: 832
+
+    ReportModel {
+        id: reportModel
+        context: App
+        onShareRequested: (item) => shareSheet.present(item)
+    }
+
+    SheetFrame {
+        id: frame
+        anchors.fill: parent
+        focus: true
+        title: qsTr("Doctor Report")
+        leadingAction: qsTr("Done")
+        onLeadingTriggered: view.closeRequested()
+        spacing: 16
+
+        SegmentedControl {
+            objectName: "reportRange"
+            Layout.fillWidth: true
+            labels: reportModel.dayLabels
+            currentIndex: reportModel.dayIndex
+            segmentNamePrefix: "days"
+            Accessible.name: qsTr("Range")
+            onActivated: (index) => reportModel.dayIndex = index
+        }
+
+        TivanelCard {
+            objectName: "reportPreview"
+            Layout.fillWidth: true
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 12
+
+                Text {
+                    text: qsTr("Tivanel Report")
+                    font: Theme.fontHeadline
+                    color: Theme.textPrimary
+                }
+                Text {
+                    objectName: "reportSubtitle"
+                    Layout.fillWidth: true
+                    text: reportModel.subtitle
+                    font: Theme.fontFootnote
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                }
+
+                Text {
+                    objectName: "reportLoading"
+                    visible: reportModel.loading
+                    Layout.fillWidth: true
+                    text: reportModel.loadingText
+                    font: Theme.fontLabel
+                    color: Theme.textSecondary
+                    wrapMode: Text.WordWrap
+                }
+
+                RowLayout {
+                    objectName: "reportFigures"
+                    visible: !reportModel.loading
+                    Layout.fillWidth: true
+                    spacing: 20
+
+                    Repeater {
+                        model: reportModel.figures
+                        delegate: ColumnLayout {
+                            id: figure
+                            required property var modelData
+                            objectName: "figure_" + modelData.label
+                            Layout.alignment: Qt.AlignVCenter
+                            spacing: 2
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: modelData.spoken
+
+                            Text {
+                                objectName: "figureValue"
+                                text: figure.modelData.value
+                                font: Theme.fontHeadline
+                                color: Theme.textPrimary
+                            }
+                            Text {
+                                text: figure.modelData.label
+                                font: Theme.fontCaption
+                                color: Theme.textTertiary
+                            }
+                        }
+                    }
+                }
+
+                // Drawn whole, without its reveal.
+                GlucoseLineChart {
+                    objectName: "reportChart"
+                    visible: reportModel.hasChart
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 140
+                    points: reportModel.points
+                    targetLow: reportModel.targetLow
+                    targetHigh: reportModel.targetHigh
+                    animate: false
+                    ringColor: Theme.cardFill
+                    Accessible.role: Accessible.Chart
+                    Accessible.name: reportModel.chartSummary
+                }
+            }
+        }
+
+        Text {
+            objectName: "reportNote"
+            Layout.fillWidth: true
+            text: qsTr("Preview reflects what your PDF will contain. Footer includes a note that Tivanel is not a medical device.")
+            font: Theme.fontCaption
+            color: Theme.textTertiary
+            wrapMode: Text.WordWrap
+        }
+
+        footer: Rectangle {
+            height: bar.implicitHeight + 8 + 8
+            color: Theme.withAlpha(Theme.appBackground, 0.82)
+
+            ColumnLayout {
+                id: bar
+                x: 16
+                y: 8
+                width: parent.width - 32
+                spacing: 8
+
+                // The export wrote nothing: no file is offered, the user is told.
+                Text {
+                    objectName: "exportError"
+                    Layout.fillWidth: true
+                    visible: text !== ""
+                    text: reportModel.exportError
+                    font: Theme.fontFootnote
+                    color: Theme.danger
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 12
+
+                    SecondaryButton {
+                        objectName: "exportCsv"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: 54
+                        title: qsTr("Export CSV")
+                        enabled: !reportModel.loading
+                        onTapped: reportModel.exportCsv()
+                    }
+                    PrimaryButton {
+                        objectName: "exportPdf"
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        title: qsTr("Export PDF")
+                        enabled: !reportModel.loading
+                        onTapped: reportModel.exportPdf()
+                    }
+                }
+            }
+        }
+    }
+
+    ShareSheet {
+        id: shareSheet
+        objectName: "shareSheet"
+        anchors.fill: parent
+        covers: [frame]
+        onClosed: reportModel.clearShareItem()
+    }
+}
