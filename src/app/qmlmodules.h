@@ -7,4 +7,5 @@
 Q_IMPORT_QML_PLUGIN(Tivanel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tivanel_LoggingPlugin)
 Q_IMPORT_QML_PLUGIN(Tivanel_InsightsPlugin)
+Q_IMPORT_QML_PLUGIN(Tivanel_RemindersPlugin)
 Q_IMPORT_QML_PLUGIN(Tivanel_UiPlugin)
