@@ -102,7 +102,9 @@ private:
     }
 
     // Opens a sheet over the settled main tabs for its picture: "quicklog" or "edit" (the newest
-    // reading).
+    // reading); "reminders", and over it "reminders-new" (the editor on a new reminder),
+    // "reminders-weekend" (that editor with Saturday and Sunday chosen) or "reminders-add" (the add
+    // button tapped: the editor, or the alert when the permission is refused).
     void present()
     {
         if (m_present.isEmpty())
@@ -116,6 +118,29 @@ private:
             QMetaObject::invokeMethod(controller, "openQuickLog");
         else if (m_present == QLatin1String("edit") && !m_latestId.isEmpty())
             QMetaObject::invokeMethod(controller, "edit", Q_ARG(QString, m_latestId));
+        else if (m_present.startsWith(QLatin1String("reminders")))
+            presentReminders(mainTabs, controller);
+    }
+
+    void presentReminders(QQuickItem *mainTabs, QObject *controller)
+    {
+        controller->setProperty("showRemindersDemo", true);
+        auto *host = mainTabs->findChild<QQuickItem *>(QStringLiteral("remindersSheet"));
+        auto *view = host ? host->property("content").value<QQuickItem *>() : nullptr;
+        QObject *model = view ? view->property("model").value<QObject *>() : nullptr;
+        if (!model)
+            return;
+        if (m_present == QLatin1String("reminders-add")) {
+            QMetaObject::invokeMethod(model, "add");
+        } else if (m_present == QLatin1String("reminders-new")
+            || m_present == QLatin1String("reminders-weekend")) {
+            QMetaObject::invokeMethod(model, "editNew");
+            QObject *editor = model->property("editor").value<QObject *>();
+            if (editor && m_present == QLatin1String("reminders-weekend")) {
+                for (int day = 2; day <= 6; ++day)
+                    QMetaObject::invokeMethod(editor, "toggleDay", Q_ARG(int, day));
+            }
+        }
     }
 
     void capture()

@@ -20,7 +20,11 @@ SheetFrame {
 
     // The wheels report a turn only once they stand where the reminder's time put them.
     property bool wheelsReady: false
-    Component.onCompleted: Qt.callLater(() => { sheet.wheelsReady = true })
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: sheet.wheelsReady = true
+    }
     function wheelTurned() {
         if (wheelsReady)
             editor.setTimeFromWheels(hourWheel.currentIndex, minuteWheel.currentIndex, periodWheel.currentIndex)
@@ -59,18 +63,20 @@ SheetFrame {
             }
         }
 
-        delegate: Text {
-            id: wheelText
-            required property string modelData
-            required property int index
-            text: modelData
-            font: Theme.fontTitle
-            color: Theme.textPrimary
-            opacity: 1.0 - Math.abs(C.Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            TapHandler {
-                onTapped: wheel.currentIndex = wheelText.index
+        delegate: Component {
+            Text {
+                id: wheelText
+                required property string modelData
+                required property int index
+                text: modelData
+                font: Theme.fontTitle
+                color: Theme.textPrimary
+                opacity: 1.0 - Math.abs(C.Tumbler.displacement) / (wheel.visibleItemCount / 2 + 0.5)
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                TapHandler {
+                    onTapped: wheel.currentIndex = wheelText.index
+                }
             }
         }
 

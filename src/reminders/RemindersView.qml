@@ -135,10 +135,14 @@ Item {
             const control = focused as T.Control
             view.opener = focused
             view.openerRinged = control !== null && control.visualFocus
-            Qt.callLater(() => { if (editorLoader.item) editorLoader.item.forceActiveFocus() })
+            Qt.callLater(view.focusEditor)
             return
         }
         Qt.callLater(view.restoreFocus)
+    }
+    function focusEditor() {
+        if (view.editorSheet)
+            view.editorSheet.forceActiveFocus()
     }
     function restoreFocus() {
         const item = view.opener
