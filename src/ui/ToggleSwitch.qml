@@ -2,8 +2,9 @@ import QtQuick
 import Tivanel.Ui
 
 // An on/off switch with no visible title: a track in the brand mint when on, a white knob. It shows
-// `checked` as bound and never flips it itself: tapping, Space or Enter emits tapped(), and the
-// screen's action decides (and plays the selection tick). Name it with Accessible.name.
+// `checked` as bound and never flips it itself: a tap or Space emits tapped(), and the screen's
+// action decides (and plays the selection tick). Like a chip it leaves Enter to the screen. Name it
+// with Accessible.name.
 ButtonBase {
     id: control
 
@@ -12,6 +13,7 @@ ButtonBase {
     implicitWidth: 51
     implicitHeight: 31
     focusRadius: height / 2 + 3
+    enterActivates: false
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
