@@ -102,6 +102,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     services.notifications = m_notifications.get();
     services.snapshotWriter = m_snapshotWriter.get();
     services.urls = &m_urls;
+    services.notificationSettings = &m_notificationSettings;
     m_context = std::make_unique<AppContext>(services);
 
     // The last snapshot reaches the disk before the window and the QML engine are torn down.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/notificationsettings.h"
 #include "platform/urlopener.h"
 
 #include <QString>
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<CalendarWatch> m_calendarWatch;
     std::unique_ptr<Haptics> m_haptics;
     DesktopUrlOpener m_urls;
+    DesktopNotificationSettings m_notificationSettings;
     std::unique_ptr<WidgetReloader> m_reloader;
     // After the suite and the reloader it writes to, so that it goes (flushing) before them.
     std::unique_ptr<SnapshotWriter> m_snapshotWriter;

@@ -102,8 +102,11 @@ private:
     }
 
     // Opens a sheet over the settled main tabs for its picture: "quicklog", "edit" (the newest
-    // reading) or "report", which may go on with a window and an export: "report-7",
-    // "report-90-pdf", "report-csv" (the share sheet over the report, or the export's error line).
+    // reading); "report", which may go on with a window and an export: "report-7",
+    // "report-90-pdf", "report-csv" (the share sheet over the report, or the export's error line);
+    // "reminders", and over it "reminders-new" (the editor on a new reminder), "reminders-weekend"
+    // (that editor with Saturday and Sunday chosen) or "reminders-add" (the add button tapped: the
+    // editor, or the alert when the permission is refused).
     void present()
     {
         if (m_present.isEmpty())
@@ -119,6 +122,8 @@ private:
             QMetaObject::invokeMethod(controller, "edit", Q_ARG(QString, m_latestId));
         else if (m_present.startsWith(QLatin1String("report")))
             presentReport(mainTabs, controller);
+        else if (m_present.startsWith(QLatin1String("reminders")))
+            presentReminders(mainTabs, controller);
     }
 
     void presentReport(QQuickItem *mainTabs, QObject *controller)
@@ -136,6 +141,27 @@ private:
                 QMetaObject::invokeMethod(model, "exportCsv");
             else
                 model->setProperty("days", step.toInt());
+        }
+    }
+
+    void presentReminders(QQuickItem *mainTabs, QObject *controller)
+    {
+        controller->setProperty("showRemindersDemo", true);
+        auto *host = mainTabs->findChild<QQuickItem *>(QStringLiteral("remindersSheet"));
+        auto *view = host ? host->property("content").value<QQuickItem *>() : nullptr;
+        QObject *model = view ? view->property("model").value<QObject *>() : nullptr;
+        if (!model)
+            return;
+        if (m_present == QLatin1String("reminders-add")) {
+            QMetaObject::invokeMethod(model, "add");
+        } else if (m_present == QLatin1String("reminders-new")
+            || m_present == QLatin1String("reminders-weekend")) {
+            QMetaObject::invokeMethod(model, "editNew");
+            QObject *editor = model->property("editor").value<QObject *>();
+            if (editor && m_present == QLatin1String("reminders-weekend")) {
+                for (int day = 2; day <= 6; ++day)
+                    QMetaObject::invokeMethod(editor, "toggleDay", Q_ARG(int, day));
+            }
         }
     }
 

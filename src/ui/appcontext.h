@@ -13,6 +13,7 @@ class CalendarWatch;
 class HealthKitManager;
 class KeyValueSuite;
 class NotificationCenter;
+class NotificationSettings;
 class ReadingsModel;
 class SnapshotWriter;
 
@@ -45,6 +46,8 @@ public:
         SnapshotWriter *snapshotWriter = nullptr;
         // May be null: links then go nowhere.
         UrlOpener *urls = nullptr;
+        // The desktop's notification settings; may be null (nothing then opens).
+        NotificationSettings *notificationSettings = nullptr;
     };
 
     explicit AppContext(const Services &services, QObject *parent = nullptr)
@@ -61,6 +64,10 @@ public:
     [[nodiscard]] KeyValueSuite &defaults() const { return *m_services.defaults; }
     [[nodiscard]] NotificationCenter &notifications() const { return *m_services.notifications; }
     [[nodiscard]] SnapshotWriter &snapshotWriter() const { return *m_services.snapshotWriter; }
+    [[nodiscard]] NotificationSettings *notificationSettings() const
+    {
+        return m_services.notificationSettings;
+    }
 
     // Feedback for QML components; view models call haptics() directly.
     Q_INVOKABLE void hapticSelection() const { haptics().play(Haptics::Feedback::Selection); }

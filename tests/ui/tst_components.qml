@@ -28,6 +28,10 @@ Item {
         }
     }
     Component {
+        id: switchComponent
+        ToggleSwitch { Accessible.name: "Bedtime reminder" }
+    }
+    Component {
         id: chipComponent
         TagChip { title: "Bedtime"; systemImage: "moon.stars" }
     }
@@ -335,6 +339,32 @@ Item {
             mouseClick(chip)
             compare(taps, 1)
             compare(hapticsProbe.selections, before + 1)
+        }
+
+        // The switch shows the state it is given and only asks for a change; the screen's action
+        // flips the state and plays the tick. Space asks, Enter is left to the screen, as for a chip.
+        function test_toggleSwitchAsksAndShows() {
+            const toggle = createTemporaryObject(switchComponent, top)
+            const knob = findChild(toggle, "knob")
+            let asks = 0
+            toggle.tapped.connect(() => asks++)
+            const before = hapticsProbe.selections
+            mouseClick(toggle)
+            compare(asks, 1)
+            verify(!toggle.checked, "the switch never flips itself")
+            verify(toggle.activeFocus)
+            keyClick(Qt.Key_Space)
+            compare(asks, 2)
+            keyClick(Qt.Key_Return)
+            compare(asks, 2)
+            compare(hapticsProbe.selections, before)
+            verify(toggle.Accessible.checkable)
+            compare(toggle.Accessible.name, "Bedtime reminder")
+            compare(toggle.Accessible.checked, false)
+            const offX = knob.x
+            toggle.checked = true
+            compare(toggle.Accessible.checked, true)
+            tryVerify(() => knob.x > offX + 15)
         }
 
         function test_primaryButtonTitleAlone() {
