@@ -54,8 +54,13 @@ private:
     QString m_report; // the file shared
     const QByteArray m_reportBytes = QByteArray("%PDF-1.4\n") + QByteArray(70000, 'x') + "\n%%EOF\n";
 
-    // PATH with the stand-ins first, or without them.
-    void useStubs(bool on) { qputenv("PATH", on ? m_stubs.dir.toUtf8() + ':' + m_path : m_path); }
+    // PATH with the stand-ins first, or one where neither they nor the real programs are found
+    // (whether the machine has xdg-utils is not the test's business).
+    void useStubs(bool on)
+    {
+        qputenv("PATH",
+            on ? m_stubs.dir.toUtf8() + ':' + m_path : m_scratch->filePath(QStringLiteral("empty")).toUtf8());
+    }
 
 private slots:
     void initTestCase()
@@ -70,6 +75,7 @@ private slots:
         m_stubs.dir = m_scratch->filePath(QStringLiteral("bin"));
         m_stubs.log = m_scratch->filePath(QStringLiteral("runs.log"));
         QVERIFY(m_stubs.write({ QStringLiteral("xdg-open"), QStringLiteral("xdg-email") }));
+        QVERIFY(QDir().mkpath(m_scratch->filePath(QStringLiteral("empty"))));
         m_report = m_scratch->filePath(QStringLiteral("report folder/Tivanel-Report.pdf"));
         QVERIFY(QDir().mkpath(QFileInfo(m_report).absolutePath()));
         QFile file(m_report);
