@@ -2,9 +2,11 @@ import QtQuick
 import QtQuick.Templates as T
 import Tivanel.Ui
 
-// One row of History: the reading's LogEntryRow over its trailing "Delete" action. A full swipe
-// to the left deletes; the Delete key slides the row aside and focuses the action, which Enter
-// presses and Escape (or focus going elsewhere) puts away.
+// One row of History: the reading's LogEntryRow over its trailing "Delete" action. The row is one
+// button: a tap, Enter or Space edits the reading. A full swipe to the left deletes; the Delete
+// key slides the row aside and focuses the action, which Enter presses and Escape (or focus going
+// elsewhere) puts away. The swipe takes only presses the row itself gets, so the LogEntryRow
+// inside is drawn but takes none (it is disabled), and the row carries its focus ring and name.
 T.SwipeDelegate {
     id: swipeRow
 
@@ -26,18 +28,43 @@ T.SwipeDelegate {
     readonly property real revealWidth: deleteButton.width + 8
 
     function takeFocus() {
-        entryRow.forceActiveFocus(Qt.TabFocusReason)
+        swipeRow.forceActiveFocus(Qt.TabFocusReason)
     }
 
     objectName: "historyRow"
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.StrongFocus
+    hoverEnabled: true
     leftPadding: 16
     rightPadding: 16
     topPadding: 0
     bottomPadding: 0
     implicitHeight: entryRow.implicitHeight
     background: null
-    Accessible.ignored: true
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.onPressAction: swipeRow.clicked()
+    onClicked: {
+        if (swipe.position === 0)
+            swipeRow.editRequested(swipeRow.readingId)
+    }
+    // The focused row is the view's current one, so the view keeps it when rows come and go.
+    onActiveFocusChanged: {
+        if (activeFocus && ListView.view)
+            ListView.view.currentIndex = index
+    }
+    Keys.onReturnPressed: (event) => swipeRow.activate(event)
+    Keys.onEnterPressed: (event) => swipeRow.activate(event)
+    Keys.onUpPressed: swipeRow.moveRequested(swipeRow.index - 1)
+    Keys.onDownPressed: swipeRow.moveRequested(swipeRow.index + 1)
+    Keys.onDeletePressed: {
+        swipeRow.revealed = true
+        deleteButton.forceActiveFocus(Qt.TabFocusReason)
+    }
+
+    function activate(event) {
+        if (!event.isAutoRepeat)
+            swipeRow.clicked()
+    }
 
     // What the swipe reveals is drawn below; this only gives the swipe its length, the row's width.
     swipe.right: Item {
@@ -98,6 +125,18 @@ T.SwipeDelegate {
         }
     }
 
+    // The row's ring, just outside the card, where the card is.
+    Item {
+        x: swipeRow.leftPadding
+        width: swipeRow.width - swipeRow.leftPadding - swipeRow.rightPadding
+        height: swipeRow.height
+        FocusRing {
+            objectName: "rowFocusRing"
+            control: swipeRow
+            radius: 23
+        }
+    }
+
     contentItem: LogEntryRow {
         id: entryRow
         objectName: "historyEntry"
@@ -107,14 +146,9 @@ T.SwipeDelegate {
         timeText: swipeRow.timeText
         status: swipeRow.status
         accessibleName: swipeRow.accessibleName
-        interactive: true
-        onClicked: swipeRow.editRequested(swipeRow.readingId)
-        Keys.onUpPressed: swipeRow.moveRequested(swipeRow.index - 1)
-        Keys.onDownPressed: swipeRow.moveRequested(swipeRow.index + 1)
-        Keys.onDeletePressed: {
-            swipeRow.revealed = true
-            deleteButton.forceActiveFocus(Qt.TabFocusReason)
-        }
+        enabled: false
+        Accessible.ignored: true
+        opacity: swipeRow.down && swipeRow.swipe.position === 0 ? 0.7 : 1
         transform: Translate {
             x: swipeRow.revealed ? -swipeRow.revealWidth : 0
             Behavior on x {

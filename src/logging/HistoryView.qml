@@ -29,7 +29,6 @@ FocusScope {
     function focusRow(row) {
         if (row < 0 || row >= list.count)
             return
-        list.currentIndex = row
         list.positionViewAtIndex(row, ListView.Contain)
         const item = list.itemAtIndex(row) as HistoryRow
         if (item)

@@ -65,6 +65,16 @@ Item {
             return item
         }
 
+        // A finger's swipe to the left over an item: pressed near its trailing edge, moved in steps.
+        function swipeLeft(item, distance) {
+            const x = item.width - 20
+            const y = item.height / 2
+            mousePress(item, x, y)
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(item, x - distance * step / 10, y, 16)
+            mouseRelease(item, x - distance, y)
+        }
+
         function openedSheet(host) {
             tryVerify(() => host.content !== null && host.content.model !== undefined && host.content.model.loaded)
             tryVerify(() => host.content.mapToItem(root, 0, 0).y <= host.topInset + 0.5)
@@ -128,10 +138,10 @@ Item {
             compare(findByName(rowItem(2), "historyEntry").valueText, String(before + 1))
 
             // Swipe the first row fully away to the left: gone from the store, nothing else is.
+            tryVerify(() => !main.editSheet.visible)
             const gone = history().model.readingId(0)
             const first = rowItem(0)
-            mouseDrag(first, first.width - 30, first.height / 2, -(first.width - 40), 0, Qt.LeftButton,
-                      Qt.NoModifier, 20)
+            swipeLeft(first, first.width - 40)
             tryVerify(() => storedById()[gone] === undefined)
             compare(Disk.storedReadings().length, demo.length - 1)
             tryCompare(history().model, "count", demo.length - 1)
@@ -144,7 +154,8 @@ Item {
             const firstId = history().model.readingId(0)
             const secondId = history().model.readingId(1)
             keyClick(Qt.Key_Down)
-            verify(root.Window.activeFocusItem === findByName(rowItem(1), "historyEntry"))
+            tryVerify(() => root.Window.activeFocusItem === rowItem(1))
+            verify(findByName(rowItem(1), "rowFocusRing").visible)
             keyClick(Qt.Key_Delete)
             const action = findByName(rowItem(1), "deleteAction")
             tryVerify(() => root.Window.activeFocusItem === action)
@@ -155,7 +166,7 @@ Item {
             compare(Disk.storedReadings().length, demo.length - 2)
             verify(storedById()[firstId] !== undefined)
             tryVerify(() => root.Window.activeFocusItem !== null
-                      && root.Window.activeFocusItem.objectName === "historyEntry")
+                      && root.Window.activeFocusItem.objectName === "historyRow")
 
             // Enter on a focused row edits it; Escape closes the sheet and nothing changes.
             const focusedId = history().model.readingId(history().list.currentIndex)
