@@ -38,7 +38,7 @@ T.SwipeDelegate {
     rightPadding: 16
     topPadding: 0
     bottomPadding: 0
-    implicitHeight: entryRow.implicitHeight
+    implicitHeight: implicitContentHeight
     background: null
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
@@ -137,8 +137,8 @@ T.SwipeDelegate {
         }
     }
 
+    // No id: the content item is built late, and an id would build it at once.
     contentItem: LogEntryRow {
-        id: entryRow
         objectName: "historyEntry"
         valueText: swipeRow.valueText
         unitText: swipeRow.unitText
