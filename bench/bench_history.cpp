@@ -217,35 +217,62 @@ BENCHMARK(BM_HistoryToggleChip)
     ->Iterations(30)
     ->Unit(benchmark::kMillisecond);
 
-// A store change: a reading inserted at the top, then deleted (each timed). The whole path on the
-// GUI thread: the store's write, the readings list, History's rows and sections; then the frame.
-void BM_HistoryStoreChange(benchmark::State &state)
+// A store change: a reading inserted at the top, then deleted by a swipe (each timed): the whole
+// path on the GUI thread (the store's write, the readings list, History's rows and sections), and
+// the same path with History closed, so that History's own share shows.
+struct StoreChangeTimes {
+    double insert = 0;
+    double remove = 0;
+    double frame = 0;
+};
+
+StoreChangeTimes storeChanges(Stage &s, int rounds, bool historyOpen)
 {
-    Stage &s = stage();
     ReadingsModel *readings = s.services->context()->readings();
-    double inserts = 0, removes = 0, frames = 0;
-    for (auto _ : state) {
+    StoreChangeTimes t;
+    for (int i = 0; i < rounds; ++i) {
         const GlucoseReading r = makeReading(133, QDateTime::currentDateTimeUtc().addSecs(-60));
         double start = threadCpuMs();
         readings->insert(r);
         double done = threadCpuMs();
-        inserts += done - start;
+        t.insert += done - start;
         s.frame();
-        frames += threadCpuMs() - done;
+        t.frame += threadCpuMs() - done;
         start = threadCpuMs();
-        s.model->deleteRow(0);
-        done = threadCpuMs();
-        removes += done - start;
+        if (historyOpen)
+            s.model->deleteRow(0);
+        else
+            readings->remove(r.id);
+        t.remove += threadCpuMs() - start;
         s.frame();
-        state.SetIterationTime((done - start) / 1e3);
     }
-    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["rows"] = double(s.model->count());
-    record("store change, one reading inserted (store, list, History)", inserts / n, 16);
-    record("store change, one reading deleted by swipe (store, list, History)", removes / n, 16);
-    record("store change: the frame after it", frames / n, 16);
+    t.insert /= rounds;
+    t.remove /= rounds;
+    t.frame /= rounds;
+    return t;
 }
-BENCHMARK(BM_HistoryStoreChange)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryStoreChange(benchmark::State &state)
+{
+    Stage &s = stage();
+    constexpr int rounds = 20;
+    StoreChangeTimes with, without;
+    for (auto _ : state) {
+        s.model->setContext(nullptr);
+        without = storeChanges(s, rounds, false);
+        s.model->setContext(s.services->context());
+        s.frame();
+        with = storeChanges(s, rounds, true);
+        state.SetIterationTime((with.insert - without.insert) / 1e3);
+    }
+    state.counters["rows"] = double(s.model->count());
+    record("store change, one reading inserted: the whole path", with.insert, 16);
+    record("store change, one reading inserted: History's share", with.insert - without.insert, 16);
+    record("store change, one reading deleted by swipe: the whole path", with.remove, 16);
+    record("store change, one reading deleted by swipe: History's share", with.remove - without.remove, 16);
+    record("store change: the frame after it", with.frame, 16);
+}
+BENCHMARK(BM_HistoryStoreChange)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Opening the tab: the screen and its model built over every reading, and the first frame.
 void BM_HistoryOpen(benchmark::State &state)

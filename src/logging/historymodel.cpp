@@ -354,10 +354,18 @@ QString HistoryModel::emptyAction() const
     return m_bodyState == BodyState::NothingMatches ? tr("Clear filters") : QString();
 }
 
+QString HistoryModel::summary(const Section &section) const
+{
+    if (section.count <= 0)
+        return {};
+    return tr("%1 · avg %2")
+        .arg(QString::number(section.count), formatGlucose(section.sum / section.count, m_unit, false));
+}
+
 QString HistoryModel::sectionSummary(const QString &title) const
 {
     const int section = m_sectionByTitle.value(title, -1);
-    return section < 0 ? QString() : m_sections.at(section).summary;
+    return section < 0 ? QString() : summary(m_sections.at(section));
 }
 
 QString HistoryModel::readingId(int row) const
@@ -430,9 +438,10 @@ void HistoryModel::refresh(Cause cause, bool narrow)
                     rows.append(i);
             }
         }
-        serials.reserve(rows.size());
+        serials.resize(rows.size());
+        qint64 *serial = serials.data();
         for (const qint32 i : std::as_const(rows))
-            serials.append(entries[i].serial);
+            *serial++ = entries[i].serial;
     }
 
     const int countBefore = count();
@@ -446,12 +455,14 @@ void HistoryModel::refresh(Cause cause, bool narrow)
         // removed and inserted, so the list does not jump when one reading goes or comes.
         const qsizetype oldN = m_rowSerials.size();
         const qsizetype newN = serials.size();
+        const qint64 *before = m_rowSerials.constData();
+        const qint64 *after = serials.constData();
         qsizetype prefix = 0;
-        while (prefix < oldN && prefix < newN && m_rowSerials.at(prefix) == serials.at(prefix))
+        while (prefix < oldN && prefix < newN && before[prefix] == after[prefix])
             ++prefix;
         qsizetype suffix = 0;
         while (suffix < oldN - prefix && suffix < newN - prefix
-            && m_rowSerials.at(oldN - 1 - suffix) == serials.at(newN - 1 - suffix))
+            && before[oldN - 1 - suffix] == after[newN - 1 - suffix])
             ++suffix;
         // The kept rows point at their readings' new places before anyone looks at them.
         for (qsizetype i = 0; i < prefix; ++i)
@@ -509,28 +520,19 @@ void HistoryModel::regroup()
 {
     m_sections.clear();
     m_sectionByTitle.clear();
-    double sum = 0;
-    qint32 day = 0;
-    const auto close = [&] {
-        if (m_sections.isEmpty())
-            return;
-        Section &s = m_sections.last();
-        s.summary
-            = tr("%1 · avg %2").arg(QString::number(s.count), formatGlucose(sum / s.count, m_unit, false));
-        m_sectionByTitle.insert(s.title, int(m_sections.size()) - 1);
-    };
-    for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        const Entry &e = m_entries.at(m_rows.at(row));
-        if (m_sections.isEmpty() || e.day != day) {
-            close();
-            day = e.day;
-            m_sections.append({ m_dayTitles.value(day), QString(), int(row), 0 });
-            sum = 0;
-        }
-        ++m_sections.last().count;
-        sum += e.valueMgdl;
+    const Entry *entries = m_entries.constData();
+    const qint32 *rows = m_rows.constData();
+    const qsizetype n = m_rows.size();
+    qsizetype row = 0;
+    while (row < n) {
+        const qint32 day = entries[rows[row]].day;
+        Section section { m_dayTitles.value(day), int(row), 0, 0 };
+        for (; row < n && entries[rows[row]].day == day; ++row)
+            section.sum += entries[rows[row]].valueMgdl;
+        section.count = int(row) - section.first;
+        m_sectionByTitle.insert(section.title, int(m_sections.size()));
+        m_sections.append(std::move(section));
     }
-    close();
     ++m_sectionsRevision;
     emit sectionsChanged();
 }

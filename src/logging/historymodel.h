@@ -60,9 +60,9 @@ public:
     // One day of the result: rows [first, first + count) of the model.
     struct Section {
         QString title; // "December 12, 2026"
-        QString summary; // "3 · avg 124"
         int first = 0;
         int count = 0;
+        double sum = 0; // of the rows' values, mg/dL
     };
 
     explicit HistoryModel(QObject *parent = nullptr);
@@ -100,6 +100,8 @@ public:
     [[nodiscard]] bool complete() const { return m_complete; }
 
     [[nodiscard]] const QList<Section> &sections() const { return m_sections; }
+    // "3 · avg 124": written when a header asks, as only the headers on screen do.
+    [[nodiscard]] QString summary(const Section &section) const;
     // The summary of the section titled `title`; empty when there is none.
     Q_INVOKABLE QString sectionSummary(const QString &title) const;
     // The reading id of a row, as the edit sheet takes it; empty outside the rows.

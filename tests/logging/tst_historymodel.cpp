@@ -82,7 +82,7 @@ struct Fixture : TestServices {
     {
         QStringList out;
         for (const HistoryModel::Section &s : model.sections())
-            out.append(s.title + QStringLiteral(": ") + s.summary);
+            out.append(s.title + QStringLiteral(": ") + model.summary(s));
         return out;
     }
 
@@ -294,7 +294,7 @@ void TestHistoryModel::sections()
     for (const HistoryModel::Section &s : f.model.sections()) {
         for (int row = s.first; row < s.first + s.count; ++row)
             QCOMPARE(f.model.data(f.model.index(row), HistoryModel::DayTitleRole).toString(), s.title);
-        QCOMPARE(f.model.sectionSummary(s.title), s.summary);
+        QCOMPARE(f.model.sectionSummary(s.title), f.model.summary(s));
     }
 }
 
@@ -443,7 +443,7 @@ void TestHistoryModel::settingsChangeTextsAndStatuses()
     f.settings.setUnit(GlucoseUnit::mmolL); // 7.2, 4.0, 11.1
     QCOMPARE(f.values(), QStringList({ "7.2" }));
     QCOMPARE(f.model.data(f.model.index(0), LogEntryListModel::UnitTextRole).toString(), "mmol/L");
-    QCOMPARE(f.model.sections().first().summary, "1 · avg 7.2");
+    QCOMPARE(f.model.summary(f.model.sections().first()), "1 · avg 7.2");
 
     f.model.clearFilters();
     f.model.toggleStatus(RangeStatus::high);

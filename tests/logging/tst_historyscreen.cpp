@@ -188,7 +188,8 @@ private slots:
         QVERIFY(!item("historyEmpty")->isVisible());
         QCOMPARE(model()->sections().size(), 3);
         QCOMPARE(item("sectionTitle")->property("text").toString(), "March 12, 2024");
-        QCOMPARE(item("sectionSummary")->property("text").toString(), model()->sections().first().summary);
+        QCOMPARE(item("sectionSummary")->property("text").toString(),
+            model()->summary(model()->sections().first()));
         shootBoth(QStringLiteral("history"));
     }
 
