@@ -258,11 +258,12 @@ void BM_HistoryStoreChange(benchmark::State &state)
     constexpr int rounds = 20;
     StoreChangeTimes with, without;
     for (auto _ : state) {
+        storeChanges(s, 2, true); // the store's first writes after the fill cost more than the rest
+        with = storeChanges(s, rounds, true);
         s.model->setContext(nullptr);
         without = storeChanges(s, rounds, false);
         s.model->setContext(s.services->context());
         s.frame();
-        with = storeChanges(s, rounds, true);
         state.SetIterationTime((with.insert - without.insert) / 1e3);
     }
     state.counters["rows"] = double(s.model->count());

@@ -116,7 +116,7 @@ void HistoryModel::connectReadings()
         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
             const QList<GlucoseReading> &all = m_context->readings()->readings();
             for (int row = topLeft.row(); row <= bottomRight.row() && row < m_entries.size(); ++row) {
-                const qint64 serial = m_entries.at(row).serial;
+                const quint32 serial = m_entries.at(row).serial;
                 m_entries[row] = makeEntry(all.at(row), serial);
                 m_dirtySerials.append(serial);
             }
@@ -178,7 +178,7 @@ void HistoryModel::insertEntries(int first, int last)
         m_entries[row] = makeEntry(all.at(row), m_nextSerial++);
 }
 
-HistoryModel::Entry HistoryModel::makeEntry(const GlucoseReading &reading, qint64 serial)
+HistoryModel::Entry HistoryModel::makeEntry(const GlucoseReading &reading, quint32 serial)
 {
     Entry e;
     e.serial = serial;
@@ -393,7 +393,7 @@ void HistoryModel::refresh(Cause cause, bool narrow)
         rebuildEntries(true); // never expected; a result over misaligned entries would be wrong
 
     QList<qint32> rows;
-    QList<qint64> serials;
+    QList<quint32> serials;
     if (readings) {
         const AppSettings *settings = m_context->settings();
         const double low = settings ? settings->targetLow() : defaultTargetLow;
@@ -439,7 +439,7 @@ void HistoryModel::refresh(Cause cause, bool narrow)
             }
         }
         serials.resize(rows.size());
-        qint64 *serial = serials.data();
+        quint32 *serial = serials.data();
         for (const qint32 i : std::as_const(rows))
             *serial++ = entries[i].serial;
     }
@@ -455,8 +455,8 @@ void HistoryModel::refresh(Cause cause, bool narrow)
         // removed and inserted, so the list does not jump when one reading goes or comes.
         const qsizetype oldN = m_rowSerials.size();
         const qsizetype newN = serials.size();
-        const qint64 *before = m_rowSerials.constData();
-        const qint64 *after = serials.constData();
+        const quint32 *before = m_rowSerials.constData();
+        const quint32 *after = serials.constData();
         qsizetype prefix = 0;
         while (prefix < oldN && prefix < newN && before[prefix] == after[prefix])
             ++prefix;
@@ -492,7 +492,7 @@ void HistoryModel::refresh(Cause cause, bool narrow)
         if (!m_rows.isEmpty() && m_allRowsChanged) {
             emit dataChanged(index(0), index(int(m_rows.size()) - 1));
         } else if (!m_dirtySerials.isEmpty() && !m_rows.isEmpty()) {
-            const QSet<qint64> dirty(m_dirtySerials.cbegin(), m_dirtySerials.cend());
+            const QSet<quint32> dirty(m_dirtySerials.cbegin(), m_dirtySerials.cend());
             for (qsizetype row = 0; row < m_rowSerials.size(); ++row) {
                 if (dirty.contains(m_rowSerials.at(row)))
                     emit dataChanged(index(int(row)), index(int(row)));

@@ -122,7 +122,7 @@ signals:
 private:
     // What a reading contributes to the filter test and the grouping, in step with the readings.
     struct Entry {
-        qint64 serial = 0; // which reading this is, across moves and updates
+        quint32 serial = 0; // which reading this is, across moves and updates
         double valueMgdl = 0; // here too, so the filter never walks the readings themselves
         qint32 day = 0; // its local date as a Julian day
         qint32 valueText = -1; // into m_valueTexts
@@ -138,7 +138,7 @@ private:
     // Entries for source rows [first, last], inserted at `first`.
     void insertEntries(int first, int last);
     void rebuildEntries(bool keepSerials);
-    [[nodiscard]] Entry makeEntry(const GlucoseReading &reading, qint64 serial);
+    [[nodiscard]] Entry makeEntry(const GlucoseReading &reading, quint32 serial);
     [[nodiscard]] qint32 dayOf(const QDateTime &date);
     [[nodiscard]] qint32 valueTextOf(double mgdl);
     [[nodiscard]] qint32 foldedOf(const std::optional<QString> &text);
@@ -157,8 +157,8 @@ private:
     std::optional<RangeStatus> m_filterStatus;
 
     QList<Entry> m_entries; // parallel to the readings model's rows
-    qint64 m_nextSerial = 1;
-    QList<qint64> m_dirtySerials; // readings updated since the last result
+    quint32 m_nextSerial = 1;
+    QList<quint32> m_dirtySerials; // readings updated since the last result
     bool m_allRowsChanged = false; // the unit, the targets or the calendar changed every row's texts
 
     GlucoseUnit m_unit = GlucoseUnit::mgdL;
@@ -181,7 +181,7 @@ private:
     QHash<qint32, QString> m_dayTitles;
 
     QList<qint32> m_rows; // source rows, in order
-    QList<qint64> m_rowSerials; // their serials, to match the result before and after a change
+    QList<quint32> m_rowSerials; // their serials, to match the result before and after a change
     QList<Section> m_sections;
     QHash<QString, int> m_sectionByTitle;
     int m_sectionsRevision = 0;
