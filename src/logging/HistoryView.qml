@@ -229,11 +229,17 @@ FocusScope {
                 }
 
                 delegate: HistoryRow {
+                    id: historyRow
                     width: list.width
                     onEditRequested: (readingId) => history.editRequested(readingId)
                     onMoveRequested: (row) => history.focusRow(row)
                     onDeleteRequested: (row, byKey) => {
-                        historyModel.deleteRow(row)
+                        // A delete the store refused leaves the row, back in its place.
+                        if (!historyModel.deleteRow(row)) {
+                            historyRow.swipe.close()
+                            historyRow.revealed = false
+                            return
+                        }
                         // The row is gone; a keyboard user goes on from the one now in its place.
                         if (byKey)
                             Qt.callLater(history.focusRow, Math.min(row, list.count - 1))
