@@ -1,12 +1,12 @@
 #include "homechartmodel.h"
 
-#include "contextlinks.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "glucoselinechart.h"
 #include "platform/calendarservice.h"
 #include "platform/calendarwatch.h"
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 
 #include <QCoreApplication>
 #include <algorithm>

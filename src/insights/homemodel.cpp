@@ -1,12 +1,12 @@
 #include "homemodel.h"
 
-#include "contextlinks.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
 #include "platform/calendarwatch.h"
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 
 #include <span>
 

@@ -1,10 +1,10 @@
 #include "insightsmodel.h"
 
-#include "contextlinks.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "platform/calendarservice.h"
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 
 #include <QCoreApplication>
 #include <algorithm>

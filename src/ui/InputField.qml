@@ -37,6 +37,22 @@ T.TextField {
         }
     }
 
+    // The template draws no placeholder: the hint while the field is empty.
+    Text {
+        objectName: "placeholder"
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.width - control.leftPadding - control.rightPadding
+        height: control.height - control.topPadding - control.bottomPadding
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        verticalAlignment: control.verticalAlignment
+        elide: Text.ElideRight
+        visible: control.text === "" && control.preeditText === "" && text !== ""
+        Accessible.ignored: true
+    }
+
     background: Rectangle {
         radius: 12
         color: Theme.cardRaisedFill

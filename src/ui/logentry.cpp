@@ -33,7 +33,11 @@ QVariant LogEntryListModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const LogEntry &entry = m_entries.at(index.row());
+    return entryData(m_entries.at(index.row()), role);
+}
+
+QVariant LogEntryListModel::entryData(const LogEntry &entry, int role)
+{
     switch (role) {
     case ReadingIdRole:
         return entry.id.toString(QUuid::WithoutBraces).toUpper();
@@ -56,6 +60,11 @@ QVariant LogEntryListModel::data(const QModelIndex &index, int role) const
 }
 
 QHash<int, QByteArray> LogEntryListModel::roleNames() const
+{
+    return entryRoleNames();
+}
+
+QHash<int, QByteArray> LogEntryListModel::entryRoleNames()
 {
     return {
         { ReadingIdRole, "readingId" },

@@ -57,6 +57,10 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
+    // The same roles for a list model of another shape (History's rows are made as they are shown).
+    [[nodiscard]] static QVariant entryData(const LogEntry &entry, int role);
+    [[nodiscard]] static QHash<int, QByteArray> entryRoleNames();
+
     [[nodiscard]] int count() const { return int(m_entries.size()); }
     [[nodiscard]] const QList<LogEntry> &entries() const { return m_entries; }
     // Replaces the rows; nothing is signalled when they are the same as before.
