@@ -46,6 +46,7 @@ constexpr Entry entries[] = {
     { "lock.shield", 0xF483 }, // security
     { "heart.text.square", 0xF2D2 }, // heart-box
     { "chart.xyaxis.line", 0xF127 }, // chart-areaspline
+    { "checkmark", 0xF12C }, // check
 };
 
 const QHash<QString, char32_t> &table()
