@@ -21,6 +21,8 @@ StepScaffold {
             implicitHeight: 150 + 32
             radius: 20
             color: Theme.cardFill
+            // The target band reaches past a chart of values well inside it.
+            clip: true
             GlucoseLineChart {
                 objectName: "demoChart"
                 anchors.fill: parent

@@ -8,7 +8,7 @@ import Tivanel.Ui
 ButtonBase {
     id: control
 
-    property string icon
+    property string symbol
     property string title
     property string detail
     property bool destructive: false
@@ -53,7 +53,7 @@ ButtonBase {
 
         SymbolIcon {
             Layout.preferredWidth: 24
-            name: control.icon
+            name: control.symbol
             size: 20
             color: control.destructive ? Theme.danger : Theme.brandMint
         }

@@ -9,7 +9,7 @@ import Tivanel.Ui
 ButtonBase {
     id: control
 
-    property string icon
+    property string symbol
     property string title
     property var labels: []
     property int currentIndex: 0
@@ -59,7 +59,7 @@ ButtonBase {
 
         SymbolIcon {
             Layout.preferredWidth: 24
-            name: control.icon
+            name: control.symbol
             size: 20
             color: Theme.brandMint
         }

@@ -7,7 +7,7 @@ import Tivanel.Ui
 Item {
     id: row
 
-    property string icon
+    property string symbol
     property bool divider: true
     default property alias content: layout.data
 
@@ -25,7 +25,7 @@ Item {
         SymbolIcon {
             Layout.preferredWidth: 24
             Layout.alignment: Qt.AlignVCenter
-            name: row.icon
+            name: row.symbol
             size: 20
             color: Theme.brandMint
         }

@@ -58,7 +58,7 @@ Flickable {
 
             SettingsPicker {
                 objectName: "unitPicker"
-                icon: "drop"
+                symbol: "drop"
                 title: qsTr("Units")
                 labels: settings.unitLabels
                 currentIndex: settings.unitIndex
@@ -66,7 +66,7 @@ Flickable {
                 onActivated: (index) => settings.unitIndex = index
             }
             SettingsRow {
-                icon: "target"
+                symbol: "target"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Target range") + " " + settings.targetRangeText
                 Text {
@@ -84,7 +84,7 @@ Flickable {
             }
             SettingsPicker {
                 objectName: "diabetesTypePicker"
-                icon: "cross.case"
+                symbol: "cross.case"
                 title: qsTr("Diabetes type")
                 labels: settings.diabetesTypeLabels
                 currentIndex: settings.diabetesTypeIndex
@@ -93,7 +93,7 @@ Flickable {
             }
             SettingsPicker {
                 objectName: "appearancePicker"
-                icon: "circle.lefthalf.filled"
+                symbol: "circle.lefthalf.filled"
                 title: qsTr("Appearance")
                 labels: settings.appearanceLabels
                 currentIndex: settings.appearanceIndex
@@ -109,7 +109,7 @@ Flickable {
 
             SettingsButtonRow {
                 objectName: "remindersRow"
-                icon: "bell.badge"
+                symbol: "bell.badge"
                 title: qsTr("Check reminders")
                 detail: settings.remindersSummary
                 divider: false
@@ -123,7 +123,7 @@ Flickable {
 
             SettingsRow {
                 divider: false
-                icon: "heart.text.square"
+                symbol: "heart.text.square"
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 6
@@ -153,19 +153,19 @@ Flickable {
 
             SettingsButtonRow {
                 objectName: "reportRow"
-                icon: "doc.text"
+                symbol: "doc.text"
                 title: qsTr("Export doctor report")
                 onTapped: view.reportRequested()
             }
             SettingsButtonRow {
                 objectName: "exportRow"
-                icon: "square.and.arrow.up"
+                symbol: "square.and.arrow.up"
                 title: qsTr("Export all data (CSV)")
                 onTapped: settings.exportAllData()
             }
             SettingsButtonRow {
                 objectName: "deleteRow"
-                icon: "trash"
+                symbol: "trash"
                 title: qsTr("Delete all data")
                 destructive: true
                 divider: false
@@ -179,19 +179,19 @@ Flickable {
 
             SettingsLinkRow {
                 objectName: "supportRow"
-                icon: "envelope"
+                symbol: "envelope"
                 title: qsTr("Contact support")
                 onTapped: settings.openSupport()
             }
             SettingsButtonRow {
                 objectName: "rateRow"
-                icon: "star"
+                symbol: "star"
                 title: qsTr("Rate Tivanel")
                 onTapped: settings.rateApp()
             }
             SettingsButtonRow {
                 objectName: "shareRow"
-                icon: "square.and.arrow.up"
+                symbol: "square.and.arrow.up"
                 title: qsTr("Share Tivanel")
                 divider: false
                 onTapped: settings.shareApp()
@@ -204,18 +204,18 @@ Flickable {
 
             SettingsLinkRow {
                 objectName: "privacyRow"
-                icon: "hand.raised"
+                symbol: "hand.raised"
                 title: qsTr("Privacy Policy")
                 onTapped: settings.openPrivacy()
             }
             SettingsLinkRow {
                 objectName: "termsRow"
-                icon: "doc.plaintext"
+                symbol: "doc.plaintext"
                 title: qsTr("Terms of Use")
                 onTapped: settings.openTerms()
             }
             SettingsRow {
-                icon: "exclamationmark.shield"
+                symbol: "exclamationmark.shield"
                 divider: false
                 Text {
                     objectName: "disclaimer"
