@@ -54,6 +54,17 @@ Item {
         function onReportRequested() { tabs.showReport = true }
     }
 
+    // What Settings asks of the main tabs: the reminders sheet, and sharing a file or a link. Until
+    // the share sheet is wired here, a shared file or link is handed to the desktop to open.
+    property bool showReminders: false
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onRemindersRequested() { main.showReminders = true }
+        function onShareFileRequested(path) { App.openFile(path) }
+        function onShareUrlRequested(link) { App.openUrl(link) }
+    }
+
     MainTabBar {
         id: tabBar
         objectName: "mainTabBar"
@@ -103,8 +114,11 @@ Item {
         covers: [content, tabBar]
         screen: "RemindersView"
         placeholderTitle: qsTr("Reminders")
-        open: tabs.showRemindersDemo
-        onDismissed: tabs.showRemindersDemo = false
+        open: tabs.showRemindersDemo || main.showReminders
+        onDismissed: {
+            tabs.showRemindersDemo = false
+            main.showReminders = false
+        }
     }
 
     // The review request's prompt: over the main tabs once the sheet that asked for it has closed,
