@@ -56,6 +56,11 @@ Item {
             mouseClick(item)
         }
 
+        // The pager at rest on the page of its current index.
+        function atRest(pager) {
+            tryVerify(() => !pager.moving && Math.abs(pager.contentX - pager.originX - pager.currentIndex * pager.width) < 0.5)
+        }
+
         function swipe(pager, dx) {
             // High on the page, where no control lies.
             mouseDrag(pager, pager.width / 2, 40, dx, 0, Qt.LeftButton, Qt.NoModifier, 30)
@@ -81,7 +86,7 @@ Item {
             tryCompare(pager, "currentIndex", 1)
             compare(model.step, 1)
             compare(button.title, "Continue")
-            waitForRendering(pager)
+            atRest(pager)
 
             // The setup page: mmol/L and Type 1, written at once.
             const setup = findChild(flow, "setupStep")
@@ -94,11 +99,14 @@ Item {
             // Back and forth by swipe: the step follows the pager both ways.
             swipe(pager, -260)
             tryCompare(model, "step", 2)
+            atRest(pager)
             swipe(pager, 260)
             tryCompare(model, "step", 1)
+            atRest(pager)
             swipe(pager, -260)
             tryCompare(model, "step", 2)
             tryCompare(pager, "currentIndex", 2)
+            atRest(pager)
             compare(button.title, "Love it, continue")
 
             // The taste page: one point more, however often it is tried.
