@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tivanel.Ui
 import Tivanel.Onboarding
 
 // The insights page: what the figures are and where they are computed.

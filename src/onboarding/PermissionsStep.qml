@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tivanel.Ui
 import Tivanel.Onboarding
 
 // The last page: where reminders and health sync are turned on later.

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Tivanel.Ui
 import Tivanel.Onboarding
 
 // The welcome page: the signature curve with its glow.
