@@ -54,6 +54,17 @@ Item {
         function onReportRequested() { tabs.showReport = true }
     }
 
+    // What Settings asks of the main tabs: the reminders sheet, and the share sheet for the
+    // all-data CSV or the app's link.
+    property bool showReminders: false
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onRemindersRequested() { main.showReminders = true }
+        function onShareFileRequested(path) { shareSheet.presentFile(path, "") }
+        function onShareUrlRequested(link) { shareSheet.presentLink(link, qsTr("Share Tivanel")) }
+    }
+
     MainTabBar {
         id: tabBar
         objectName: "mainTabBar"
@@ -103,8 +114,18 @@ Item {
         covers: [content, tabBar]
         screen: "RemindersView"
         placeholderTitle: qsTr("Reminders")
-        open: tabs.showRemindersDemo
-        onDismissed: tabs.showRemindersDemo = false
+        open: tabs.showRemindersDemo || main.showReminders
+        onDismissed: {
+            tabs.showRemindersDemo = false
+            main.showReminders = false
+        }
+    }
+
+    ShareSheet {
+        id: shareSheet
+        objectName: "shareSheet"
+        anchors.fill: parent
+        covers: [content, tabBar]
     }
 
     // The review request's prompt: over the main tabs once the sheet that asked for it has closed,

@@ -56,25 +56,17 @@ Rectangle {
         function load() {
             if (!active || source != "")
                 return
-            if (Screens.has("OnboardingView"))
-                setSource(Screens.url("OnboardingView"))
-            else
-                setSource(Screens.url("ScreenPlaceholder"), { title: qsTr("Welcome"), actionTitle: qsTr("Get started") })
+            setSource(Screens.url("OnboardingFlow"))
         }
         onActiveChanged: load()
         Component.onCompleted: load()
+        // Its keys (the pager's arrows and pages) work as soon as it is shown.
+        focus: flow.screen === RootFlow.Onboarding
         visible: opacity > 0
         opacity: flow.screen === RootFlow.Onboarding ? 1 : 0
         Behavior on opacity {
             NumberAnimation { duration: 350; easing.type: Easing.BezierSpline; easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1] }
         }
-    }
-
-    // The placeholder's one action stands in for finishing onboarding.
-    Connections {
-        target: onboardingLoader.item
-        ignoreUnknownSignals: true
-        function onActionTriggered() { App.settings.hasCompletedOnboarding = true }
     }
 
     Loader {

@@ -2,7 +2,7 @@
 
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
-#include "insights/contextlinks.h"
+#include "ui/contextlinks.h"
 #include "insights/glucoselinechart.h"
 #include "platform/calendarservice.h"
 #include "platform/calendarwatch.h"

@@ -81,11 +81,10 @@ public:
         if (requestReviewIfNeeded(defaults()))
             emit reviewPromptRequested();
     }
-    Q_INVOKABLE void openStorePage() const
-    {
-        if (m_services.urls)
-            m_services.urls->open(QUrl(QStringLiteral("appstream:com.vorn.tivanel")));
-    }
+    Q_INVOKABLE void openStorePage() const { openUrl(QUrl(QStringLiteral("appstream:com.vorn.tivanel"))); }
+    // A web page or a file handed to the desktop; false when nothing took it.
+    Q_INVOKABLE bool openUrl(const QUrl &url) const { return m_services.urls && m_services.urls->open(url); }
+    Q_INVOKABLE bool openFile(const QString &path) const { return openUrl(QUrl::fromLocalFile(path)); }
 
 signals:
     void reviewPromptRequested();

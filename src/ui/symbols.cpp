@@ -53,6 +53,7 @@ constexpr Entry entries[] = {
     { "doc.on.doc", 0xF18F }, // content-copy
     { "globe", 0xF59F }, // web
     { "link", 0xF337 }, // link
+    { "checkmark", 0xF12C }, // check
 };
 
 const QHash<QString, char32_t> &table()

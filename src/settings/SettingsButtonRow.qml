@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import Tivanel.Ui
+
+// A settings row that is one button from edge to edge: symbol, title, an optional detail text
+// (the reminders' summary) and a chevron. Destructive rows show symbol and title in the danger
+// colour. A tap ticks a light impact, then emits tapped().
+ButtonBase {
+    id: control
+
+    property string symbol
+    property string title
+    property string detail
+    property bool destructive: false
+    property bool divider: true
+    signal tapped()
+
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: implicitContentWidth + 32
+    implicitHeight: implicitContentHeight + 24
+    leftPadding: 16
+    rightPadding: 16
+    topPadding: 12
+    bottomPadding: 12
+    text: title
+    Accessible.description: detail
+    focusRadius: 12
+    onClicked: {
+        App.hapticLightImpact()
+        control.tapped()
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: 12
+            color: Theme.controlFill
+            visible: control.down
+        }
+        Rectangle {
+            visible: control.divider
+            x: 44
+            width: parent.width - 44
+            height: 1
+            anchors.bottom: parent.bottom
+            color: Theme.separatorLine
+        }
+    }
+
+    contentItem: RowLayout {
+        spacing: 16
+
+        SymbolIcon {
+            Layout.preferredWidth: 24
+            name: control.symbol
+            size: 20
+            color: control.destructive ? Theme.danger : Theme.brandMint
+        }
+        Text {
+            Layout.fillWidth: true
+            text: control.title
+            font: Theme.fontBody
+            color: control.destructive ? Theme.danger : Theme.textPrimary
+            elide: Text.ElideRight
+        }
+        Text {
+            visible: control.detail !== ""
+            text: control.detail
+            font: Theme.fontSubhead
+            color: Theme.textSecondary
+        }
+        SymbolIcon {
+            name: "chevron.right"
+            size: 14
+            color: Theme.textTertiary
+        }
+    }
+}

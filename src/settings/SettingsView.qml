@@ -1,0 +1,302 @@
+import QtQuick
+import QtQuick.Layouts
+import Tivanel.Ui
+import Tivanel.Settings
+
+// The Settings tab: preferences, reminders, health sync, data, support and legal, then the footer
+// with the version. The sheets it opens (report, reminders, share) belong to whoever shows it:
+// it asks for them through its signals. A control that takes keyboard focus scrolls into view.
+Flickable {
+    id: view
+    objectName: "settingsView"
+
+    property bool asTab: true
+    readonly property alias model: settings
+    readonly property alias deleteAlert: deleteAlert
+    readonly property alias problemAlert: problemAlert
+    // The tab bar lies over the bottom of the screen: room is left for it below the content.
+    readonly property real tabBarRoom: asTab ? 90 : 0
+
+    signal reportRequested()
+    signal remindersRequested()
+    signal shareFileRequested(string path)
+    signal shareUrlRequested(url link)
+
+    contentWidth: width
+    contentHeight: column.implicitHeight + 32
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    SettingsModel {
+        id: settings
+        context: App
+        onShareFileRequested: (path) => view.shareFileRequested(path)
+        onShareUrlRequested: (link) => view.shareUrlRequested(link)
+        onProblemChanged: if (settings.problem !== "") problemAlert.open()
+    }
+
+    ColumnLayout {
+        id: column
+        x: 16
+        y: 16
+        width: view.width - 32
+        spacing: 16
+
+        Text {
+            objectName: "settingsTitle"
+            Layout.fillWidth: true
+            text: qsTr("Settings")
+            font: view.asTab ? Theme.fontDisplay : Theme.fontNavTitle
+            color: Theme.textPrimary
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTr("Preferences")
+
+            SettingsPicker {
+                objectName: "unitPicker"
+                symbol: "drop"
+                title: qsTr("Units")
+                labels: settings.unitLabels
+                currentIndex: settings.unitIndex
+                choiceNamePrefix: "unit"
+                onActivated: (index) => settings.unitIndex = index
+            }
+            SettingsRow {
+                symbol: "target"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Target range") + " " + settings.targetRangeText
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("Target range")
+                    font: Theme.fontBody
+                    color: Theme.textPrimary
+                }
+                Text {
+                    objectName: "targetRangeText"
+                    text: settings.targetRangeText
+                    font: Theme.fontBody
+                    color: Theme.textSecondary
+                }
+            }
+            SettingsPicker {
+                objectName: "diabetesTypePicker"
+                symbol: "cross.case"
+                title: qsTr("Diabetes type")
+                labels: settings.diabetesTypeLabels
+                currentIndex: settings.diabetesTypeIndex
+                choiceNamePrefix: "type"
+                onActivated: (index) => settings.diabetesTypeIndex = index
+            }
+            SettingsPicker {
+                objectName: "appearancePicker"
+                symbol: "circle.lefthalf.filled"
+                title: qsTr("Appearance")
+                labels: settings.appearanceLabels
+                currentIndex: settings.appearanceIndex
+                choiceNamePrefix: "appearance"
+                divider: false
+                onActivated: (index) => settings.appearanceIndex = index
+            }
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTr("Reminders")
+
+            SettingsButtonRow {
+                objectName: "remindersRow"
+                symbol: "bell.badge"
+                title: qsTr("Check reminders")
+                detail: settings.remindersSummary
+                divider: false
+                onTapped: view.remindersRequested()
+            }
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTr("Health")
+
+            SettingsRow {
+                divider: false
+                symbol: "heart.text.square"
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    SettingsSwitch {
+                        objectName: "healthSwitch"
+                        Layout.fillWidth: true
+                        title: qsTr("Sync with health store")
+                        checked: settings.healthSyncOn
+                        onToggleRequested: (on) => settings.setHealthSync(on)
+                    }
+                    Text {
+                        objectName: "healthCaption"
+                        Layout.fillWidth: true
+                        visible: text !== ""
+                        text: settings.healthCaption
+                        font: Theme.fontFootnote
+                        color: Theme.textSecondary
+                        wrapMode: Text.WordWrap
+                    }
+                }
+            }
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTr("Data")
+
+            SettingsButtonRow {
+                objectName: "reportRow"
+                symbol: "doc.text"
+                title: qsTr("Export doctor report")
+                onTapped: view.reportRequested()
+            }
+            SettingsButtonRow {
+                objectName: "exportRow"
+                symbol: "square.and.arrow.up"
+                title: qsTr("Export all data (CSV)")
+                onTapped: settings.exportAllData()
+            }
+            SettingsButtonRow {
+                objectName: "deleteRow"
+                symbol: "trash"
+                title: qsTr("Delete all data")
+                destructive: true
+                divider: false
+                onTapped: deleteAlert.open()
+            }
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTr("Support")
+
+            SettingsLinkRow {
+                objectName: "supportRow"
+                symbol: "envelope"
+                title: qsTr("Contact support")
+                onTapped: settings.openSupport()
+            }
+            SettingsButtonRow {
+                objectName: "rateRow"
+                symbol: "star"
+                title: qsTr("Rate Tivanel")
+                onTapped: settings.rateApp()
+            }
+            SettingsButtonRow {
+                objectName: "shareRow"
+                symbol: "square.and.arrow.up"
+                title: qsTr("Share Tivanel")
+                divider: false
+                onTapped: settings.shareApp()
+            }
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTr("Legal")
+
+            SettingsLinkRow {
+                objectName: "privacyRow"
+                symbol: "hand.raised"
+                title: qsTr("Privacy Policy")
+                onTapped: settings.openPrivacy()
+            }
+            SettingsLinkRow {
+                objectName: "termsRow"
+                symbol: "doc.plaintext"
+                title: qsTr("Terms of Use")
+                onTapped: settings.openTerms()
+            }
+            SettingsRow {
+                symbol: "exclamationmark.shield"
+                divider: false
+                Text {
+                    objectName: "disclaimer"
+                    Layout.fillWidth: true
+                    text: qsTr("Tivanel is not a medical device and does not provide medical advice.")
+                    font: Theme.fontFootnote
+                    color: Theme.textSecondary
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "settingsFooter"
+            Layout.fillWidth: true
+            Layout.topMargin: 16
+            spacing: 8
+            Text {
+                Layout.fillWidth: true
+                text: qsTr("Made with care. Your data stays on your device.")
+                font: Theme.fontFootnote
+                color: Theme.textTertiary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+            }
+            Text {
+                objectName: "versionText"
+                Layout.fillWidth: true
+                text: settings.versionText
+                font: Theme.fontCaption
+                color: Theme.textTertiary
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+
+        Item {
+            visible: view.asTab
+            Layout.preferredHeight: view.asTab ? 90 - 16 : 0
+        }
+    }
+
+    AlertDialog {
+        id: deleteAlert
+        objectName: "deleteAlert"
+        title: qsTr("Delete all data?")
+        message: qsTr("This permanently removes every reading from this device. It cannot be undone.")
+        actions: [{ text: qsTr("Delete"), role: "destructive" }, { text: qsTr("Cancel"), role: "cancel" }]
+        onTriggered: (index) => {
+            if (index === 0)
+                settings.deleteAllData()
+        }
+    }
+
+    AlertDialog {
+        id: problemAlert
+        objectName: "problemAlert"
+        title: settings.problem
+        message: ""
+        actions: [{ text: qsTr("OK"), role: "default" }]
+        onTriggered: settings.clearProblem()
+    }
+
+    readonly property Item focusedItem: Window.activeFocusItem
+    onFocusedItemChanged: view.reveal(view.focusedItem)
+
+    function reveal(item) {
+        if (!item || !item.visible)
+            return
+        let up = item
+        while (up && up !== column)
+            up = up.parent
+        if (!up)
+            return
+        const top = item.mapToItem(view.contentItem, 0, 0).y
+        const bottom = top + item.height
+        const margin = 12
+        let y = view.contentY
+        if (top - margin < y)
+            y = top - margin
+        else if (bottom + margin > y + view.height - view.tabBarRoom)
+            y = bottom + margin - view.height + view.tabBarRoom
+        view.contentY = Math.max(0, Math.min(y, view.contentHeight - view.height))
+    }
+}

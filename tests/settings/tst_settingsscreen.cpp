@@ -1,0 +1,258 @@
+// The Settings tab as drawn inside the main tabs: its measures, the keyboard, the delete alert and
+// the health caption, light and dark. With TIVANEL_SCREENS_DIR set, every state is also written
+// there as a PNG to look at.
+
+#include "app/qmlmodules.h"
+#include "data/appsettings.h"
+#include "data/readingsmodel.h"
+#include "fixedappearance.h"
+#include "health/healthkitmanager.h"
+#include "platform/fonts.h"
+#include "readings.h"
+#include "testservices.h"
+#include "ui/appcontext.h"
+#include "ui/appqml.h"
+#include "ui/theme.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QTimeZone newYork("America/New_York");
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QRectF rectIn(QQuickItem *item, QQuickItem *reference)
+{
+    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
+}
+
+} // namespace
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork) };
+    UnavailableHealthStore m_healthStore;
+    HealthKitManager m_health { m_healthStore };
+    FixedAppearance m_appearance { false };
+    std::unique_ptr<AppContext> m_context;
+    std::unique_ptr<Theme> m_theme;
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_main = nullptr;
+
+    QObject *controller() const { return m_main->property("controller").value<QObject *>(); }
+    QQuickItem *view() const { return m_main->property("tabContent").value<QQuickItem *>(); }
+    QQuickItem *item(const char *name) const { return findItem(view(), QLatin1String(name)); }
+
+    bool settle()
+    {
+        QImage last = m_window->grabWindow();
+        QElapsedTimer sameSince;
+        sameSince.start();
+        return QTest::qWaitFor(
+            [&] {
+                const QImage now = m_window->grabWindow();
+                if (now != last) {
+                    last = now;
+                    sameSince.restart();
+                }
+                return sameSince.elapsed() >= 150;
+            },
+            10000);
+    }
+
+    void shoot(const QString &name)
+    {
+        const QImage image = m_window->grabWindow();
+        QVERIFY(!image.isNull());
+        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
+    }
+
+    void setDark(bool dark)
+    {
+        m_appearance.setPrefersDark(dark);
+        QCOMPARE(m_theme->dark(), dark);
+    }
+
+    void showSettings()
+    {
+        QMetaObject::invokeMethod(controller(), "selectTab", Q_ARG(int, 0));
+        QMetaObject::invokeMethod(controller(), "selectTab", Q_ARG(int, 3));
+        QVERIFY(view());
+        QCOMPARE(view()->objectName(), QStringLiteral("settingsView"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QQuickStyle::setStyle(QStringLiteral("Basic"));
+        Fonts::load();
+        QVERIFY(m_services.store);
+        m_services.settings.setHasCompletedOnboarding(true);
+        Reminder on = Reminder::makeNew();
+        Reminder off = Reminder::makeNew();
+        off.isEnabled = false;
+        m_services.settings.setReminders({ on, on, off });
+        QList<GlucoseReading> batch;
+        for (int i = 0; i < 40; ++i)
+            batch.append(makeReading(90 + i, m_services.calendar.now().addSecs(-3600LL * i)));
+        QVERIFY(m_services.readings.insert(batch));
+
+        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
+        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
+        registerAppSingletons(m_context.get(), m_theme.get());
+
+        m_engine = std::make_unique<QQmlEngine>();
+        addTivanelImportPath(*m_engine);
+        QQmlComponent component(m_engine.get());
+        component.setData(
+            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844 }", QUrl());
+        m_main = qobject_cast<QQuickItem *>(component.create());
+        QVERIFY2(m_main, qPrintable(component.errorString()));
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(390, 844);
+        m_window->setColor(Qt::black);
+        m_main->setParentItem(m_window->contentItem());
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+
+    void cleanupTestCase()
+    {
+        delete m_main;
+        m_window.reset();
+        m_engine.reset();
+    }
+
+    void looks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void looks()
+    {
+        QFETCH(bool, dark);
+        setDark(dark);
+        showSettings();
+        QVERIFY(settle());
+        const QString suffix = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
+
+        // Rows as the Part measures them: 16 in from the card, the symbol 24 wide, the dividers
+        // from 44 in; the picker shows the current choice; the summary reads "2 on".
+        QQuickItem *units = item("unitPicker");
+        QVERIFY(units);
+        QCOMPARE(rectIn(units, view()).x(), 16.0);
+        QCOMPARE(units->width(), 390.0 - 32);
+        QCOMPARE(findItem(units, QStringLiteral("pickerValue"))->property("text").toString(),
+            QStringLiteral("mg/dL"));
+        QCOMPARE(item("targetRangeText")->property("text").toString(), QString::fromUtf8("70–180 mg/dL"));
+        QCOMPARE(item("remindersRow")->property("detail").toString(), QStringLiteral("2 on"));
+        QVERIFY(item("healthCaption")->isVisible());
+        QCOMPARE(item("healthSwitch")->property("checked").toBool(), false);
+        shoot(QStringLiteral("settings") + suffix);
+
+        // The footer clears the tab bar when scrolled to the end.
+        auto *flick = view();
+        flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+        QVERIFY(settle());
+        QQuickItem *version = item("versionText");
+        QCOMPARE(version->property("text").toString(), QStringLiteral("Version " TIVANEL_VERSION));
+        QVERIFY(rectIn(version, m_main).bottom() < 844 - 60);
+        shoot(QStringLiteral("settings-footer") + suffix);
+
+        // The delete alert over it.
+        QObject *alert = view()->property("deleteAlert").value<QObject *>();
+        QMetaObject::invokeMethod(alert, "open");
+        QVERIFY(settle());
+        shoot(QStringLiteral("settings-delete-alert") + suffix);
+        QMetaObject::invokeMethod(alert, "close");
+        QVERIFY(settle());
+        QCOMPARE(m_services.readings.count(), 40);
+    }
+
+    // Tab reaches every row in order; Enter on a button row acts, Space opens a picker and Down
+    // then Enter chooses from it.
+    void keyboard()
+    {
+        setDark(false);
+        showSettings();
+        QVERIFY(settle());
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        view()->forceActiveFocus();
+        QStringList reached;
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(m_window.get(), Qt::Key_Tab);
+            QQuickItem *focused = m_window->activeFocusItem();
+            reached.append(focused ? focused->objectName() : QString());
+        }
+        for (const char *name : { "unitPicker", "diabetesTypePicker", "appearancePicker", "remindersRow",
+                 "healthSwitch", "reportRow", "exportRow", "deleteRow", "supportRow", "rateRow", "shareRow",
+                 "privacyRow", "termsRow" })
+            QVERIFY2(reached.contains(QLatin1String(name)), name);
+        QVERIFY(reached.indexOf(QStringLiteral("unitPicker")) < reached.indexOf(QStringLiteral("termsRow")));
+
+        // Space opens the unit menu; Down and Enter pick mmol/L; the row says so at once.
+        item("unitPicker")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QObject *menu = item("unitPicker")->property("menu").value<QObject *>();
+        QTRY_VERIFY(menu->property("opened").toBool());
+        QTest::keyClick(m_window.get(), Qt::Key_Down);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_services.settings.unit(), GlucoseUnit::mmolL);
+        QTRY_VERIFY(!menu->property("visible").toBool());
+        QCOMPARE(item("targetRangeText")->property("text").toString(), QString::fromUtf8("3.9–10.0 mmol/L"));
+        QCOMPARE(m_window->activeFocusItem(), item("unitPicker"));
+        m_services.settings.setUnit(GlucoseUnit::mgdL);
+
+        // Enter on the reminders row asks the main tabs for the reminders sheet.
+        item("remindersRow")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTRY_VERIFY(m_main->property("showReminders").toBool());
+        m_main->setProperty("showReminders", false);
+    }
+
+    // Delete from the alert: every reading gone from the list the tabs show; nothing else.
+    void deleteFromTheAlert()
+    {
+        showSettings();
+        QVERIFY(settle());
+        QObject *alert = view()->property("deleteAlert").value<QObject *>();
+        QMetaObject::invokeMethod(alert, "open");
+        QVERIFY(settle());
+        QMetaObject::invokeMethod(alert, "choose", Q_ARG(QVariant, 0));
+        QTRY_COMPARE(m_services.readings.count(), 0);
+        QCOMPARE(item("remindersRow")->property("detail").toString(), QStringLiteral("2 on"));
+    }
+};
+
+QTEST_MAIN(TestSettingsScreen)
+#include "tst_settingsscreen.moc"
