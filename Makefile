@@ -3,7 +3,7 @@ BUILD ?= build
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo Ninja || echo "Unix Makefiles")
 JOBS ?= $(shell nproc)
 
-.PHONY: all setup configure build test run bench screenshots clean format test-sanitize
+.PHONY: all setup configure build test run bench screenshots clean format test-sanitize package
 
 all: build
 
@@ -46,6 +46,10 @@ run: build
 
 bench: build
 	@bash scripts/bench $(BUILD)
+
+# The Debian package, build/tivanel_<version>_<arch>.deb (see README "Install").
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every screen that exists, in light and dark, into $(BUILD)/screenshots/.
 screenshots: build

@@ -1,6 +1,7 @@
 #include "widgethost/widgetplugin.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -59,8 +60,16 @@ std::unique_ptr<WidgetPlugin> WidgetPlugin::load(const QString &path, const QStr
 
 QString WidgetPlugin::defaultPath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/libTivanelWidget.so");
-    if (QFileInfo(beside).isFile())
-        return beside;
-    return QStringLiteral(TIVANEL_WIDGET_PLUGIN_PATH);
+    // Looked up relative to the host itself, never at a path of the machine that built it, so an
+    // installed, relocated or unpacked tree loads its own plug-in: beside the host, where the
+    // install puts it (bin/ -> lib/tivanel/), or where the build tree has it (src/widget/).
+    const QDir here(QCoreApplication::applicationDirPath());
+    const QString file = QStringLiteral("libTivanelWidget.so");
+    const QString installed = here.filePath(QStringLiteral(TIVANEL_WIDGET_PLUGIN_INSTALL_DIR "/") + file);
+    for (const QString &candidate :
+        { here.filePath(file), installed, here.filePath(QStringLiteral("../widget/") + file) }) {
+        if (QFileInfo(candidate).isFile())
+            return QDir::cleanPath(candidate);
+    }
+    return QDir::cleanPath(installed);
 }
