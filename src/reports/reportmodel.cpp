@@ -2,11 +2,11 @@
 
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
-#include "ui/contextlinks.h"
 #include "insights/glucoselinechart.h"
 #include "platform/calendarservice.h"
 #include "platform/calendarwatch.h"
 #include "reports/csvexport.h"
+#include "ui/contextlinks.h"
 
 #include <algorithm>
 

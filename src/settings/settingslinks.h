@@ -2,25 +2,25 @@
 
 #include <QUrl>
 
-// The app's fixed web addresses, all under its one homepage: the settings' support, privacy and
-// terms rows open them, and "Share Tivanel" shares the homepage itself.
+// The app's fixed web addresses, all under its one homepage (set once, in the top CMakeLists.txt): the
+// settings' support, privacy and terms rows open them, and "Share Tivanel" shares the homepage itself.
 namespace SettingsLinks {
 
 inline QUrl homepage()
 {
-    return QUrl(QStringLiteral("https://tivanel.vorn.com/"));
+    return QUrl(QStringLiteral(TIVANEL_HOMEPAGE));
 }
 inline QUrl support()
 {
-    return QUrl(QStringLiteral("https://tivanel.vorn.com/support/"));
+    return homepage().resolved(QUrl(QStringLiteral("support/")));
 }
 inline QUrl privacy()
 {
-    return QUrl(QStringLiteral("https://tivanel.vorn.com/privacy/"));
+    return homepage().resolved(QUrl(QStringLiteral("privacy/")));
 }
 inline QUrl terms()
 {
-    return QUrl(QStringLiteral("https://tivanel.vorn.com/terms/"));
+    return homepage().resolved(QUrl(QStringLiteral("terms/")));
 }
 
 } // namespace SettingsLinks
