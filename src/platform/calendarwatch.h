@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/wallclocktimer.h"
+
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
-#include <memory>
 
 class CalendarService;
-class QSocketNotifier;
 class TimeZoneSource;
 
 // Tells the screens when what they show about "now" (greeting, today, relative times, windows
@@ -41,13 +40,11 @@ signals:
 
 private:
     void timeZoneChanged(const QByteArray &ianaId);
-    void timerFired();
+    void timerFired(bool clockSet);
     void arm();
 
     CalendarService &m_calendar;
     QDateTime m_nextDay;
-    int m_timerFd = -1;
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    QTimer m_fallback; // where no timerfd can be had
+    WallClockTimer m_timer;
     Qt::ApplicationState m_appState = Qt::ApplicationActive;
 };

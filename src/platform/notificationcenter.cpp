@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QFileInfo>
 #include <QMetaObject>
 #include <QObject>
 
@@ -28,6 +29,29 @@ bool openStore(SqliteDatabase &db, const QString &path)
 {
     return db.open(path) && db.exec("PRAGMA journal_mode=WAL") && db.exec("PRAGMA synchronous=FULL")
         && db.exec(createPending);
+}
+
+QList<NotificationRequest> selectPending(SqliteDatabase &db, bool *failed = nullptr)
+{
+    QList<NotificationRequest> result;
+    SqliteStatement stmt = db.prepare(
+        "SELECT identifier, title, body, sound, hour, minute, weekday, repeats FROM pending ORDER BY rowid");
+    SqliteStatement::Step step;
+    while ((step = stmt.step()) == SqliteStatement::Step::Row) {
+        NotificationRequest request;
+        request.identifier = stmt.columnText(0);
+        request.title = stmt.columnText(1);
+        request.body = stmt.columnText(2);
+        request.defaultSound = stmt.columnInt64(3) != 0;
+        request.hour = int(stmt.columnInt64(4));
+        request.minute = int(stmt.columnInt64(5));
+        request.weekday = int(stmt.columnInt64(6));
+        request.repeats = stmt.columnInt64(7) != 0;
+        result.append(request);
+    }
+    if (failed)
+        *failed = step == SqliteStatement::Step::Error;
+    return result;
 }
 
 } // namespace
@@ -78,22 +102,38 @@ void LocalNotificationCenter::add(const NotificationRequest &request)
 
 QList<NotificationRequest> LocalNotificationCenter::pendingRequests() const
 {
-    QList<NotificationRequest> result;
-    SqliteStatement stmt = d->db.prepare(
-        "SELECT identifier, title, body, sound, hour, minute, weekday, repeats FROM pending ORDER BY rowid");
-    while (stmt.step() == SqliteStatement::Step::Row) {
-        NotificationRequest request;
-        request.identifier = stmt.columnText(0);
-        request.title = stmt.columnText(1);
-        request.body = stmt.columnText(2);
-        request.defaultSound = stmt.columnInt64(3) != 0;
-        request.hour = int(stmt.columnInt64(4));
-        request.minute = int(stmt.columnInt64(5));
-        request.weekday = int(stmt.columnInt64(6));
-        request.repeats = stmt.columnInt64(7) != 0;
-        result.append(request);
+    return selectPending(d->db);
+}
+
+std::optional<QList<NotificationRequest>> readPendingRequests(const QString &storePath, QString *error)
+{
+    if (!QFileInfo::exists(storePath))
+        return QList<NotificationRequest>();
+    SqliteDatabase db;
+    if (!db.open(storePath, SqliteDatabase::Mode::ReadOnly)) {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
     }
-    return result;
+    // A store the app has not finished creating has no table yet: nothing is pending.
+    SqliteStatement table
+        = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'pending'");
+    const SqliteStatement::Step found = table.step();
+    if (found == SqliteStatement::Step::Error) {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    }
+    if (found == SqliteStatement::Step::Done)
+        return QList<NotificationRequest>();
+    bool failed = false;
+    QList<NotificationRequest> requests = selectPending(db, &failed);
+    if (failed) {
+        if (error)
+            *error = db.lastError();
+        return std::nullopt;
+    }
+    return requests;
 }
 
 void LocalNotificationCenter::requestAuthorization(std::function<void(bool granted)> done)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One pending local notification: fires weekly (when `repeats`) at hour:minute on `weekday`
 // (1 = Sunday ... 7 = Saturday) in the device's current time zone.
@@ -33,6 +34,11 @@ public:
     // is reachable on the session bus.
     virtual void requestAuthorization(std::function<void(bool granted)> done) = 0;
 };
+
+// The pending requests of a store another process writes, read without creating or changing
+// anything: a missing file has none; nullopt when the file is there but cannot be read.
+std::optional<QList<NotificationRequest>> readPendingRequests(
+    const QString &storePath, QString *error = nullptr);
 
 // Pending requests kept in the app's data (a small SQLite file) so that the delivery agent
 // and the next launch see them. When the file cannot be opened the requests live in memory
