@@ -4,7 +4,7 @@
 #include "platform/platformlog.h"
 #include "platform/timezonesource.h"
 
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <algorithm>
 
 CalendarWatch::CalendarWatch(CalendarService &calendar, TimeZoneSource *zones, QObject *parent)
@@ -16,10 +16,13 @@ CalendarWatch::CalendarWatch(CalendarService &calendar, TimeZoneSource *zones, Q
     connect(&m_timer, &WallClockTimer::clockSet, this, [this] { timerFired(true); });
     if (zones)
         connect(zones, &TimeZoneSource::timeZoneChanged, this, &CalendarWatch::timeZoneChanged);
-    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        m_appState = QGuiApplication::applicationState();
-        connect(
-            app, &QGuiApplication::applicationStateChanged, this, &CalendarWatch::applicationStateChanged);
+    // Joined by name, so that programs without a GUI (the reminder agent) can link the platform
+    // without Qt Gui. The state counts as active until told otherwise: the first activation of
+    // the window at start is no return.
+    QCoreApplication *app = QCoreApplication::instance();
+    if (app && app->inherits("QGuiApplication")) {
+        connect(app, SIGNAL(applicationStateChanged(Qt::ApplicationState)), this,
+            SLOT(applicationStateChanged(Qt::ApplicationState)));
     }
     arm();
 }

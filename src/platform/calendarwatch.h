@@ -31,6 +31,7 @@ public:
     // something else brings it sooner.
     [[nodiscard]] QDateTime nextDayStart() const { return m_nextDay; }
 
+public slots:
     // The application's state as QGuiApplication reports it: a return to Active is a moment to
     // look again. (Connected by the constructor; public so that any state source can drive it.)
     void applicationStateChanged(Qt::ApplicationState state);

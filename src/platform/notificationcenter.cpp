@@ -6,9 +6,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QFileInfo>
+#include <QFile>
 #include <QMetaObject>
 #include <QObject>
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,32 +108,58 @@ QList<NotificationRequest> LocalNotificationCenter::pendingRequests() const
 
 std::optional<QList<NotificationRequest>> readPendingRequests(const QString &storePath, QString *error)
 {
-    if (!QFileInfo::exists(storePath))
-        return QList<NotificationRequest>();
+    return PendingRequestsReader(storePath).read(error);
+}
+
+struct PendingRequestsReader::Impl {
+    QString path;
     SqliteDatabase db;
-    if (!db.open(storePath, SqliteDatabase::Mode::ReadOnly)) {
+    ino_t inode = 0;
+    dev_t device = 0;
+};
+
+PendingRequestsReader::PendingRequestsReader(QString storePath)
+    : d(std::make_unique<Impl>())
+{
+    d->path = std::move(storePath);
+}
+
+PendingRequestsReader::~PendingRequestsReader() = default;
+
+std::optional<QList<NotificationRequest>> PendingRequestsReader::read(QString *error)
+{
+    const auto fail = [&]() -> std::optional<QList<NotificationRequest>> {
         if (error)
-            *error = db.lastError();
+            *error = d->db.lastError();
+        d->db.close();
         return std::nullopt;
+    };
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(d->path).constData(), &st) != 0) {
+        d->db.close();
+        return QList<NotificationRequest>();
+    }
+    if (d->db.isOpen() && (st.st_ino != d->inode || st.st_dev != d->device))
+        d->db.close();
+    if (!d->db.isOpen()) {
+        if (!d->db.open(d->path, SqliteDatabase::Mode::ReadOnly))
+            return fail();
+        d->inode = st.st_ino;
+        d->device = st.st_dev;
     }
     // A store the app has not finished creating has no table yet: nothing is pending.
     SqliteStatement table
-        = db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'pending'");
+        = d->db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'pending'");
     const SqliteStatement::Step found = table.step();
-    if (found == SqliteStatement::Step::Error) {
-        if (error)
-            *error = db.lastError();
-        return std::nullopt;
-    }
+    if (found == SqliteStatement::Step::Error)
+        return fail();
     if (found == SqliteStatement::Step::Done)
         return QList<NotificationRequest>();
     bool failed = false;
-    QList<NotificationRequest> requests = selectPending(db, &failed);
-    if (failed) {
-        if (error)
-            *error = db.lastError();
-        return std::nullopt;
-    }
+    QList<NotificationRequest> requests = selectPending(d->db, &failed);
+    if (failed)
+        return fail();
     return requests;
 }
 

@@ -40,6 +40,22 @@ public:
 std::optional<QList<NotificationRequest>> readPendingRequests(
     const QString &storePath, QString *error = nullptr);
 
+// The same for a reader that looks again and again (the delivery agent): it keeps its read-only
+// connection open, so that its reads do not create and remove the journal files beside the store
+// each time (which would wake whoever watches the folder), and opens the file anew once it was
+// replaced or removed.
+class PendingRequestsReader
+{
+public:
+    explicit PendingRequestsReader(QString storePath);
+    ~PendingRequestsReader();
+    std::optional<QList<NotificationRequest>> read(QString *error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
 // Pending requests kept in the app's data (a small SQLite file) so that the delivery agent
 // and the next launch see them. When the file cannot be opened the requests live in memory
 // for this run only.
