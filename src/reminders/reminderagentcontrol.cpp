@@ -80,7 +80,7 @@ ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<R
         const QDBusMessage reload = QDBusMessage::createMethodCall(
             service, QString::fromLatin1(agentPath), service, QStringLiteral("Reload"));
         if (m_options.waitForReload) {
-            const QDBusMessage answer = bus.call(reload, QDBus::Block, 5000);
+            const QDBusMessage answer = bus.call(reload, QDBus::BlockWithGui, 5000);
             if (answer.type() == QDBusMessage::ErrorMessage)
                 qCWarning(lcAgentControl) << "the reminders agent did not reload:" << answer.errorMessage();
         } else {
