@@ -6,6 +6,7 @@
 #include "health/healthkitmanager.h"
 #include "platform/calendarservice.h"
 #include "platform/calendarwatch.h"
+#include "platform/folderwatch.h"
 #include "platform/haptics.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
@@ -19,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
@@ -117,6 +119,28 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     }
     m_appearance = appearance;
     m_theme = std::make_unique<Theme>(m_settings.get(), m_appearance);
+
+    // A reading added or a reminder changed from the terminal shows at once, and the next change
+    // made here starts from it. The stores tell whether the commit was another process's, so our
+    // own writes wake the watch but read nothing.
+    m_defaults->changedElsewhere();
+    m_settingsWatch = std::make_unique<FolderWatch>(QFileInfo(paths.standardSuite).absolutePath(),
+        QStringList { QFileInfo(paths.standardSuite).fileName(),
+            QFileInfo(paths.standardSuite).fileName() + QStringLiteral("-wal") });
+    QObject::connect(m_settingsWatch.get(), &FolderWatch::changed, m_settings.get(), [this] {
+        if (m_defaults->changedElsewhere())
+            m_settings->reload();
+    });
+    if (m_store) {
+        m_store->changedElsewhere();
+        m_storeWatch = std::make_unique<FolderWatch>(QFileInfo(paths.readingStore).absolutePath(),
+            QStringList { QFileInfo(paths.readingStore).fileName(),
+                QFileInfo(paths.readingStore).fileName() + QStringLiteral("-wal") });
+        QObject::connect(m_storeWatch.get(), &FolderWatch::changed, m_readings.get(), [this] {
+            if (m_store->changedElsewhere())
+                m_readings->reloadFromStore();
+        });
+    }
 }
 
 void AppServices::loadOlderReadings()
@@ -127,6 +151,8 @@ void AppServices::loadOlderReadings()
 
 AppServices::~AppServices()
 {
+    m_storeWatch.reset();
+    m_settingsWatch.reset();
     // QML may still hold the context and theme while the engine goes; they go first here.
     m_theme.reset();
     m_context.reset();

@@ -10,6 +10,7 @@ class AppContext;
 class AppSettings;
 class CalendarService;
 class CalendarWatch;
+class FolderWatch;
 class Haptics;
 class HealthKitManager;
 class HealthStore;
@@ -93,4 +94,7 @@ private:
     std::unique_ptr<AppContext> m_context;
     std::unique_ptr<Theme> m_theme;
     StoreFailure m_failure;
+    // Other processes (tivanel-cli) write the same files: what they change is read again.
+    std::unique_ptr<FolderWatch> m_storeWatch;
+    std::unique_ptr<FolderWatch> m_settingsWatch;
 };

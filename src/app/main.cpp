@@ -10,12 +10,14 @@
 #include "app/desktopwindow.h"
 #include "app/qmlmodules.h"
 #include "app/selftest.h"
+#include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "harness/harness.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/quitonsignal.h"
 #include "platform/singleinstance.h"
+#include "reminders/reminderagentcontrol.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
@@ -166,6 +168,22 @@ int main(int argc, char *argv[])
         });
         QObject::connect(&app, &QGuiApplication::aboutToQuit, window,
             [window, &services] { DesktopWindow::rememberSize(*window, services.context()->defaults()); });
+    }
+
+    // The reminder delivery agent follows the stored list: started while a reminder is on, asked to
+    // plan again after every change, at login only for people who use reminders. Screenshots,
+    // timings and tests leave the user's agent and autostart entry alone.
+    std::unique_ptr<ReminderAgentControl> reminderAgent;
+    if (interactive) {
+        ReminderAgentControl::Options options;
+        options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
+        options.autostartPath = Paths::reminderAutostartPath();
+        reminderAgent = std::make_unique<ReminderAgentControl>(options);
+        AppSettings *settings = services.context()->settings();
+        const auto follow
+            = [agent = reminderAgent.get(), settings] { agent->remindersStored(settings->reminders()); };
+        QObject::connect(settings, &AppSettings::remindersAssigned, &app, follow);
+        QTimer::singleShot(1500, &app, follow);
     }
 
     // Older readings load once the first frame is out, so reading them does not compete with it

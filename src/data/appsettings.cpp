@@ -17,11 +17,18 @@ AppSettings::AppSettings(KeyValueSuite &defaults, QObject *parent)
     : QObject(parent)
     , m_defaults(defaults)
 {
+    load();
+    m_savedThisSession = 0;
+}
+
+void AppSettings::load()
+{
     // A value of another kind than expected (a number under "unit", text under "targetLow")
     // loads as the default; nothing is rewritten until the property is next assigned.
     m_unit = m_defaults.text(unitKey) == QLatin1String("mmolL") ? GlucoseUnit::mmolL : GlucoseUnit::mgdL;
     m_targetLow = m_defaults.number(targetLowKey).value_or(defaultTargetLow);
     m_targetHigh = m_defaults.number(targetHighKey).value_or(defaultTargetHigh);
+    m_diabetesType.reset();
     if (const std::optional<QString> raw = m_defaults.text(diabetesTypeKey))
         m_diabetesType = diabetesTypeFromRaw(*raw);
     const std::optional<QString> appearance = m_defaults.text(appearanceKey);
@@ -30,9 +37,38 @@ AppSettings::AppSettings(KeyValueSuite &defaults, QObject *parent)
     m_onboarded = m_defaults.boolean(onboardedKey).value_or(false);
     m_healthSync = m_defaults.boolean(healthSyncKey).value_or(false);
     // Undecodable data stays on disk untouched; only the next assignment replaces it.
+    m_reminders.clear();
     if (const std::optional<QByteArray> data = m_defaults.data(remindersKey))
         m_reminders = decodeReminders(*data).value_or(QList<Reminder>());
-    m_savedThisSession = 0;
+}
+
+void AppSettings::reload()
+{
+    const GlucoseUnit unit = m_unit;
+    const double targetLow = m_targetLow;
+    const double targetHigh = m_targetHigh;
+    const std::optional<DiabetesType> diabetesType = m_diabetesType;
+    const AppearanceMode appearance = m_appearance;
+    const bool onboarded = m_onboarded;
+    const bool healthSync = m_healthSync;
+    const QList<Reminder> reminders = m_reminders;
+    load();
+    if (unit != m_unit)
+        emit unitChanged();
+    if (!(targetLow == m_targetLow))
+        emit targetLowChanged();
+    if (!(targetHigh == m_targetHigh))
+        emit targetHighChanged();
+    if (diabetesType != m_diabetesType)
+        emit diabetesTypeChanged();
+    if (appearance != m_appearance)
+        emit appearanceChanged();
+    if (onboarded != m_onboarded)
+        emit hasCompletedOnboardingChanged();
+    if (healthSync != m_healthSync)
+        emit healthSyncEnabledChanged();
+    if (reminders != m_reminders)
+        emit remindersChanged();
 }
 
 // Every assignment stores the value and writes it through; only a real change is signalled.

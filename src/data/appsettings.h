@@ -65,6 +65,11 @@ public:
 
     [[nodiscard]] KeyValueSuite &defaults() const { return m_defaults; }
 
+    // Reads every preference again after another process (tivanel-cli) changed the suite, and
+    // signals each that changed, so the screens show the stored values and the next assignment
+    // starts from them. Nothing is written.
+    void reload();
+
 signals:
     void unitChanged();
     void targetLowChanged();
@@ -78,6 +83,7 @@ signals:
     void savedThisSessionChanged();
 
 private:
+    void load();
     template <typename T, typename Write>
     void assign(T &member, const T &value, Write write, void (AppSettings::*changed)());
 

@@ -470,3 +470,31 @@ bool ReadingsModel::removeAll()
     emit readingsChanged();
     return true;
 }
+
+bool ReadingsModel::reloadFromStore()
+{
+    QList<qint64> rowIds;
+    std::optional<QList<GlucoseReading>> all = m_store.fetchAll(&rowIds);
+    if (!all)
+        return false;
+    storeChanged();
+    // The whole list is read here, so a loader still bringing older rows has nothing left to do.
+    const bool olderWereMissing = !m_olderLoaded;
+    stopLoader();
+    const int before = count();
+    beginResetModel();
+    m_readings = std::move(*all);
+    m_rowIds = std::move(rowIds);
+    m_olderLoaded = true;
+    m_loadFailed = false;
+    m_loadedTo = ReadingKey::top();
+    endResetModel();
+    if (olderWereMissing) {
+        emit olderLoadedChanged();
+        emit coverageChanged();
+    }
+    if (before != count())
+        emit countChanged();
+    emit readingsChanged();
+    return true;
+}

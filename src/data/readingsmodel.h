@@ -84,6 +84,11 @@ public:
     bool remove(const QUuid &id);
     bool removeAll();
 
+    // Reads the whole list again after another process (tivanel-cli) changed the store, so that
+    // the screens show it and no change of ours starts from a stale row. Returns false, keeping
+    // the list, when the read fails.
+    bool reloadFromStore();
+
 signals:
     // After every change made through the model, and once when the older readings have all
     // arrived; a batch of older readings in between is signalled only by rowsInserted and

@@ -255,6 +255,7 @@ bool readOlder(sqlite3 *db, const ReadingKey &after, qsizetype limit, ReadingPag
 
 struct ReadingStore::Impl {
     SqliteDatabase db;
+    qint64 seenVersion = -1;
     SqliteStatement insert;
     SqliteStatement update;
     SqliteStatement remove;
@@ -688,4 +689,12 @@ std::optional<qint64> ReadingReader::countOlder(const ReadingKey &after) const
 QString ReadingReader::lastError() const
 {
     return d->lastError;
+}
+
+bool ReadingStore::changedElsewhere()
+{
+    const qint64 version = d->db.dataVersion();
+    const bool changed = d->seenVersion >= 0 && version != d->seenVersion;
+    d->seenVersion = version;
+    return changed;
 }

@@ -75,6 +75,10 @@ public:
 
     [[nodiscard]] QString lastError() const;
 
+    // True when another process committed to the file since the last call; the first call only
+    // takes note. Cheap: no file is read.
+    bool changedElsewhere();
+
     // The reading as the store keeps it: date in UTC, non-finite carbs and insulin absent.
     [[nodiscard]] static GlucoseReading normalized(const GlucoseReading &reading);
 

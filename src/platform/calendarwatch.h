@@ -1,12 +1,11 @@
 #pragma once
 
+#include "platform/wallclocktimer.h"
+
 #include <QDateTime>
 #include <QObject>
-#include <QTimer>
-#include <memory>
 
 class CalendarService;
-class QSocketNotifier;
 class TimeZoneSource;
 
 // Tells the screens when what they show about "now" (greeting, today, relative times, windows
@@ -32,6 +31,7 @@ public:
     // something else brings it sooner.
     [[nodiscard]] QDateTime nextDayStart() const { return m_nextDay; }
 
+public slots:
     // The application's state as QGuiApplication reports it: a return to Active is a moment to
     // look again. (Connected by the constructor; public so that any state source can drive it.)
     void applicationStateChanged(Qt::ApplicationState state);
@@ -41,13 +41,11 @@ signals:
 
 private:
     void timeZoneChanged(const QByteArray &ianaId);
-    void timerFired();
+    void timerFired(bool clockSet);
     void arm();
 
     CalendarService &m_calendar;
     QDateTime m_nextDay;
-    int m_timerFd = -1;
-    std::unique_ptr<QSocketNotifier> m_notifier;
-    QTimer m_fallback; // where no timerfd can be had
+    WallClockTimer m_timer;
     Qt::ApplicationState m_appState = Qt::ApplicationActive;
 };

@@ -52,6 +52,7 @@ std::optional<QByteArray> KeyValueSuite::data(const QString &key) const
 
 struct SqliteKeyValueSuite::Impl {
     SqliteDatabase db;
+    qint64 seenVersion = -1;
     SqliteStatement select;
     SqliteStatement upsert;
     SqliteStatement erase;
@@ -232,4 +233,12 @@ bool SqliteKeyValueSuite::remove(const QString &key)
     const bool ok = d->erase.step() == SqliteStatement::Step::Done;
     d->erase.reset();
     return ok;
+}
+
+bool SqliteKeyValueSuite::changedElsewhere()
+{
+    const qint64 version = d->db.dataVersion();
+    const bool changed = d->seenVersion >= 0 && version != d->seenVersion;
+    d->seenVersion = version;
+    return changed;
 }

@@ -22,6 +22,9 @@ public:
     virtual bool setBool(const QString &key, bool value) = 0;
     virtual bool setData(const QString &key, const QByteArray &data) = 0;
     virtual bool remove(const QString &key) = 0;
+    // True when another process changed the suite since the last call; the first call only takes
+    // note. Suites no one else writes never change elsewhere.
+    virtual bool changedElsewhere() { return false; }
 
     // Typed reads: nullopt when the key is absent or holds another kind of value.
     [[nodiscard]] std::optional<QString> text(const QString &key) const;
@@ -51,6 +54,7 @@ public:
     bool setBool(const QString &key, bool value) override;
     bool setData(const QString &key, const QByteArray &data) override;
     bool remove(const QString &key) override;
+    bool changedElsewhere() override;
 
 private:
     SqliteKeyValueSuite();

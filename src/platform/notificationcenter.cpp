@@ -6,8 +6,10 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QFile>
 #include <QMetaObject>
 #include <QObject>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,6 +30,29 @@ bool openStore(SqliteDatabase &db, const QString &path)
 {
     return db.open(path) && db.exec("PRAGMA journal_mode=WAL") && db.exec("PRAGMA synchronous=FULL")
         && db.exec(createPending);
+}
+
+QList<NotificationRequest> selectPending(SqliteDatabase &db, bool *failed = nullptr)
+{
+    QList<NotificationRequest> result;
+    SqliteStatement stmt = db.prepare(
+        "SELECT identifier, title, body, sound, hour, minute, weekday, repeats FROM pending ORDER BY rowid");
+    SqliteStatement::Step step;
+    while ((step = stmt.step()) == SqliteStatement::Step::Row) {
+        NotificationRequest request;
+        request.identifier = stmt.columnText(0);
+        request.title = stmt.columnText(1);
+        request.body = stmt.columnText(2);
+        request.defaultSound = stmt.columnInt64(3) != 0;
+        request.hour = int(stmt.columnInt64(4));
+        request.minute = int(stmt.columnInt64(5));
+        request.weekday = int(stmt.columnInt64(6));
+        request.repeats = stmt.columnInt64(7) != 0;
+        result.append(request);
+    }
+    if (failed)
+        *failed = step == SqliteStatement::Step::Error;
+    return result;
 }
 
 } // namespace
@@ -78,22 +103,64 @@ void LocalNotificationCenter::add(const NotificationRequest &request)
 
 QList<NotificationRequest> LocalNotificationCenter::pendingRequests() const
 {
-    QList<NotificationRequest> result;
-    SqliteStatement stmt = d->db.prepare(
-        "SELECT identifier, title, body, sound, hour, minute, weekday, repeats FROM pending ORDER BY rowid");
-    while (stmt.step() == SqliteStatement::Step::Row) {
-        NotificationRequest request;
-        request.identifier = stmt.columnText(0);
-        request.title = stmt.columnText(1);
-        request.body = stmt.columnText(2);
-        request.defaultSound = stmt.columnInt64(3) != 0;
-        request.hour = int(stmt.columnInt64(4));
-        request.minute = int(stmt.columnInt64(5));
-        request.weekday = int(stmt.columnInt64(6));
-        request.repeats = stmt.columnInt64(7) != 0;
-        result.append(request);
+    return selectPending(d->db);
+}
+
+std::optional<QList<NotificationRequest>> readPendingRequests(const QString &storePath, QString *error)
+{
+    return PendingRequestsReader(storePath).read(error);
+}
+
+struct PendingRequestsReader::Impl {
+    QString path;
+    SqliteDatabase db;
+    ino_t inode = 0;
+    dev_t device = 0;
+};
+
+PendingRequestsReader::PendingRequestsReader(QString storePath)
+    : d(std::make_unique<Impl>())
+{
+    d->path = std::move(storePath);
+}
+
+PendingRequestsReader::~PendingRequestsReader() = default;
+
+std::optional<QList<NotificationRequest>> PendingRequestsReader::read(QString *error)
+{
+    const auto fail = [&]() -> std::optional<QList<NotificationRequest>> {
+        if (error)
+            *error = d->db.lastError();
+        d->db.close();
+        return std::nullopt;
+    };
+    struct stat st {
+    };
+    if (::stat(QFile::encodeName(d->path).constData(), &st) != 0) {
+        d->db.close();
+        return QList<NotificationRequest>();
     }
-    return result;
+    if (d->db.isOpen() && (st.st_ino != d->inode || st.st_dev != d->device))
+        d->db.close();
+    if (!d->db.isOpen()) {
+        if (!d->db.open(d->path, SqliteDatabase::Mode::ReadOnly))
+            return fail();
+        d->inode = st.st_ino;
+        d->device = st.st_dev;
+    }
+    // A store the app has not finished creating has no table yet: nothing is pending.
+    SqliteStatement table
+        = d->db.prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'pending'");
+    const SqliteStatement::Step found = table.step();
+    if (found == SqliteStatement::Step::Error)
+        return fail();
+    if (found == SqliteStatement::Step::Done)
+        return QList<NotificationRequest>();
+    bool failed = false;
+    QList<NotificationRequest> requests = selectPending(d->db, &failed);
+    if (failed)
+        return fail();
+    return requests;
 }
 
 void LocalNotificationCenter::requestAuthorization(std::function<void(bool granted)> done)

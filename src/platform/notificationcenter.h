@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // One pending local notification: fires weekly (when `repeats`) at hour:minute on `weekday`
 // (1 = Sunday ... 7 = Saturday) in the device's current time zone.
@@ -32,6 +33,27 @@ public:
     // Answers asynchronously on the caller's thread; granted when a notification service
     // is reachable on the session bus.
     virtual void requestAuthorization(std::function<void(bool granted)> done) = 0;
+};
+
+// The pending requests of a store another process writes, read without creating or changing
+// anything: a missing file has none; nullopt when the file is there but cannot be read.
+std::optional<QList<NotificationRequest>> readPendingRequests(
+    const QString &storePath, QString *error = nullptr);
+
+// The same for a reader that looks again and again (the delivery agent): it keeps its read-only
+// connection open, so that its reads do not create and remove the journal files beside the store
+// each time (which would wake whoever watches the folder), and opens the file anew once it was
+// replaced or removed.
+class PendingRequestsReader
+{
+public:
+    explicit PendingRequestsReader(QString storePath);
+    ~PendingRequestsReader();
+    std::optional<QList<NotificationRequest>> read(QString *error = nullptr);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
 };
 
 // Pending requests kept in the app's data (a small SQLite file) so that the delivery agent

@@ -99,6 +99,29 @@ QString widgetReloadMarkerPath()
         + QStringLiteral("/reload-marker");
 }
 
+QString configHome()
+{
+    const QString xdg = envPath("XDG_CONFIG_HOME");
+    return xdg.isEmpty() ? homeDir() + QStringLiteral("/.config") : xdg;
+}
+
+QString stateHome()
+{
+    const QString xdg = envPath("XDG_STATE_HOME");
+    return xdg.isEmpty() ? homeDir() + QStringLiteral("/.local/state") : xdg;
+}
+
+QString reminderAgentStatePath()
+{
+    // Not beside the requests: the agent watches that folder, and its own writes must not wake it.
+    return stateHome() + QStringLiteral("/tivanel/reminders-delivered.json");
+}
+
+QString reminderAutostartPath()
+{
+    return configHome() + QStringLiteral("/autostart/com.vorn.tivanel.reminders.desktop");
+}
+
 bool ensurePrivateDir(const QString &path, QString *error)
 {
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());

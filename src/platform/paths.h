@@ -18,6 +18,12 @@ QString suitePath(const QString &suiteName); // dataHome()/<suite>/defaults.sqli
 QString notificationStorePath(); // appDataDir()/notifications.sqlite
 QString widgetReloadMarkerPath(); // dataHome()/group.com.vorn.tivanel/reload-marker
 
+// The reminder delivery agent's files.
+QString configHome(); // $XDG_CONFIG_HOME or ~/.config
+QString stateHome(); // $XDG_STATE_HOME or ~/.local/state
+QString reminderAgentStatePath(); // stateHome()/tivanel/reminders-delivered.json
+QString reminderAutostartPath(); // configHome()/autostart/com.vorn.tivanel.reminders.desktop
+
 // Creates the folder (and missing parents) with mode 0700. An existing folder must be a real
 // folder (not a symlink) owned by this user; its mode is tightened to 0700.
 bool ensurePrivateDir(const QString &path, QString *error = nullptr);

@@ -349,6 +349,16 @@ int SqliteDatabase::userVersion()
     return int(stmt.columnInt64(0));
 }
 
+qint64 SqliteDatabase::dataVersion()
+{
+    SqliteStatement stmt = prepare("PRAGMA data_version");
+    if (stmt.step() != SqliteStatement::Step::Row) {
+        recordError("data_version");
+        return -1;
+    }
+    return stmt.columnInt64(0);
+}
+
 bool SqliteDatabase::setUserVersion(int version)
 {
     // PRAGMA takes no parameters; the value is an int we format ourselves.

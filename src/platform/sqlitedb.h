@@ -81,6 +81,8 @@ public:
     void rollback();
 
     [[nodiscard]] int userVersion();
+    // Changes whenever another connection commits to the file (PRAGMA data_version); -1 on error.
+    [[nodiscard]] qint64 dataVersion();
     bool setUserVersion(int version);
 
     [[nodiscard]] QString lastError() const { return m_lastError; }

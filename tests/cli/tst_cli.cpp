@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -24,13 +25,14 @@ class Profile
 public:
     Profile()
     {
-        for (const char *sub : { "data", "cache", "runtime" })
+        for (const char *sub : { "data", "cache", "runtime", "config", "state" })
             QDir(m_root.path()).mkdir(QLatin1String(sub));
         QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     [[nodiscard]] QString data() const { return m_root.filePath(QStringLiteral("data")); }
     [[nodiscard]] QString runtime() const { return m_root.filePath(QStringLiteral("runtime")); }
+    [[nodiscard]] QString config() const { return m_root.filePath(QStringLiteral("config")); }
 
     Result run(const QStringList &args) const { return runProgram(QStringLiteral(TIVANEL_CLI), args); }
 
@@ -41,6 +43,10 @@ public:
         env.insert(QStringLiteral("XDG_CACHE_HOME"), m_root.filePath(QStringLiteral("cache")));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
         env.insert(QStringLiteral("HOME"), m_root.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_root.filePath(QStringLiteral("state")));
+        // No session bus: a reminder change must not start an agent on the user's desktop.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(program, args);
@@ -189,6 +195,33 @@ private slots:
         QTest::newRow("unknown option with a line break") << QStringList { "list", "--da\nys", "7" };
         QTest::newRow("command with a line break") << QStringList { "li\nst" };
         QTest::newRow("stray argument with a line separator") << QStringList { "list", "a\u2028b" };
+        QTest::newRow("reminders without an action") << QStringList { "reminders" };
+        QTest::newRow("reminders, unknown action") << QStringList { "reminders", "snooze" };
+        QTest::newRow("reminder without a time") << QStringList { "reminders", "add" };
+        QTest::newRow("reminder at 24:00") << QStringList { "reminders", "add", "24:00" };
+        QTest::newRow("reminder at 7:60") << QStringList { "reminders", "add", "7:60" };
+        QTest::newRow("reminder at 7") << QStringList { "reminders", "add", "7" };
+        QTest::newRow("reminder at 7:5") << QStringList { "reminders", "add", "7:5" };
+        QTest::newRow("reminder at 7.30") << QStringList { "reminders", "add", "7.30" };
+        QTest::newRow("reminder time with a space") << QStringList { "reminders", "add", " 7:30" };
+        QTest::newRow("reminder with two times") << QStringList { "reminders", "add", "7:30", "8:30" };
+        QTest::newRow("reminder on an unknown day")
+            << QStringList { "reminders", "add", "7:30", "--days", "mon,funday" };
+        QTest::newRow("reminder with no days") << QStringList { "reminders", "add", "7:30", "--days", "" };
+        QTest::newRow("reminder days with a gap")
+            << QStringList { "reminders", "add", "7:30", "--days", "mon,,tue" };
+        QTest::newRow("reminder day numbers") << QStringList { "reminders", "add", "7:30", "--days", "2" };
+        QTest::newRow("reminder --off with a value")
+            << QStringList { "reminders", "add", "7:30", "--off=yes" };
+        QTest::newRow("reminder label without text") << QStringList { "reminders", "add", "7:30", "--label" };
+        QTest::newRow("reminders list with days") << QStringList { "reminders", "list", "--days", "mon" };
+        QTest::newRow("reminders list, stray argument") << QStringList { "reminders", "list", "all" };
+        QTest::newRow("remove without an id") << QStringList { "reminders", "remove" };
+        QTest::newRow("remove an unknown id") << QStringList { "reminders", "remove", "NOPE" };
+        QTest::newRow("enable an unknown id")
+            << QStringList { "reminders", "enable", "00000000-0000-0000-0000-000000000000" };
+        QTest::newRow("disable with a label")
+            << QStringList { "reminders", "disable", "ABCD", "--label", "x" };
     }
     void badInput()
     {
@@ -202,6 +235,93 @@ private slots:
             QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         }
         QCOMPARE(profile.files(), QStringList());
+    }
+
+    // Reminders from the terminal: stored as the app stores them, the pending requests made to
+    // mirror the list, the agent's autostart entry kept only while one is on.
+    void remindersOnAFreshProfile()
+    {
+        const Profile profile;
+        Result r = profile.run({ "reminders", "list" });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QString());
+        QCOMPARE(r.err, QStringLiteral("No reminders yet.\n"));
+        QCOMPARE(profile.files(), QStringList());
+
+        r = profile.run({ "reminders", "add", "13:05", "--days", "mon,WED,fri", "--label", "After lunch" });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        const QString id = r.out.section(QStringLiteral("  "), 0, 0);
+        QCOMPARE(id.size(), 36);
+        QCOMPARE(space(r.out), id + QStringLiteral("  1:05 PM  Mon Wed Fri  on  After lunch\n"));
+        r = profile.run({ "reminders", "add", "7:30", "--days", "sun,mon,tue,wed,thu,fri,sat", "--off" });
+        QCOMPARE(r.code, 0);
+        const QString second = r.out.section(QStringLiteral("  "), 0, 0);
+        QCOMPARE(space(r.out), second + QStringLiteral("  7:30 AM  Every day  off  Glucose check\n"));
+
+        r = profile.run({ "reminders", "list" });
+        QCOMPARE(space(r.out),
+            id + QStringLiteral("  1:05 PM  Mon Wed Fri  on  After lunch\n") + second
+                + QStringLiteral("  7:30 AM  Every day  off  Glucose check\n"));
+
+        // The app's own reader of the settings sees the list; sqlite3 sees the pending requests.
+        auto suite = SqliteKeyValueSuite::open(profile.data() + QStringLiteral("/tivanel/defaults.sqlite"));
+        QVERIFY(suite);
+        const QJsonArray stored
+            = QJsonDocument::fromJson(suite->data(QStringLiteral("reminders")).value_or("")).array();
+        QCOMPARE(stored.size(), 2);
+        QCOMPARE(stored.at(1).toObject().value("weekdays").toArray(), QJsonArray());
+        const auto pending = [&profile] {
+            QProcess sqlite;
+            sqlite.start(QStringLiteral("sqlite3"),
+                { profile.data() + QStringLiteral("/tivanel/notifications.sqlite"),
+                    QStringLiteral("SELECT identifier, title, body, hour, minute, weekday FROM pending ORDER "
+                                   "BY identifier") });
+            sqlite.waitForFinished(30000);
+            return QString::fromUtf8(sqlite.readAllStandardOutput());
+        };
+        QCOMPARE(pending(),
+            QStringLiteral("%1-2|Time to check|After lunch \u2014 log it in Tivanel.|13|5|2\n"
+                           "%1-4|Time to check|After lunch \u2014 log it in Tivanel.|13|5|4\n"
+                           "%1-6|Time to check|After lunch \u2014 log it in Tivanel.|13|5|6\n")
+                .arg(id));
+        const QString autostart
+            = profile.config() + QStringLiteral("/autostart/com.vorn.tivanel.reminders.desktop");
+        QFile entry(autostart);
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QString entryText = QString::fromUtf8(entry.readAll());
+        entry.close();
+        QVERIFY2(entryText.contains(QStringLiteral("\nExec="))
+                && entryText.contains(QStringLiteral("tivanel-reminders\n")),
+            qPrintable(entryText));
+
+        // A unique start of the id is enough.
+        r = profile.run({ "reminders", "disable", id.left(8).toLower() });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(space(r.out), id + QStringLiteral("  1:05 PM  Mon Wed Fri  off  After lunch\n"));
+        QCOMPARE(pending(), QString());
+        QVERIFY(!QFile::exists(autostart));
+
+        r = profile.run({ "reminders", "enable", second });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(pending().count(QLatin1Char('\n')), 7);
+        QVERIFY(QFile::exists(autostart));
+
+        r = profile.run({ "reminders", "remove", second });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(space(r.out),
+            QStringLiteral("Removed ") + second
+                + QStringLiteral("  7:30 AM  Every day  on  Glucose check\n"));
+        QCOMPARE(pending(), QString());
+        QVERIFY(!QFile::exists(autostart));
+        r = profile.run({ "reminders", "list" });
+        QCOMPARE(space(r.out), id + QStringLiteral("  1:05 PM  Mon Wed Fri  off  After lunch\n"));
+
+        // A bad change on a profile that has reminders changes nothing either.
+        const QByteArray before = suite->data(QStringLiteral("reminders")).value_or("");
+        r = profile.run({ "reminders", "add", "25:00", "--label", "Never" });
+        QCOMPARE(r.code, 2);
+        QCOMPARE(suite->data(QStringLiteral("reminders")).value_or(""), before);
     }
 
     // What a new user does first: add a reading, look at it, export it, show the widget data.

@@ -122,6 +122,31 @@ private slots:
             QStringLiteral("A-1|1|8|0|1|1\nA-2|2|13|30|1|1\nB-7|7|22|5|1|1\n"));
     }
 
+    // The agent reads what the app stores, without creating or changing the file.
+    void anotherProcessReadsThePendingRequests()
+    {
+        QCOMPARE(readPendingRequests(m_store), QList<NotificationRequest>());
+        QVERIFY(!QFileInfo::exists(m_store));
+
+        const QList<NotificationRequest> requests { request(QStringLiteral("A-1"), 1),
+            request(QStringLiteral("A-2"), 2, 13, 30) };
+        LocalNotificationCenter center(m_store);
+        for (const NotificationRequest &r : requests)
+            center.add(r);
+        QCOMPARE(readPendingRequests(m_store), requests);
+        center.removeAllPendingRequests();
+        QCOMPARE(readPendingRequests(m_store), QList<NotificationRequest>());
+
+        const QString garbage = m_dir->filePath(QStringLiteral("garbage.sqlite"));
+        QFile file(garbage);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+        QString error;
+        QVERIFY(!readPendingRequests(garbage, &error).has_value());
+        QVERIFY(!error.isEmpty());
+    }
+
     void addReplacesSameIdentifier_data()
     {
         QTest::addColumn<bool>("local");

@@ -1,0 +1,117 @@
+#include "reminders/reminderagentcontrol.h"
+
+#include "platform/atomicfile.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcAgentControl, "tivanel.reminders", QtWarningMsg)
+
+namespace {
+
+// An Exec value as the desktop entry rules want it: quoted when it holds anything reserved.
+QString execValue(const QString &program)
+{
+    static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`=%");
+    if (std::none_of(program.cbegin(), program.cend(), [](QChar c) { return reserved.contains(c); }))
+        return program;
+    QString quoted;
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    // Inside a desktop entry value a backslash itself is escaped once more.
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+ReminderAgentControl::ReminderAgentControl(Options options)
+    : m_options(std::move(options))
+{ }
+
+QString ReminderAgentControl::findAgentProgram(const QString &programDir)
+{
+    const QDir here(programDir);
+    for (const QString &candidate : { here.filePath(QStringLiteral("tivanel-reminders")),
+             here.filePath(QStringLiteral("../remindersagent/tivanel-reminders")) }) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("tivanel-reminders"));
+}
+
+QByteArray ReminderAgentControl::autostartEntry(const QString &program)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Tivanel reminders\n"
+                          "Comment=Shows your glucose check reminders while Tivanel is closed\n"
+                          "Exec=%1\n"
+                          "Icon=com.vorn.tivanel\n"
+                          "Terminal=false\n"
+                          "NoDisplay=true\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(execValue(program))
+        .toUtf8();
+}
+
+ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<Reminder> &reminders)
+{
+    const bool anyEnabled
+        = std::any_of(reminders.cbegin(), reminders.cend(), [](const Reminder &r) { return r.isEnabled; });
+    keepAutostartEntry(anyEnabled);
+
+    QDBusConnection &bus = m_options.bus;
+    if (!bus.isConnected() || !bus.interface())
+        return Action::NoBus;
+    const QString service = QString::fromLatin1(agentService);
+    if (bus.interface()->isServiceRegistered(service)) {
+        const QDBusMessage reload = QDBusMessage::createMethodCall(
+            service, QString::fromLatin1(agentPath), service, QStringLiteral("Reload"));
+        if (m_options.waitForReload) {
+            const QDBusMessage answer = bus.call(reload, QDBus::BlockWithGui, 5000);
+            if (answer.type() == QDBusMessage::ErrorMessage)
+                qCWarning(lcAgentControl) << "the reminders agent did not reload:" << answer.errorMessage();
+        } else {
+            bus.asyncCall(reload);
+        }
+        return Action::Reloaded;
+    }
+    // The agent reads the requests when it starts: nothing more to tell it.
+    if (anyEnabled && !m_options.agentProgram.isEmpty()) {
+        if (QProcess::startDetached(m_options.agentProgram, {}))
+            return Action::Started;
+        qCWarning(lcAgentControl) << "could not start" << m_options.agentProgram;
+    }
+    return Action::None;
+}
+
+void ReminderAgentControl::keepAutostartEntry(bool wanted)
+{
+    const QString &path = m_options.autostartPath;
+    if (path.isEmpty())
+        return;
+    if (!wanted || m_options.agentProgram.isEmpty()) {
+        if (QFileInfo::exists(path) && !QFile::remove(path))
+            qCWarning(lcAgentControl) << "could not remove" << path;
+        return;
+    }
+    const QByteArray entry = autostartEntry(m_options.agentProgram);
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.read(entry.size() + 1) == entry)
+        return;
+    QString error;
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !AtomicFile::write(path, entry, &error))
+        qCWarning(lcAgentControl) << "could not write the autostart entry:" << error;
+}

@@ -1,0 +1,79 @@
+// tivanel-reminders: delivers the pending reminders as desktop notifications while the app is
+// closed. Started by the app, and at login by the user's autostart entry while a reminder is on.
+
+#include "platform/paths.h"
+#include "platform/quitonsignal.h"
+#include "remindersagent/reminderagent.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <cstdio>
+
+namespace {
+
+// The app beside this program (installed together), in the build tree, or on the PATH.
+QString appProgram()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString &candidate :
+        { here.filePath(QStringLiteral("tivanel")), here.filePath(QStringLiteral("../app/tivanel")) }) {
+        if (QFileInfo(candidate).isExecutable())
+            return QDir::cleanPath(candidate);
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("tivanel"));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tivanel-reminders"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
+    quitOnTerminationSignals(app);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Delivers Tivanel's reminders as desktop notifications while the app is closed."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption nowOption(QStringLiteral("now"),
+        QStringLiteral(
+            "Run the agent's clock from this moment (ISO 8601) instead of the system's, for tests."),
+        QStringLiteral("moment"));
+    parser.addOption(nowOption);
+    parser.process(app);
+
+    ReminderAgent::Config config;
+    config.requestsPath = Paths::notificationStorePath();
+    config.statePath = Paths::reminderAgentStatePath();
+    config.appProgram = appProgram();
+    if (parser.isSet(nowOption)) {
+        const QDateTime start = QDateTime::fromString(parser.value(nowOption), Qt::ISODateWithMs);
+        if (!start.isValid()) {
+            std::fprintf(stderr, "tivanel-reminders: --now needs an ISO 8601 moment, not %s\n",
+                qPrintable(parser.value(nowOption)));
+            return 2;
+        }
+        QElapsedTimer running;
+        running.start();
+        config.now = [start, running] { return start.toUTC().addMSecs(running.elapsed()); };
+    }
+
+    ReminderAgent agent(config);
+    switch (agent.start()) {
+    case ReminderAgent::Start::Running:
+        break;
+    case ReminderAgent::Start::AlreadyRunning:
+        std::fprintf(stderr, "tivanel-reminders: already running\n");
+        return 0;
+    case ReminderAgent::Start::NoBus:
+        std::fprintf(stderr, "tivanel-reminders: no session bus: %s\n", qPrintable(agent.error()));
+        return 1;
+    }
+    return app.exec();
+}

@@ -1,0 +1,310 @@
+// The delivery agent end to end: the real program on a private session bus, a notification
+// server of the test's own that records every Notify call, and requests stored the app's way.
+
+#include "platform/notificationcenter.h"
+#include "privatebus.h"
+#include "reminders/reminderscheduler.h"
+#include "scratchdir.h"
+
+#include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+struct NotifyCall {
+    QString appName;
+    QString icon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+};
+
+} // namespace
+
+// Stands in for the desktop's notification service and remembers what it was asked to show.
+class RecordingNotifications : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    explicit RecordingNotifications(QObject *parent)
+        : QDBusAbstractAdaptor(parent)
+    { }
+
+    QList<NotifyCall> calls;
+
+public slots:
+    uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
+        const QString &body, const QStringList &actions, const QVariantMap &hints, int timeout)
+    {
+        Q_UNUSED(replacesId)
+        Q_UNUSED(timeout)
+        calls.append({ appName, icon, summary, body, actions, hints });
+        return uint(calls.size());
+    }
+    QStringList GetCapabilities() { return { QStringLiteral("body"), QStringLiteral("actions") }; }
+};
+
+class TestReminderAgent : public QObject
+{
+    Q_OBJECT
+
+    // Monday 14 December 2026, 9:00 in New York (the tests' zone) is 14:00 UTC.
+    const QString dueLocal = QStringLiteral("2026-12-14T09:00:00");
+    const QString busName = QStringLiteral("com.vorn.Tivanel.Reminders");
+
+    PrivateBus m_bus;
+    std::unique_ptr<QTemporaryDir> m_profile;
+    QObject m_serverObject;
+    RecordingNotifications *m_server = nullptr;
+    QList<QProcess *> m_agents;
+
+    QDBusConnection server() const { return QDBusConnection(QStringLiteral("server")); }
+    QDBusConnection client() const { return QDBusConnection(QStringLiteral("client")); }
+    QString requestsPath() const
+    {
+        return m_profile->filePath(QStringLiteral("data/tivanel/notifications.sqlite"));
+    }
+
+    static Reminder reminder(int hour, int minute, QSet<int> days, bool on, QString label)
+    {
+        Reminder r = Reminder::makeNew();
+        r.hour = hour;
+        r.minute = minute;
+        r.weekdays = std::move(days);
+        r.isEnabled = on;
+        r.label = std::move(label);
+        return r;
+    }
+
+    // Stores the requests exactly as the app does after an assignment of the list.
+    void store(const QList<Reminder> &reminders) const
+    {
+        LocalNotificationCenter center(requestsPath());
+        rescheduleReminders(reminders, center);
+    }
+
+    void registerServer() const
+    {
+        QVERIFY(server().registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_server->parent(),
+            QDBusConnection::ExportAdaptors));
+        QVERIFY(server().registerService(QStringLiteral("org.freedesktop.Notifications")));
+    }
+
+    QProcess *startAgent(const QString &nowLocal)
+    {
+        auto *agent = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        // No system bus, as in a container: the agent still plans and delivers.
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_profile->filePath(QStringLiteral("state")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_profile->filePath(QStringLiteral("config")));
+        agent->setProcessEnvironment(env);
+        agent->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        const QDateTime now = QDateTime::fromString(nowLocal, Qt::ISODate);
+        agent->start(QStringLiteral(TIVANEL_REMINDERS_AGENT),
+            { QStringLiteral("--now"), now.toUTC().toString(Qt::ISODateWithMs) });
+        m_agents.append(agent);
+        return agent;
+    }
+
+    // Waits until the agent serves its name, which it takes once its first plan stands.
+    bool waitForAgent() const
+    {
+        QDBusConnectionInterface *bus = client().interface();
+        QDeadlineTimer deadline(30000);
+        while (!bus->isServiceRegistered(busName)) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+
+    QString call(const QString &method) const
+    {
+        const QDBusMessage reply = client().call(QDBusMessage::createMethodCall(
+            busName, QStringLiteral("/com/vorn/Tivanel/Reminders"), busName, method));
+        return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
+                                                          : QStringLiteral("error: ") + reply.errorMessage();
+    }
+
+    void stopAgent(QProcess *agent) const
+    {
+        agent->terminate();
+        QVERIFY(agent->waitForFinished(30000));
+        QCOMPARE(agent->exitCode(), 0);
+        QDeadlineTimer deadline(30000);
+        while (client().interface()->isServiceRegistered(busName) && !deadline.hasExpired())
+            QTest::qWait(20);
+    }
+
+    static QString localText(const QString &isoUtc)
+    {
+        return QDateTime::fromString(isoUtc, Qt::ISODateWithMs).toLocalTime().toString(Qt::ISODate);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_bus.start(&error), qPrintable(error));
+        QVERIFY(QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("server")).isConnected());
+        QVERIFY(QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("client")).isConnected());
+        m_server = new RecordingNotifications(&m_serverObject);
+    }
+
+    void init()
+    {
+        m_profile = scratchDir(QStringLiteral("agent"));
+        QVERIFY(m_profile->isValid());
+        m_server->calls.clear();
+        registerServer();
+    }
+
+    void cleanup()
+    {
+        for (QProcess *agent : std::as_const(m_agents)) {
+            if (agent->state() != QProcess::NotRunning) {
+                agent->terminate();
+                if (!agent->waitForFinished(30000))
+                    agent->kill();
+            }
+            delete agent;
+        }
+        m_agents.clear();
+        QDeadlineTimer deadline(30000);
+        while (client().interface()->isServiceRegistered(busName) && !deadline.hasExpired())
+            QTest::qWait(20);
+        server().unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        server().unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+    }
+
+    void cleanupTestCase()
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("server"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+    }
+
+    // Due two seconds after start: it arrives once, with the request's exact texts; the disabled
+    // reminder at the same minute does not; the next wake-up is a week later.
+    void dueReminderArrivesOnce()
+    {
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("After breakfast")),
+            reminder(9, 0, {}, false, QStringLiteral("Switched off")) });
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        const NotifyCall &shown = m_server->calls.first();
+        QCOMPARE(shown.appName, QStringLiteral("Tivanel"));
+        QCOMPARE(shown.summary, QStringLiteral("Time to check"));
+        QCOMPARE(shown.body, QStringLiteral("After breakfast \u2014 log it in Tivanel."));
+        QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+            QStringLiteral("com.vorn.tivanel"));
+        QCOMPARE(shown.actions.value(0), QStringLiteral("default"));
+        QCOMPARE(shown.actions.value(1), QStringLiteral("Log reading"));
+        QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
+        QCOMPARE(m_server->calls.size(), 1);
+    }
+
+    // A change of the stored requests reaches the running agent through its watch of the folder,
+    // and Reload answers once the new plan stands.
+    void changedReminderMovesWithoutRestart()
+    {
+        Reminder r = reminder(10, 0, {}, true, QString());
+        store({ r });
+        startAgent(QStringLiteral("2026-12-14T08:59:50"));
+        QVERIFY(waitForAgent());
+        QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-14T10:00:00"));
+
+        r.hour = 9;
+        store({ r }); // no Reload: the agent sees the file change
+        QTRY_COMPARE_WITH_TIMEOUT(
+            localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-14T09:00:00"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        QCOMPARE(m_server->calls.first().body, QStringLiteral("Log your blood sugar in Tivanel."));
+
+        r.isEnabled = false;
+        store({ r });
+        QCOMPARE(call(QStringLiteral("Reload")), QString());
+        QCOMPARE(call(QStringLiteral("NextDue")), QString());
+    }
+
+    void secondAgentExits()
+    {
+        store({ reminder(9, 0, {}, true, QStringLiteral("Once")) });
+        startAgent(QStringLiteral("2026-12-14T07:00:00"));
+        QVERIFY(waitForAgent());
+        QProcess *second = startAgent(QStringLiteral("2026-12-14T07:00:00"));
+        QVERIFY(second->waitForFinished(30000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(client().interface()->isServiceRegistered(busName));
+    }
+
+    // A reminder the agent knew, missed while it was not running (asleep, logged out): within 30
+    // minutes it comes once at start, also not again after another restart; later it is dropped.
+    void missedWhileAway_data()
+    {
+        QTest::addColumn<QString>("back");
+        QTest::addColumn<int>("delivered");
+        QTest::newRow("10 minutes late") << QStringLiteral("2026-12-14T09:10:00") << 1;
+        QTest::newRow("29 minutes late") << QStringLiteral("2026-12-14T09:29:00") << 1;
+        QTest::newRow("31 minutes late") << QStringLiteral("2026-12-14T09:31:00") << 0;
+        QTest::newRow("a day late") << QStringLiteral("2026-12-15T09:10:00") << 0;
+    }
+
+    void missedWhileAway()
+    {
+        QFETCH(QString, back);
+        QFETCH(int, delivered);
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Fasting")) });
+        QProcess *before = startAgent(QStringLiteral("2026-12-14T08:00:00"));
+        QVERIFY(waitForAgent());
+        stopAgent(before);
+
+        QProcess *after = startAgent(back);
+        QVERIFY(waitForAgent());
+        if (delivered)
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), delivered, 30000);
+        QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
+        QTest::qWait(300); // a wrong delivery would be on its way by now
+        QCOMPARE(m_server->calls.size(), delivered);
+        stopAgent(after);
+
+        // Restarted a minute later: what was delivered is not delivered again.
+        startAgent(QDateTime::fromString(back, Qt::ISODate).addSecs(60).toString(Qt::ISODate));
+        QVERIFY(waitForAgent());
+        QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
+        QTest::qWait(300);
+        QCOMPARE(m_server->calls.size(), delivered);
+    }
+
+    // At login the notification service may answer only after the agent is up: the reminder
+    // waits for it.
+    void waitsForTheNotificationService()
+    {
+        server().unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Late service")) });
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QTest::qWait(3000); // past the due moment, with nobody to show it
+        QCOMPARE(m_server->calls.size(), 0);
+        QVERIFY(server().registerService(QStringLiteral("org.freedesktop.Notifications")));
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        QCOMPARE(m_server->calls.first().body, QStringLiteral("Late service \u2014 log it in Tivanel."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReminderAgent)
+#include "tst_reminderagent.moc"
