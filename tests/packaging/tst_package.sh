@@ -19,7 +19,7 @@ root=$(mktemp -d "${TMPDIR:-/tmp}/tivanel-root.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 
-for f in usr/bin/tivanel usr/bin/tivanel-cli usr/bin/tivanel-widget-host \
+for f in usr/bin/tivanel usr/bin/tivanel-cli usr/bin/tivanel-widget-host usr/bin/tivanel-reminders \
          usr/lib/tivanel/libTivanelWidget.so \
          usr/share/applications/com.vorn.tivanel.desktop \
          usr/share/metainfo/com.vorn.tivanel.metainfo.xml \
