@@ -140,6 +140,8 @@ Item {
                     color: Theme.withAlpha(Theme.brandMint, 0.16)
                     SymbolIcon {
                         anchors.centerIn: parent
+                        // decoration: the heading names the item
+                        Accessible.ignored: true
                         name: sheetModel.symbol
                         size: 24
                         color: Theme.brandMint
@@ -150,6 +152,8 @@ Item {
                     spacing: 2
                     Text {
                         objectName: "shareHeading"
+                        // Nothing to read out before an item is presented.
+                        Accessible.ignored: text.length === 0
                         Layout.fillWidth: true
                         text: sheetModel.heading
                         font: Theme.fontHeadline
@@ -158,6 +162,7 @@ Item {
                     }
                     Text {
                         objectName: "shareDetail"
+                        Accessible.ignored: text.length === 0
                         Layout.fillWidth: true
                         text: sheetModel.detail
                         font: Theme.fontFootnote
@@ -222,6 +227,7 @@ Item {
                 wrapMode: Text.WordWrap
                 Accessible.role: sheetModel.statusIsError ? Accessible.AlertMessage : Accessible.StaticText
                 Accessible.name: text
+                Accessible.ignored: text === ""
             }
 
             SecondaryButton {
