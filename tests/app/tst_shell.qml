@@ -142,6 +142,33 @@ Item {
             compare(Opened.urls.length, 1)
         }
 
+        // Settings' "Share Tivanel" and "Export all data (CSV)" reach the share sheet over the
+        // main tabs, each time they are pressed.
+        function test_settingsSharesThroughTheShareSheet() {
+            const main = createTemporaryObject(mainComponent, top, { shown: true })
+            tryCompare(main.controller, "startupTaskDone", true)
+            main.controller.tab = MainTabController.Settings
+            tryVerify(() => main.tabContent !== null && main.tabContent.objectName === "settingsView")
+            const share = findChild(main, "shareSheet")
+            const shareRow = findChild(main.tabContent, "shareRow")
+            shareRow.clicked()
+            tryCompare(share, "open", true)
+            compare(share.model.item.isFile, false)
+            verify(String(share.model.item.url).startsWith("https://"))
+            const first = String(share.model.item.id)
+            share.close()
+            tryCompare(share, "visible", false, 3000)
+            shareRow.clicked()
+            tryCompare(share, "open", true)
+            verify(String(share.model.item.id) !== first)
+            share.close()
+            findChild(main.tabContent, "exportRow").clicked()
+            tryCompare(share, "open", true)
+            compare(share.model.item.isFile, true)
+            verify(share.model.item.path.endsWith("Tivanel-AllData.csv"))
+            share.close()
+        }
+
         function test_logButtonOpensAndClosesTheQuickLogSheet() {
             const main = createTemporaryObject(mainComponent, top, { shown: true })
             mouseClick(findChild(main, "logButton"))
