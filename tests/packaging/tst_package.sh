@@ -12,6 +12,12 @@ deb="$build/tivanel_${version}_$(dpkg --print-architecture).deb"
 (cd "$build" && cpack -G DEB >cpack.log 2>&1) || { cat "$build/cpack.log"; fail "cpack"; }
 [ -f "$deb" ] || fail "no $deb"
 
+# Library dependencies from dpkg-shlibdeps, and the ones listed by hand.
+depends=$(dpkg-deb -f "$deb" Depends)
+for want in libc6 libqt6core6 libqt6quick6 libsqlite3-0 qml6-module-qtquick-controls fonts-inter; do
+  grep -q "\b$want\b" <<<"$depends" || fail "Depends has no $want: $depends"
+done
+
 # lintian: no errors (warnings are printed for the reader).
 lintian --fail-on error --allow-root --suppress-tags-from-file /dev/null "$deb" || fail "lintian found errors"
 
