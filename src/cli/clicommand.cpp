@@ -1,0 +1,169 @@
+#include "cli/clicommand.h"
+
+#include "data/glucose.h"
+#include "data/numbertext.h"
+#include "insights/insightsengine.h"
+#include "platform/calendarservice.h"
+#include "platform/paths.h"
+#include "widgetbridge/tivanelsnapshot.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cmath>
+#include <sys/stat.h>
+
+namespace Cli {
+
+QString quoted(const QString &text)
+{
+    QString out = QStringLiteral("'");
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
+        case U'\\':
+            out += QStringLiteral("\\\\");
+            continue;
+        case U'\'':
+            out += QStringLiteral("\\'");
+            continue;
+        case U'\n':
+            out += QStringLiteral("\\n");
+            continue;
+        case U'\r':
+            out += QStringLiteral("\\r");
+            continue;
+        case U'\t':
+            out += QStringLiteral("\\t");
+            continue;
+        default:
+            break;
+        }
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            out += c < 0x80 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'))
+                            : QStringLiteral("\\u{%1}").arg(uint(c), 4, 16, QLatin1Char('0'));
+            break;
+        default:
+            out += QString::fromUcs4(&c, 1);
+        }
+    }
+    return out + QLatin1Char('\'');
+}
+
+QString oneLine(QString text)
+{
+    // Stored free text may hold line breaks or terminal control characters: neither reaches the
+    // terminal, so every reading stays on its own line.
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+bool loadSettings(Session &s, SettingsUse use, Failure &failure, QString *warning)
+{
+    const QString path = Paths::standardSuitePath();
+    struct stat st {
+    };
+    QString error;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        s.defaults = std::make_unique<InMemoryKeyValueSuite>();
+    else
+        s.defaults = SqliteKeyValueSuite::openReadOnly(path, &error);
+    if (!s.defaults) {
+        if (use == SettingsUse::Required) {
+            failure = { QStringLiteral("cannot read the settings: %1").arg(error), CliApp::Failed };
+            return false;
+        }
+        *warning = QStringLiteral("the settings could not be read (%1); using the built-in ones").arg(error);
+        s.defaults = std::make_unique<InMemoryKeyValueSuite>();
+    }
+    s.settings = std::make_unique<AppSettings>(*s.defaults);
+    return true;
+}
+
+bool openReadings(Session &s, Failure &failure)
+{
+    QString error;
+    s.store = ReadingStore::open(Paths::readingStorePath(), &error);
+    if (!s.store) {
+        failure = { QStringLiteral("cannot open the readings: %1").arg(error), CliApp::Failed };
+        return false;
+    }
+    s.readings = std::make_unique<ReadingsModel>(*s.store);
+    if (s.readings->loadFailed()) {
+        failure
+            = { QStringLiteral("cannot read the readings: %1").arg(s.store->lastError()), CliApp::Failed };
+        return false;
+    }
+    return true;
+}
+
+std::pair<QByteArray, bool> refreshSnapshot(const Session &s, const CalendarService &calendar)
+{
+    std::unique_ptr<SqliteKeyValueSuite> group
+        = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));
+    MarkerWidgetReloader reloader;
+    const bool stored = refreshWidgetSnapshot(*s.readings, *s.settings, calendar, group.get(), reloader);
+    return { computeSnapshot(*s.readings, *s.settings, calendar).toJson(), stored };
+}
+
+std::span<const GlucoseReading> window(
+    const Session &s, std::optional<int> days, const CalendarService &calendar)
+{
+    const std::span<const GlucoseReading> all = s.readings->readings();
+    return days ? readingsOfLastDays(all, *days, calendar) : all;
+}
+
+QString listLine(const GlucoseReading &r, const AppSettings &settings, const SkeletonFormatter &dates)
+{
+    const GlucoseUnit unit = settings.unit();
+    QStringList parts { dates.format(r.date), formatGlucose(r.valueMgdl, unit, true),
+        label(r.status(settings.targetLow(), settings.targetHigh())) };
+    if (const auto meal = r.mealContext())
+        parts.append(label(*meal));
+    if (r.carbs && std::isfinite(*r.carbs))
+        parts.append(QStringLiteral("%1 g carbs").arg(NumberText::shortestWithFractionText(*r.carbs)));
+    if (r.insulin && std::isfinite(*r.insulin))
+        parts.append(QStringLiteral("%1 U insulin").arg(NumberText::shortestWithFractionText(*r.insulin)));
+    if (r.medication && !r.medication->isEmpty())
+        parts.append(oneLine(*r.medication));
+    if (r.notes && !r.notes->isEmpty())
+        parts.append(oneLine(*r.notes));
+    return parts.join(QStringLiteral("  "));
+}
+
+int Invocation::fail(const Failure &failure) const
+{
+    err << "tivanel-cli" << (name.isEmpty() ? QString() : QLatin1Char(' ') + name) << ": " << failure.message
+        << Qt::endl;
+    return failure.code;
+}
+
+std::optional<QString> Invocation::strayArgument() const
+{
+    if (args.positional.isEmpty())
+        return std::nullopt;
+    return QStringLiteral("unexpected argument %1").arg(quoted(args.positional.first()));
+}
+
+std::optional<Session> Invocation::openSession(SettingsUse use) const
+{
+    Session s;
+    Failure failure;
+    QString warning;
+    if (!loadSettings(s, use, failure, &warning) || !openReadings(s, failure)) {
+        fail(failure);
+        return std::nullopt;
+    }
+    if (!warning.isEmpty())
+        fail(warning);
+    return s;
+}
+
+} // namespace Cli
