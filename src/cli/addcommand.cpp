@@ -1,9 +1,7 @@
 #include "cli/clicommand.h"
 #include "data/glucose.h"
-#include "data/numbertext.h"
 #include "platform/calendarservice.h"
 
-#include <QRegularExpression>
 #include <QUuid>
 #include <utility>
 
@@ -27,26 +25,6 @@ Options:
   --notes TEXT                  notes, free text
   -h, --help                    show this help
 )";
-
-// A number as the app's log sheet reads one: the whole text, "C" locale, finite, no spaces.
-std::optional<double> parseNumber(const QString &text)
-{
-    return NumberText::parse(text);
-}
-
-// The quick-log sheet's range, in the unit typed: what the app lets anyone log.
-struct EntryRange {
-    double lower;
-    double upper;
-    const char *text;
-};
-
-EntryRange entryRange(GlucoseUnit unit)
-{
-    if (unit == GlucoseUnit::mmolL)
-        return { 0.6, 33.3, "0.6 to 33.3 mmol/L" };
-    return { 10, 600, "10 to 600 mg/dL" };
-}
 
 int runAdd(Invocation &run)
 {
@@ -81,13 +59,7 @@ int runAdd(Invocation &run)
     QDateTime date = run.calendar.now();
     if (args.options.contains(QStringLiteral("--at"))) {
         const QString at = args.options.value(QStringLiteral("--at"));
-        static const QRegularExpression pattern(
-            QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?\\z"));
-        const QRegularExpressionMatch m = pattern.match(at);
-        const std::optional<QDateTime> parsed = m.hasMatch()
-            ? run.calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt())
-            : std::nullopt;
+        const std::optional<QDateTime> parsed = parseLocalTime(at, run.calendar);
         if (!parsed) {
             return run.fail(
                 QStringLiteral("--at needs an existing local time as YYYY-MM-DDTHH:MM[:SS], not %1")

@@ -8,6 +8,7 @@
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cmath>
 #include <sys/stat.h>
@@ -51,6 +52,29 @@ QString quoted(const QString &text)
         }
     }
     return out + QLatin1Char('\'');
+}
+
+std::optional<double> parseNumber(const QString &text)
+{
+    return NumberText::parse(text);
+}
+
+std::optional<QDateTime> parseLocalTime(const QString &text, const CalendarService &calendar)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2})(?::(\\d{2}))?\\z"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return calendar.date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+        m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+}
+
+EntryRange entryRange(GlucoseUnit unit)
+{
+    if (unit == GlucoseUnit::mmolL)
+        return { 0.6, 33.3, "0.6 to 33.3 mmol/L" };
+    return { 10, 600, "10 to 600 mg/dL" };
 }
 
 QString oneLine(QString text)

@@ -2,11 +2,13 @@
 
 #include "cli/cliapp.h"
 #include "data/appsettings.h"
+#include "data/glucose.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -38,6 +40,21 @@ struct Failure {
 
 // Stored free text on one terminal line: line breaks and control characters become spaces.
 [[nodiscard]] QString oneLine(QString text);
+
+// A number as the app's log sheet reads one: the whole text, "C" locale, finite, no spaces.
+[[nodiscard]] std::optional<double> parseNumber(const QString &text);
+
+// "YYYY-MM-DDTHH:MM[:SS]" as a local time that exists in the calendar's zone.
+[[nodiscard]] std::optional<QDateTime> parseLocalTime(const QString &text, const CalendarService &calendar);
+
+// The quick-log sheet's range, in the unit typed: what the app lets anyone log.
+struct EntryRange {
+    double lower;
+    double upper;
+    const char *text;
+};
+
+[[nodiscard]] EntryRange entryRange(GlucoseUnit unit);
 
 struct Arguments {
     QStringList positional;
