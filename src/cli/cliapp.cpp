@@ -1,5 +1,6 @@
 #include "cli/cliapp.h"
 
+#include "cli/cliimport.h"
 #include "data/appsettings.h"
 #include "data/glucose.h"
 #include "data/numbertext.h"
@@ -46,6 +47,8 @@ Commands:
   export pdf    write the doctor report PDF and print its path
   snapshot      refresh the widget snapshot and print its JSON
   reminders     list, add, remove, enable or disable reminders
+  import FILE   import another program's export (or Tivanel's own CSV)
+  imports       list past imports, or undo one
 
 Run 'tivanel-cli COMMAND --help' for the options of a command.
 )";
@@ -844,6 +847,33 @@ int runReminders(Invocation &run)
     return CliApp::Ok;
 }
 
+// Import and imports live in cliimport.cpp; after a change the snapshot is refreshed here, as
+// after any other write.
+int refreshAfterImport(Invocation &run, const CliImport::Outcome &outcome)
+{
+    if (!outcome.changed)
+        return outcome.code;
+    const std::optional<Session> session = run.openSession(SettingsUse::Required);
+    if (!session)
+        return CliApp::Failed;
+    if (!refreshSnapshot(*session, run.calendar).second)
+        run.err << "tivanel-cli " << run.name
+                << ": the readings are saved, but the widget snapshot could not be stored" << Qt::endl;
+    return outcome.code;
+}
+
+int runImport(Invocation &run)
+{
+    return refreshAfterImport(
+        run, CliImport::runImport(run.args.positional, run.args.options, run.calendar, run.out, run.err));
+}
+
+int runImports(Invocation &run)
+{
+    return refreshAfterImport(
+        run, CliImport::runImports(run.args.positional, run.calendar, run.out, run.err));
+}
+
 // The commands, their help and the options each accepts.
 struct Command {
     QLatin1StringView name;
@@ -869,6 +899,10 @@ const Command *findCommand(const QString &name)
         { QLatin1StringView("reminders"), remindersHelp,
             { QStringLiteral("--days"), QStringLiteral("--label") }, { QStringLiteral("--off") },
             runReminders },
+        { QLatin1StringView("import"), CliImport::importHelp,
+            { QStringLiteral("--format"), QStringLiteral("--zone"), QStringLiteral("--dates") },
+            { QStringLiteral("--dry-run") }, runImport },
+        { QLatin1StringView("imports"), CliImport::importsHelp, {}, {}, runImports },
     };
     for (const Command &command : commands) {
         if (command.name == name)

@@ -422,7 +422,7 @@ bool readClarity(Reader &r)
         if (when.trimmed().isEmpty()) {
             r.file.skip(line,
                 type.isEmpty() ? QStringLiteral("a row without a time or event type")
-                               : QStringLiteral("a %1 row carries no reading").arg(type));
+                               : QStringLiteral("a metadata row (%1) carries no reading").arg(type));
             continue;
         }
         ImportTime t;
