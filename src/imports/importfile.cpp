@@ -903,7 +903,7 @@ quint16 ImportFile::stream(const QString &name)
             return quint16(i);
     }
     if (streams.size() >= 0xFFFF)
-        return 0xFFFF;
+        return 0xFFFE; // a file with that many kinds of rows shares the last name
     streams.append(name);
     return quint16(streams.size() - 1);
 }
