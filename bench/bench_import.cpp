@@ -69,7 +69,8 @@ void BM_Import500kInto500k(benchmark::State &state)
             return;
         }
     }
-    QProcess::execute(QStringLiteral("sqlite3"), { ours, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);") });
+    QProcess::execute(
+        QStringLiteral("sqlite3"), { ours, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);") });
     QFile::copy(ours, bare);
     {
         QFile a(clarity);
@@ -78,19 +79,20 @@ void BM_Import500kInto500k(benchmark::State &state)
             state.SkipWithError("cannot write the files");
             return;
         }
-        a.write("Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Event Subtype,Patient Info,Device Info,"
-                "Source Device ID,Glucose Value (mg/dL),Insulin Value (u),Carb Value (grams),Duration (hh:mm:ss),"
-                "Glucose Rate of Change (mg/dL/min),Transmitter Time (Long Integer),Transmitter ID\n");
+        a.write(
+            "Index,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Event Subtype,Patient Info,Device Info,"
+            "Source Device ID,Glucose Value (mg/dL),Insulin Value (u),Carb Value (grams),Duration (hh:mm:ss),"
+            "Glucose Rate of Change (mg/dL/min),Transmitter Time (Long Integer),Transmitter ID\n");
         QByteArray chunkA;
         QByteArray chunkB;
         for (int i = 0; i < rows; ++i) {
             const QDateTime t = start.addSecs(qint64(i) * 300);
             const QByteArray value = QByteArray::number(60 + (i * 7) % 250);
-            chunkA += QByteArray::number(i + 1) + ',' + t.toString(Qt::ISODate).toLatin1().left(19) + ",EGV,,,,"
-                + "\"Android G6\"," + value + ",,,,,"
-                + QByteArray::number(i * 300) + ",8XXXXX\n";
-            chunkB += QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1() + ',' + value + ','
-                + QByteArray::number(t.toSecsSinceEpoch()) + ",,,,,,0\n";
+            chunkA += QByteArray::number(i + 1) + ',' + t.toString(Qt::ISODate).toLatin1().left(19)
+                + ",EGV,,,," + "\"Android G6\"," + value + ",,,,," + QByteArray::number(i * 300)
+                + ",8XXXXX\n";
+            chunkB += QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().toLatin1() + ',' + value
+                + ',' + QByteArray::number(t.toSecsSinceEpoch()) + ",,,,,,0\n";
             if (chunkA.size() > (1 << 20)) {
                 a.write(chunkA);
                 b.write(chunkB);
@@ -123,7 +125,8 @@ void BM_Import500kInto500k(benchmark::State &state)
             QElapsedTimer t;
             t.start();
             auto importer = Importer::open(ours);
-            if (importer && importer->read(clarity) && importer->plan(ImportChoices { QTimeZone("UTC"), {} })) {
+            if (importer && importer->read(clarity)
+                && importer->plan(ImportChoices { QTimeZone("UTC"), {} })) {
                 QElapsedTimer c;
                 c.start();
                 const std::optional<qint64> id = importer->commit();
@@ -148,7 +151,8 @@ void BM_Import500kInto500k(benchmark::State &state)
         QElapsedTimer b;
         b.start();
         const int rc = QProcess::execute(QStringLiteral("sqlite3"),
-            { bare, QStringLiteral("PRAGMA synchronous = FULL;"), QStringLiteral(".import --csv ") + shaped + QStringLiteral(" readings") });
+            { bare, QStringLiteral("PRAGMA synchronous = FULL;"),
+                QStringLiteral(".import --csv ") + shaped + QStringLiteral(" readings") });
         const double bareMs = double(b.nsecsElapsed()) / 1e6;
         if (rc != 0) {
             state.SkipWithError("sqlite3 .import failed");
@@ -159,10 +163,12 @@ void BM_Import500kInto500k(benchmark::State &state)
         state.counters["ratio"] = r.totalMs / bareMs;
         state.counters["lock_ms"] = r.commitMs;
         state.counters["rss_growth_MiB"] = double(r.growthKb) / 1024.0;
-        std::printf("import of 500,000 rows into 500,000: ours %.0f ms / sqlite3 .import %.0f ms = %.2f (target at most 3)\n",
+        std::printf("import of 500,000 rows into 500,000: ours %.0f ms / sqlite3 .import %.0f ms = %.2f "
+                    "(target at most 3)\n",
             r.totalMs, bareMs, r.totalMs / bareMs);
         std::printf("write lock held by the commit: %.0f ms (target at most 2000 ms)\n", r.commitMs);
-        std::printf("resident memory growth: %.1f MiB (target at most 64 MiB)\n", double(r.growthKb) / 1024.0);
+        std::printf(
+            "resident memory growth: %.1f MiB (target at most 64 MiB)\n", double(r.growthKb) / 1024.0);
     }
 }
 BENCHMARK(BM_Import500kInto500k)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

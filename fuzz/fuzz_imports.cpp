@@ -17,7 +17,8 @@ Importer &importer()
 {
     // One scratch store for the whole run, never written: plans only.
     static const QString path = [] {
-        const QString dir = QDir::tempPath() + QStringLiteral("/tivanel-fuzz-imports-%1").arg(qint64(::getpid()));
+        const QString dir
+            = QDir::tempPath() + QStringLiteral("/tivanel-fuzz-imports-%1").arg(qint64(::getpid()));
         QDir().mkpath(dir);
         return dir + QStringLiteral("/readings.sqlite");
     }();
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const QList<ImportFormat> &formats = importFormats();
     const size_t pick = data[0];
-    const QString format = pick >= 1 && pick <= size_t(formats.size()) ? formats.at(qsizetype(pick - 1)).name : QString();
+    const QString format
+        = pick >= 1 && pick <= size_t(formats.size()) ? formats.at(qsizetype(pick - 1)).name : QString();
     const QByteArray bytes(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
     Importer &imp = importer();
     if (!imp.readData(bytes, QStringLiteral("fuzz"), format)) {
