@@ -592,6 +592,11 @@ std::optional<qint64> Importer::commit()
         s.fail(message);
         return std::nullopt;
     };
+    // The new readings' ids, made before the write lock is taken.
+    QList<QUuid> ids;
+    ids.reserve(s.summary.counts.added);
+    for (qint64 k = 0; k < s.summary.counts.added; ++k)
+        ids.append(QUuid::createUuid());
     if (!s.db.begin()) {
         s.fail(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
         return std::nullopt;
@@ -610,8 +615,8 @@ std::optional<qint64> Importer::commit()
     }
     const ImportCounts &c = s.summary.counts;
     SqliteStatement record = s.db.prepare(
-        "INSERT INTO imports (fileName, format, importedAt, added, merged, duplicates, skipped) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        "INSERT INTO imports (fileName, format, importedAt, added, merged, duplicates, skipped, firstLink, "
+        "lastLink) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 0)");
     record.bind(1, s.fileName);
     record.bind(2, s.file->format);
     record.bind(3, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
@@ -630,9 +635,18 @@ std::optional<qint64> Importer::commit()
     SqliteStatement storedId = s.db.prepare("SELECT id FROM readings WHERE rowid = ?1");
     if (!insert.isValid() || !link.isValid() || !storedId.isValid())
         return failed(s.db.lastError());
+    // This import's links follow every row there is: they are appended from here on.
+    qint64 firstLink = 0;
+    {
+        SqliteStatement last = s.db.prepare("SELECT ifnull(max(rowid), 0) + 1 FROM import_readings");
+        if (last.step() != SqliteStatement::Step::Row)
+            return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+        firstLink = last.columnInt64(0);
+    }
     const QList<ImportRecord> &records = s.file->records;
     const ImportExtras none;
     const qsizetype n = records.size();
+    qsizetype nextId = 0;
     for (qsizetype i = 0; i < n; ++i) {
         if ((i & 4095) == 0) {
             if (s.isCancelled())
@@ -646,7 +660,7 @@ std::optional<qint64> Importer::commit()
         const ImportExtras &x = it != s.joined.constEnd() ? *it
             : r.extras >= 0                               ? s.file->extras.at(r.extras)
                                                           : none;
-        const QString id = idText(QUuid::createUuid());
+        const QString id = idText(nextId < ids.size() ? ids.at(nextId++) : QUuid::createUuid());
         insert.bind(1, id);
         insert.bind(2, r.valueMgdl);
         insert.bind(3, double(s.utc[i]) / 1000.0);
@@ -683,6 +697,14 @@ std::optional<qint64> Importer::commit()
     }
     if (s.isCancelled())
         return failed(QStringLiteral("cancelled; nothing was imported"));
+    SqliteStatement range
+        = s.db.prepare("UPDATE imports SET firstLink = ?2, lastLink = (SELECT max(rowid) FROM "
+                       "import_readings) WHERE id = ?1");
+    range.bind(1, importId);
+    range.bind(2, firstLink);
+    if (range.step() != SqliteStatement::Step::Done)
+        return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+    range = {};
     insert = {};
     link = {};
     storedId = {};
@@ -739,7 +761,7 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
         s.fail(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
         return std::nullopt;
     }
-    SqliteStatement which = s.db.prepare("SELECT undoneAt FROM imports WHERE id = ?1");
+    SqliteStatement which = s.db.prepare("SELECT undoneAt, firstLink, lastLink FROM imports WHERE id = ?1");
     which.bind(1, id);
     const SqliteStatement::Step found = which.step();
     if (found == SqliteStatement::Step::Error)
@@ -748,9 +770,11 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
         return failed(QStringLiteral("there is no import %1").arg(id));
     if (!which.isNull(0))
         return failed(QStringLiteral("import %1 was undone already").arg(id));
+    const qint64 firstLink = which.columnInt64(1);
+    const qint64 lastLink = which.columnInt64(2);
     which = {};
-    SqliteStatement added
-        = s.db.prepare("SELECT readingId FROM import_readings WHERE importId = ?1 AND added = 1");
+    SqliteStatement added = s.db.prepare("SELECT readingId FROM import_readings WHERE rowid BETWEEN ?2 AND "
+                                         "?3 AND importId = ?1 AND added = 1");
     // A later import that found the reading already stored keeps it, and now owns it.
     SqliteStatement heir
         = s.db.prepare("SELECT r.rowid FROM import_readings r JOIN imports i ON i.id = r.importId "
@@ -761,6 +785,8 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
     if (!added.isValid() || !heir.isValid() || !own.isValid() || !remove.isValid())
         return failed(s.db.lastError());
     added.bind(1, id);
+    added.bind(2, firstLink);
+    added.bind(3, lastLink);
     ImportUndoResult result;
     SqliteStatement::Step step;
     while ((step = added.step()) == SqliteStatement::Step::Row) {
@@ -790,8 +816,11 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
     if (step != SqliteStatement::Step::Done)
         return failed(s.db.lastError());
     added = {};
-    SqliteStatement forget = s.db.prepare("DELETE FROM import_readings WHERE importId = ?1");
+    SqliteStatement forget
+        = s.db.prepare("DELETE FROM import_readings WHERE rowid BETWEEN ?2 AND ?3 AND importId = ?1");
     forget.bind(1, id);
+    forget.bind(2, firstLink);
+    forget.bind(3, lastLink);
     if (forget.step() != SqliteStatement::Step::Done)
         return failed(s.db.lastError());
     forget = {};
