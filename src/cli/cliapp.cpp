@@ -23,6 +23,8 @@ std::span<const Command *const> commands()
         &exportCommand(),
         &snapshotCommand(),
         &remindersCommand(),
+        &importCommand(),
+        &importsCommand(),
     };
     return all;
 }

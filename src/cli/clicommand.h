@@ -130,5 +130,7 @@ const Command &statsCommand();
 const Command &exportCommand();
 const Command &snapshotCommand();
 const Command &remindersCommand();
+const Command &importCommand();
+const Command &importsCommand();
 
 } // namespace Cli

@@ -56,6 +56,28 @@ constexpr const char *migrations[] = {
     " fromHealthKit INTEGER NOT NULL);"
     "CREATE INDEX readings_date ON readings (date);"
     "CREATE INDEX readings_id ON readings (id);",
+    // 1 -> 2: the record of imports beside the readings (the readings table keeps its shape).
+    // import_readings lists per import the readings it added (added = 1) and the stored readings
+    // it found already there (added = 0), so undo removes exactly what the import brought. An
+    // import appends its rows in one transaction: they are the rowids firstLink..lastLink, so no
+    // index by import is kept up; only the rows of readings found already stored are indexed.
+    "CREATE TABLE imports ("
+    " id INTEGER PRIMARY KEY,"
+    " fileName TEXT NOT NULL,"
+    " format TEXT NOT NULL,"
+    " importedAt REAL NOT NULL,"
+    " added INTEGER NOT NULL,"
+    " merged INTEGER NOT NULL,"
+    " duplicates INTEGER NOT NULL,"
+    " skipped INTEGER NOT NULL,"
+    " firstLink INTEGER NOT NULL,"
+    " lastLink INTEGER NOT NULL,"
+    " undoneAt REAL);"
+    "CREATE TABLE import_readings ("
+    " importId INTEGER NOT NULL,"
+    " readingId TEXT NOT NULL,"
+    " added INTEGER NOT NULL);"
+    "CREATE INDEX import_readings_found ON import_readings (readingId) WHERE added = 0;",
 };
 static_assert(std::size(migrations) == ReadingStore::schemaVersion);
 
@@ -397,6 +419,17 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
         SqliteStatement probe = d.db.prepare(
             "SELECT id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, fromHealthKit "
             "FROM readings LIMIT 0");
+        if (!probe.isValid()) {
+            return refuse(
+                QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")
+                    .arg(path, d.db.lastError()));
+        }
+    }
+    if (userVersion >= 2) {
+        SqliteStatement probe = d.db.prepare(
+            "SELECT i.id, i.fileName, i.format, i.importedAt, i.added, i.merged, i.duplicates, i.skipped, "
+            "i.firstLink, i.lastLink, i.undoneAt, r.importId, r.readingId, r.added FROM imports i, "
+            "import_readings r LIMIT 0");
         if (!probe.isValid()) {
             return refuse(
                 QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")

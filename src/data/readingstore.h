@@ -42,7 +42,7 @@ struct ReadingPage {
 class ReadingStore
 {
 public:
-    static constexpr int schemaVersion = 1;
+    static constexpr int schemaVersion = 2;
 
     // Opens or creates the store; nullptr on failure, with an error that names the file.
     static std::unique_ptr<ReadingStore> open(const QString &path, QString *error = nullptr);

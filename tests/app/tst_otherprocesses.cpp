@@ -77,6 +77,22 @@ private slots:
         QCOMPARE(readings.store().count(), std::optional<qint64>(3));
     }
 
+    // An import from the terminal shows in the running app, and so does its undo.
+    void importByTheCliShows()
+    {
+        FixedAppearance light;
+        AppServices services(paths(), &light);
+        ReadingsModel &readings = *services.context()->readings();
+        QVERIFY(readings.insert(reading(101)));
+        const QString file = QString::fromLocal8Bit(qgetenv("TIVANEL_SOURCE_DIR"))
+            + QStringLiteral("/tests/imports/fixtures/glooko.csv");
+        QCOMPARE(cli({ QStringLiteral("import"), file }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(readings.count(), 4, 10000);
+        QCOMPARE(cli({ QStringLiteral("imports"), QStringLiteral("undo"), QStringLiteral("1") }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(readings.count(), 1, 10000);
+        QCOMPARE(readings.readings().first().valueMgdl, 101.0);
+    }
+
     // The app's own writes wake the watch but read nothing again.
     void ownChangesAreNotReadAgain()
     {

@@ -461,6 +461,30 @@ private slots:
         QVERIFY(!QFile::exists(path + QStringLiteral("-shm")));
     }
 
+    // A store of the first schema gains the import record; its readings stay as they were.
+    void firstSchemaIsMigrated()
+    {
+        const QString path = freshPath();
+        sqliteCli(path,
+            "CREATE TABLE readings (id TEXT NOT NULL, valueMgdl REAL NOT NULL, date REAL NOT NULL, "
+            "mealContextRaw TEXT, carbs REAL, insulin REAL, medication TEXT, notes TEXT, fromHealthKit "
+            "INTEGER "
+            "NOT NULL); CREATE INDEX readings_date ON readings (date); CREATE INDEX readings_id ON readings "
+            "(id); "
+            "INSERT INTO readings VALUES ('A0000000-0000-0000-0000-000000000001', 101, 1700000000, NULL, "
+            "NULL, "
+            "NULL, NULL, 'kept', 0); PRAGMA user_version = 1;");
+        auto store = ReadingStore::open(path);
+        QVERIFY(store);
+        QCOMPARE(sqliteCli(path, "PRAGMA user_version"), "2");
+        QCOMPARE(store->fetchAll()->first().notes, QStringLiteral("kept"));
+        QCOMPARE(
+            sqliteCli(path, "SELECT (SELECT count(*) FROM imports) + (SELECT count(*) FROM import_readings)"),
+            "0");
+        QCOMPARE(sqliteCli(path, "SELECT group_concat(name) FROM pragma_table_info('readings')"),
+            "id,valueMgdl,date,mealContextRaw,carbs,insulin,medication,notes,fromHealthKit");
+    }
+
     void emptyFileBecomesAStore()
     {
         const QString path = freshPath();
@@ -470,7 +494,7 @@ private slots:
         auto store = ReadingStore::open(path);
         QVERIFY(store);
         QVERIFY(store->insert(makeReading(100, ny(2024, 1, 1, 0, 0))));
-        QCOMPARE(sqliteCli(path, "PRAGMA user_version"), "1");
+        QCOMPARE(sqliteCli(path, "PRAGMA user_version"), QString::number(ReadingStore::schemaVersion));
     }
 
     void refusedWritesChangeNothing()
