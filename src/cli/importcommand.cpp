@@ -287,8 +287,8 @@ int refreshAfter(Invocation &run, const CliImport::Outcome &outcome)
 
 int runImportCommand(Invocation &run)
 {
-    return refreshAfter(run,
-        CliImport::runImport(run.args.positional, run.args.options, run.calendar, run.out, run.err));
+    return refreshAfter(
+        run, CliImport::runImport(run.args.positional, run.args.options, run.calendar, run.out, run.err));
 }
 
 int runImportsCommand(Invocation &run)
