@@ -57,10 +57,14 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     }
     m_notifications = std::make_unique<LocalNotificationCenter>(paths.notificationStore);
     m_settings = std::make_unique<AppSettings>(*m_defaults);
-    // Every assignment of reminders, changed or not, makes the pending requests mirror the list.
+    // Every change of the reminders makes the pending requests mirror the list as stored, read
+    // under the requests' write lock, so another process changing them at once cannot leave the
+    // requests of an older list behind.
     QObject::connect(m_settings.get(), &AppSettings::remindersAssigned, m_settings.get(),
-        [settings = m_settings.get(), center = m_notifications.get()] {
-            rescheduleReminders(settings->reminders(), *center);
+        [defaults = m_defaults.get(), center = m_notifications.get()] {
+            QString error;
+            if (syncPendingRequests(*defaults, *center, &error) == NotificationCenter::Replace::Failed)
+                qCWarning(lcShell) << "the pending reminders could not be rebuilt:" << error;
         });
 
     m_healthStore = std::make_unique<UnavailableHealthStore>();

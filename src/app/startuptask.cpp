@@ -56,6 +56,6 @@ StartupOutcome runStartupTask(const StartupServices &s)
         qCDebug(lcShell) << "demo mode: seeded" << outcome.seeded << "readings";
     }
     refreshWidgetSnapshot(s.readings, s.settings, s.calendar, s.snapshotWriter);
-    rescheduleReminders(s.settings.reminders(), s.notifications);
+    syncPendingRequests(s.settings.defaults(), s.notifications);
     return outcome;
 }

@@ -13,7 +13,9 @@ class CalendarService;
 class CliApp
 {
 public:
-    enum ExitCode { Ok = 0, Failed = 1, BadInput = 2 };
+    // NotScheduled: the reminders were stored (or only read), but the pending notifications could
+    // not be made to follow them; the next reminders command or the agent's start tries again.
+    enum ExitCode { Ok = 0, Failed = 1, BadInput = 2, NotScheduled = 3 };
 
     explicit CliApp(const CalendarService &calendar);
 

@@ -8,6 +8,7 @@
 #include "widgetbridge/tivanelsnapshot.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cmath>
@@ -137,6 +138,24 @@ std::pair<QByteArray, bool> refreshSnapshot(const Session &s, const CalendarServ
     return { computeSnapshot(*s.readings, *s.settings, calendar).toJson(), stored };
 }
 
+// A run killed after its reading was committed and before the snapshot was written leaves the
+// widget behind, as does a day gone by: every command that reads the readings recomputes the
+// snapshot and writes it (and asks the widget to reload) when it is not the one stored.
+void catchUpSnapshot(const Session &s, const CalendarService &calendar)
+{
+    const QString path = Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName));
+    std::optional<QByteArray> stored;
+    if (QFileInfo::exists(path)) {
+        if (auto group = SqliteKeyValueSuite::openReadOnly(path))
+            stored = group->data(QLatin1String(TivanelSnapshot::storageKey));
+    }
+    if (!stored && s.readings->count() == 0)
+        return; // nothing to show, and nothing is written on a new profile
+    if (stored == computeSnapshot(*s.readings, *s.settings, calendar).toJson())
+        return;
+    refreshSnapshot(s, calendar);
+}
+
 std::span<const GlucoseReading> window(
     const Session &s, std::optional<int> days, const CalendarService &calendar)
 {
@@ -176,7 +195,7 @@ std::optional<QString> Invocation::strayArgument() const
     return QStringLiteral("unexpected argument %1").arg(quoted(args.positional.first()));
 }
 
-std::optional<Session> Invocation::openSession(SettingsUse use) const
+std::optional<Session> Invocation::openSession(SettingsUse use, bool catchUp) const
 {
     Session s;
     Failure failure;
@@ -185,6 +204,8 @@ std::optional<Session> Invocation::openSession(SettingsUse use) const
         fail(failure);
         return std::nullopt;
     }
+    if (catchUp && warning.isEmpty()) // never from settings put in for unreadable ones
+        catchUpSnapshot(s, calendar);
     if (!warning.isEmpty())
         fail(warning);
     return s;

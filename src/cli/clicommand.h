@@ -106,8 +106,9 @@ struct Invocation {
     // Commands other than add and export take no positional arguments.
     [[nodiscard]] std::optional<QString> strayArgument() const;
 
-    // The settings and the readings, opened the way the app opens them.
-    std::optional<Session> openSession(SettingsUse use) const;
+    // The settings and the readings, opened the way the app opens them. Commands that only read
+    // also bring a stale widget snapshot up to date.
+    std::optional<Session> openSession(SettingsUse use, bool catchUp = true) const;
 };
 
 // A command: its name, its lines in the overview, its help, the options it accepts and what it

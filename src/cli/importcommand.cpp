@@ -276,7 +276,7 @@ int refreshAfter(Invocation &run, const CliImport::Outcome &outcome)
 {
     if (!outcome.changed)
         return outcome.code;
-    const std::optional<Session> session = run.openSession(SettingsUse::Required);
+    const std::optional<Session> session = run.openSession(SettingsUse::Required, false);
     if (!session)
         return CliApp::Failed;
     if (!refreshSnapshot(*session, run.calendar).second)

@@ -1,4 +1,5 @@
 #include "cli/clicommand.h"
+#include "cli/reminderfollow.h"
 #include "platform/calendarservice.h"
 #include "platform/notificationcenter.h"
 #include "platform/paths.h"
@@ -19,9 +20,11 @@ const char help[] = R"(Usage: tivanel-cli reminders list
        tivanel-cli reminders add HH:MM [--days sun,mon,...] [--label TEXT] [--off]
        tivanel-cli reminders remove|enable|disable ID
 
-Lists and changes the reminders the app shows under Settings. Each change stores the list, as the
-app does, replaces the pending notifications and asks a running reminders agent to look again (or
-starts one when a reminder is on).
+Lists and changes the reminders the app shows under Settings. Each change is applied to the list
+as stored at that moment, as the app does, then the pending notifications are rebuilt and a running
+reminders agent is asked to look again (or one is started when a reminder is on). Every reminders
+command, list too, also rebuilds pending notifications that do not match the stored list. Exit
+status 3: the reminders were stored, but their notifications could not be rebuilt.
   list       one reminder a line: id, time, days, on or off, label
   add        a reminder at HH:MM (24-hour clock), on the days given (default: every day), labelled
              TEXT (default: Glucose check), switched on unless --off
@@ -73,6 +76,36 @@ QString reminderLine(const Reminder &r, const CalendarService &calendar)
     return QStringList { reminderIdText(r.id), timeText(r, calendar), daysText(r, calendar),
         r.isEnabled ? QStringLiteral("on") : QStringLiteral("off"), oneLine(r.label) }
         .join(QStringLiteral("  "));
+}
+
+// remove, enable or disable on the list as stored: false when the reminder is gone.
+bool applyReminderAction(QList<Reminder> &list, const QString &action, const QUuid &target, Reminder &changed)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list[i].id != target)
+            continue;
+        if (action == QLatin1String("remove")) {
+            changed = list.takeAt(i);
+        } else {
+            list[i].isEnabled = action == QLatin1String("enable");
+            changed = list[i];
+        }
+        return true;
+    }
+    return false;
+}
+
+// After every reminders command: the pending requests and the agent follow the stored list.
+int followReminders(Invocation &run, const KeyValueSuite &settings, bool changed)
+{
+    const ReminderFollow follow = followRemindersCommand(settings, changed);
+    if (follow.ok)
+        return CliApp::Ok;
+    return run.fail(changed ? QStringLiteral("the reminders were stored, but their notifications could "
+                                             "not be rebuilt: %1")
+                                  .arg(follow.error)
+                            : QStringLiteral("the notifications could not be rebuilt: %1").arg(follow.error),
+        CliApp::NotScheduled);
 }
 
 int runReminders(Invocation &run)
@@ -137,7 +170,7 @@ int runReminders(Invocation &run)
         run.out.flush();
         if (session.settings->reminders().isEmpty())
             run.err << "No reminders yet." << Qt::endl;
-        return CliApp::Ok;
+        return followReminders(run, *session.defaults, false);
     }
 
     // The reminder to change is found before anything is opened for writing, so a wrong id
@@ -168,52 +201,30 @@ int runReminders(Invocation &run)
         target = matches.first();
     }
 
-    // A change: the settings are opened for writing, as the app opens them.
+    // A change: the settings are opened for writing, as the app opens them, and the change is
+    // applied to the list as stored at that moment, whoever else is changing it.
     QString error;
     std::unique_ptr<SqliteKeyValueSuite> defaults
         = SqliteKeyValueSuite::open(Paths::standardSuitePath(), &error);
     if (!defaults)
         return run.fail(QStringLiteral("cannot open the settings: %1").arg(error), CliApp::Failed);
     AppSettings settings(*defaults);
-    QList<Reminder> reminders = settings.reminders();
-    qsizetype index = -1;
-    if (adding) {
-        reminders.append(added);
-        index = reminders.size() - 1;
-    } else {
-        for (qsizetype i = 0; i < reminders.size() && index < 0; ++i) {
-            if (reminders[i].id == target)
-                index = i;
-        }
-        if (index < 0) // removed by someone else in between
-            return run.fail(
-                QStringLiteral("no reminder has the id %1").arg(quoted(positional.at(1))), CliApp::Failed);
-    }
-    const Reminder changed = reminders[index];
-    if (action == QLatin1String("remove"))
-        reminders.removeAt(index);
-    else if (action != QLatin1String("add"))
-        reminders[index].isEnabled = action == QLatin1String("enable");
+    Reminder changed = added;
+    const AppSettings::Write write
+        = adding ? settings.addReminder(added) : settings.changeReminders([&](QList<Reminder> &list) {
+              return applyReminderAction(list, action, target, changed);
+          });
+    if (write.outcome == KeyValueSuite::Outcome::Declined) // removed by someone else in between
+        return run.fail(
+            QStringLiteral("no reminder has the id %1").arg(quoted(positional.at(1))), CliApp::Failed);
+    if (!write.stored())
+        return run.fail(QStringLiteral("could not store the reminders: %1").arg(write.error), CliApp::Failed);
 
-    // Stored, then the pending requests made to mirror the list, as the app's setter does.
-    LocalNotificationCenter notifications(Paths::notificationStorePath());
-    QObject::connect(&settings, &AppSettings::remindersAssigned, &settings,
-        [&] { rescheduleReminders(settings.reminders(), notifications); });
-    settings.setReminders(reminders);
-    if (decodeReminders(defaults->data(QStringLiteral("reminders")).value_or(QByteArray())) != reminders)
-        return run.fail(QStringLiteral("could not store the reminders"), CliApp::Failed);
-
-    ReminderAgentControl::Options options;
-    options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
-    options.autostartPath = Paths::reminderAutostartPath();
-    options.waitForReload = true;
-    ReminderAgentControl(options).remindersStored(reminders);
-
-    if (action == QLatin1String("remove"))
-        run.out << "Removed " << reminderLine(changed, run.calendar) << Qt::endl;
-    else
-        run.out << reminderLine(reminders[index], run.calendar) << Qt::endl;
-    return CliApp::Ok;
+    const QString line = action == QLatin1String("remove")
+        ? QStringLiteral("Removed ") + reminderLine(changed, run.calendar)
+        : reminderLine(changed, run.calendar);
+    run.out << line << Qt::endl;
+    return followReminders(run, *defaults, true);
 }
 
 } // namespace

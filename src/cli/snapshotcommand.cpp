@@ -17,7 +17,7 @@ int runSnapshot(Invocation &run)
 {
     if (const auto stray = run.strayArgument())
         return run.fail(*stray);
-    const std::optional<Session> session = run.openSession(SettingsUse::Required);
+    const std::optional<Session> session = run.openSession(SettingsUse::Required, false);
     if (!session)
         return CliApp::Failed;
     const auto [json, stored] = refreshSnapshot(*session, run.calendar);

@@ -1,6 +1,9 @@
 #include "data/appsettings.h"
 
 #include "platform/keyvaluesuite.h"
+#include "reminders/reminderscheduler.h"
+
+#include <cmath>
 
 namespace {
 const QString unitKey = QStringLiteral("unit");
@@ -10,7 +13,7 @@ const QString diabetesTypeKey = QStringLiteral("diabetesType");
 const QString appearanceKey = QStringLiteral("appearance");
 const QString onboardedKey = QStringLiteral("onboarded");
 const QString healthSyncKey = QStringLiteral("healthSync");
-const QString remindersKey = QStringLiteral("reminders");
+const QString remindersKeyText = QString::fromLatin1(remindersKey);
 } // namespace
 
 AppSettings::AppSettings(KeyValueSuite &defaults, QObject *parent)
@@ -37,9 +40,7 @@ void AppSettings::load()
     m_onboarded = m_defaults.boolean(onboardedKey).value_or(false);
     m_healthSync = m_defaults.boolean(healthSyncKey).value_or(false);
     // Undecodable data stays on disk untouched; only the next assignment replaces it.
-    m_reminders.clear();
-    if (const std::optional<QByteArray> data = m_defaults.data(remindersKey))
-        m_reminders = decodeReminders(*data).value_or(QList<Reminder>());
+    m_reminders = storedReminders(m_defaults);
 }
 
 void AppSettings::reload()
@@ -72,8 +73,8 @@ void AppSettings::reload()
 }
 
 // Every assignment stores the value and writes it through; only a real change is signalled.
-template <typename T, typename Write>
-void AppSettings::assign(T &member, const T &value, Write write, void (AppSettings::*changed)())
+template <typename T, typename WriteThrough>
+void AppSettings::assign(T &member, const T &value, WriteThrough write, void (AppSettings::*changed)())
 {
     const bool differs = !(value == member);
     member = value;
@@ -139,10 +140,108 @@ void AppSettings::setHealthSyncEnabled(bool on)
 void AppSettings::setReminders(const QList<Reminder> &reminders)
 {
     assign(
-        m_reminders, reminders, [&] { m_defaults.setData(remindersKey, encodeReminders(reminders)); },
+        m_reminders, reminders, [&] { m_defaults.setData(remindersKeyText, encodeReminders(reminders)); },
         &AppSettings::remindersChanged);
     // Even an unchanged list is handed over again, so the pending requests always mirror it.
     emit remindersAssigned();
+}
+
+AppSettings::Write AppSettings::changeReminders(const std::function<bool(QList<Reminder> &)> &edit)
+{
+    QList<Reminder> list;
+    Write result;
+    result.outcome = m_defaults.transact([&] {
+        list = storedReminders(m_defaults);
+        if (!edit(list))
+            return false;
+        return m_defaults.setData(remindersKeyText, encodeReminders(list));
+    });
+    if (result.outcome == KeyValueSuite::Outcome::Failed) {
+        result.error = m_defaults.lastError();
+        return result;
+    }
+    // Stored or not, `list` was read under the lock: the newest there is, also for the screens.
+    const bool differs = list != m_reminders;
+    m_reminders = list;
+    if (differs)
+        emit remindersChanged();
+    if (result.stored())
+        emit remindersAssigned();
+    return result;
+}
+
+namespace {
+qsizetype indexOf(const QList<Reminder> &list, const QUuid &id)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+AppSettings::Write AppSettings::addReminder(const Reminder &reminder)
+{
+    return changeReminders([&](QList<Reminder> &list) {
+        list.append(reminder);
+        return true;
+    });
+}
+
+AppSettings::Write AppSettings::saveReminder(const Reminder &reminder)
+{
+    return changeReminders([&](QList<Reminder> &list) {
+        const qsizetype at = indexOf(list, reminder.id);
+        if (at >= 0)
+            list[at] = reminder;
+        else
+            list.append(reminder);
+        return true;
+    });
+}
+
+AppSettings::Write AppSettings::removeReminder(const QUuid &id)
+{
+    return changeReminders([&](QList<Reminder> &list) {
+        return list.removeIf([&](const Reminder &r) { return r.id == id; }) > 0;
+    });
+}
+
+AppSettings::Write AppSettings::setReminderEnabled(const QUuid &id, bool enabled)
+{
+    return changeReminders([&](QList<Reminder> &list) {
+        const qsizetype at = indexOf(list, id);
+        if (at < 0)
+            return false;
+        list[at].isEnabled = enabled;
+        return true;
+    });
+}
+
+AppSettings::Write AppSettings::setTargets(double low, double high)
+{
+    Write result;
+    if (!std::isfinite(low) || !std::isfinite(high) || low <= 0 || high <= 0 || !(low < high)) {
+        result.error
+            = QStringLiteral("the target range needs two values above 0, the low one below the high one");
+        return result;
+    }
+    result.outcome = m_defaults.transact(
+        [&] { return m_defaults.setNumber(targetLowKey, low) && m_defaults.setNumber(targetHighKey, high); });
+    if (!result.stored()) {
+        result.error = m_defaults.lastError();
+        return result;
+    }
+    const bool lowDiffers = !(low == m_targetLow);
+    const bool highDiffers = !(high == m_targetHigh);
+    m_targetLow = low;
+    m_targetHigh = high;
+    if (lowDiffers)
+        emit targetLowChanged();
+    if (highDiffers)
+        emit targetHighChanged();
+    return result;
 }
 
 void AppSettings::setSavedThisSession(int count)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "data/glucose.h"
+#include "platform/keyvaluesuite.h"
 #include "reminders/reminder.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
-
-class KeyValueSuite;
 
 // The user's preferences, loaded once from the standard suite at construction. Every setter
 // writes through at once; a change signal fires only when the value actually changed. Every
@@ -52,6 +52,28 @@ public:
     [[nodiscard]] int savedThisSession() const { return m_savedThisSession; }
     void setSavedThisSession(int count);
 
+    // What one change stored: Stored only once committed; Declined when there was nothing to do
+    // (the reminder is gone); Failed when nothing was stored, with the cause in `error`.
+    struct Write {
+        KeyValueSuite::Outcome outcome = KeyValueSuite::Outcome::Failed;
+        QString error;
+        [[nodiscard]] bool stored() const { return outcome == KeyValueSuite::Outcome::Stored; }
+    };
+
+    // Changes to the reminder list, each one read-modify-write of the list as stored at that
+    // moment (never of a copy read earlier), so that the app and tivanel-cli changing reminders at
+    // once lose nothing. After a store the list here is the one written, remindersChanged fires
+    // when it differs and remindersAssigned always.
+    Write changeReminders(const std::function<bool(QList<Reminder> &)> &edit);
+    Write addReminder(const Reminder &reminder); // appended
+    Write saveReminder(const Reminder &reminder); // replaces the one with its id, else appended
+    Write removeReminder(const QUuid &id); // Declined when no reminder has the id
+    Write setReminderEnabled(const QUuid &id, bool enabled); // Declined when no reminder has the id
+
+    // Both ends of the target range in one transaction; refused (Failed, nothing stored) unless
+    // both are finite, above 0 and low is below high.
+    Write setTargets(double low, double high);
+
     // Raw-text forms for QML; unknown texts are ignored by the setters.
     [[nodiscard]] QString unitRaw() const { return rawValue(m_unit); }
     void setUnitRaw(const QString &raw);
@@ -84,8 +106,8 @@ signals:
 
 private:
     void load();
-    template <typename T, typename Write>
-    void assign(T &member, const T &value, Write write, void (AppSettings::*changed)());
+    template <typename T, typename WriteThrough>
+    void assign(T &member, const T &value, WriteThrough write, void (AppSettings::*changed)());
 
     KeyValueSuite &m_defaults;
     GlucoseUnit m_unit = GlucoseUnit::mgdL;

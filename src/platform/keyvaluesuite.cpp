@@ -50,9 +50,26 @@ std::optional<QByteArray> KeyValueSuite::data(const QString &key) const
     return v.toByteArray();
 }
 
+KeyValueSuite::Outcome KeyValueSuite::transact(const std::function<bool()> &change)
+{
+    // A store of one process: nothing else can come in between. A write that fails inside does
+    // not undo the ones before it here; the SQLite suite's transaction does.
+    return change() ? Outcome::Stored : Outcome::Declined;
+}
+
 struct SqliteKeyValueSuite::Impl {
     SqliteDatabase db;
     qint64 seenVersion = -1;
+    QString error;
+    bool inTransaction = false;
+    bool failedInTransaction = false;
+
+    void recordFailure()
+    {
+        error = QStringLiteral("%1: %2").arg(db.path(), db.failureCause());
+        if (inTransaction)
+            failedInTransaction = true;
+    }
     SqliteStatement select;
     SqliteStatement upsert;
     SqliteStatement erase;
@@ -65,6 +82,8 @@ struct SqliteKeyValueSuite::Impl {
         upsert.bind(2, QString::fromLatin1(kind));
         bindValue(upsert);
         const bool ok = upsert.step() == SqliteStatement::Step::Done;
+        if (!ok)
+            recordFailure();
         upsert.reset();
         return ok;
     }
@@ -137,17 +156,31 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openFile(
         return suite;
     }
 
-    if (!db.exec("PRAGMA journal_mode=WAL") || !db.exec("PRAGMA synchronous=FULL"))
+    if (!db.enableWal() || !db.exec("PRAGMA synchronous=FULL"))
         return fail();
     if (version < schemaVersion) {
         if (!db.begin())
             return fail();
-        if (!db.exec("CREATE TABLE entries ("
-                     " key TEXT PRIMARY KEY NOT NULL,"
-                     " kind TEXT NOT NULL CHECK(kind IN ('text','number','boolean','data')),"
-                     " value)")
-            || !db.setUserVersion(schemaVersion) || !db.commit()) {
+        // Another process starting at the same moment may have created the table since the
+        // version was read: under the write lock, look again.
+        const int now = db.userVersion();
+        if (now < 0) {
             const QString message = db.lastError();
+            db.rollback();
+            setError(error, message);
+            return nullptr;
+        }
+        if (now == schemaVersion) {
+            db.rollback();
+        } else if (now != version
+            || !db.exec("CREATE TABLE entries ("
+                        " key TEXT PRIMARY KEY NOT NULL,"
+                        " kind TEXT NOT NULL CHECK(kind IN ('text','number','boolean','data')),"
+                        " value)")
+            || !db.setUserVersion(schemaVersion) || !db.commit()) {
+            const QString message = now != version
+                ? QStringLiteral("%1: changed by another program while opening").arg(path)
+                : db.lastError();
             db.rollback();
             setError(error, message);
             return nullptr;
@@ -181,6 +214,9 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openSuite(const QStrin
 QVariant SqliteKeyValueSuite::value(const QString &key) const
 {
     SqliteStatement &stmt = d->select;
+    // A reader that opened the file before its table was made finds it once it is there.
+    if (!stmt.isValid() && d->db.isOpen())
+        stmt = d->db.prepare("SELECT kind, value FROM entries WHERE key = ?1");
     if (!stmt.isValid())
         return {};
     stmt.reset();
@@ -231,8 +267,43 @@ bool SqliteKeyValueSuite::remove(const QString &key)
     d->erase.reset();
     d->erase.bind(1, key);
     const bool ok = d->erase.step() == SqliteStatement::Step::Done;
+    if (!ok)
+        d->recordFailure();
     d->erase.reset();
     return ok;
+}
+
+KeyValueSuite::Outcome SqliteKeyValueSuite::transact(const std::function<bool()> &change)
+{
+    if (!d->upsert.isValid()) {
+        d->error = QStringLiteral("%1: opened for reading only").arg(d->db.path());
+        return Outcome::Failed;
+    }
+    // IMMEDIATE: the write lock is taken before the first read, so the value read is the one
+    // this change replaces.
+    if (!d->db.begin()) {
+        d->recordFailure();
+        return Outcome::Failed;
+    }
+    d->inTransaction = true;
+    d->failedInTransaction = false;
+    const bool wanted = change();
+    d->inTransaction = false;
+    if (d->failedInTransaction || !wanted) {
+        d->db.rollback();
+        return d->failedInTransaction ? Outcome::Failed : Outcome::Declined;
+    }
+    if (!d->db.commit()) {
+        d->recordFailure();
+        d->db.rollback();
+        return Outcome::Failed;
+    }
+    return Outcome::Stored;
+}
+
+QString SqliteKeyValueSuite::lastError() const
+{
+    return d->error;
 }
 
 bool SqliteKeyValueSuite::changedElsewhere()

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,6 +26,17 @@ public:
     // True when another process changed the suite since the last call; the first call only takes
     // note. Suites no one else writes never change elsewhere.
     virtual bool changedElsewhere() { return false; }
+
+    // One read-modify-write: `change` runs inside a write transaction of the suite, so what it
+    // reads is the value stored at that moment and no other writer, in this process or another,
+    // comes in between; what it writes is stored together or not at all. The transaction waits
+    // for other writers up to SqliteDatabase::busyTimeoutMs. `change` returns false to store
+    // nothing (Declined); a write inside it that fails, or the commit, makes it Failed, and
+    // lastError() says why. Transactions do not nest.
+    enum class Outcome { Stored, Declined, Failed };
+    virtual Outcome transact(const std::function<bool()> &change);
+    // Why the last write or transaction stored nothing: "PATH: cause" in plain words.
+    [[nodiscard]] virtual QString lastError() const { return {}; }
 
     // Typed reads: nullopt when the key is absent or holds another kind of value.
     [[nodiscard]] std::optional<QString> text(const QString &key) const;
@@ -55,6 +67,8 @@ public:
     bool setData(const QString &key, const QByteArray &data) override;
     bool remove(const QString &key) override;
     bool changedElsewhere() override;
+    Outcome transact(const std::function<bool()> &change) override;
+    [[nodiscard]] QString lastError() const override;
 
 private:
     SqliteKeyValueSuite();
@@ -83,6 +97,16 @@ public:
         return true;
     }
     void setFailWrites(bool fail) { m_failWrites = fail; }
+    Outcome transact(const std::function<bool()> &change) override
+    {
+        if (m_failWrites)
+            return Outcome::Failed;
+        return KeyValueSuite::transact(change);
+    }
+    [[nodiscard]] QString lastError() const override
+    {
+        return m_failWrites ? QStringLiteral("the store refuses writes") : QString();
+    }
 
 private:
     // A failing store keeps its old contents, like a real one whose write was refused.

@@ -28,8 +28,7 @@ const char *const createPending = "CREATE TABLE IF NOT EXISTS pending ("
 
 bool openStore(SqliteDatabase &db, const QString &path)
 {
-    return db.open(path) && db.exec("PRAGMA journal_mode=WAL") && db.exec("PRAGMA synchronous=FULL")
-        && db.exec(createPending);
+    return db.open(path) && db.enableWal() && db.exec("PRAGMA synchronous=FULL") && db.exec(createPending);
 }
 
 QList<NotificationRequest> selectPending(SqliteDatabase &db, bool *failed = nullptr)
@@ -55,10 +54,45 @@ QList<NotificationRequest> selectPending(SqliteDatabase &db, bool *failed = null
     return result;
 }
 
+bool insertPending(SqliteDatabase &db, const NotificationRequest &request)
+{
+    SqliteStatement stmt = db.prepare(
+        "INSERT OR REPLACE INTO pending(identifier, title, body, sound, hour, minute, weekday, repeats)"
+        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    stmt.bind(1, request.identifier);
+    stmt.bind(2, request.title);
+    stmt.bind(3, request.body);
+    stmt.bind(4, qint64(request.defaultSound));
+    stmt.bind(5, qint64(request.hour));
+    stmt.bind(6, qint64(request.minute));
+    stmt.bind(7, qint64(request.weekday));
+    stmt.bind(8, qint64(request.repeats));
+    return stmt.step() == SqliteStatement::Step::Done;
+}
+
 } // namespace
+
+NotificationCenter::Replace NotificationCenter::replacePendingRequests(
+    const WantedRequests &wanted, QString *error)
+{
+    // A centre of one process: nothing can come in between.
+    const std::optional<QList<NotificationRequest>> requests = wanted();
+    if (!requests) {
+        if (error)
+            *error = QStringLiteral("the wanted requests could not be read");
+        return Replace::Failed;
+    }
+    if (pendingRequests() == *requests)
+        return Replace::Unchanged;
+    removeAllPendingRequests();
+    for (const NotificationRequest &request : *requests)
+        add(request);
+    return Replace::Replaced;
+}
 
 struct LocalNotificationCenter::Impl {
     SqliteDatabase db;
+    bool persistent = true;
     QString busConnectionName;
     // Parent of pending authorization calls: answers die with the centre.
     QObject context;
@@ -71,12 +105,18 @@ LocalNotificationCenter::LocalNotificationCenter(const QString &storePath, const
     if (!openStore(d->db, storePath)) {
         qCWarning(lcPlatform) << "notification store unavailable, keeping requests in memory:"
                               << d->db.lastError();
+        d->persistent = false;
         if (!openStore(d->db, QStringLiteral(":memory:")))
             qCWarning(lcPlatform) << "in-memory notification store failed:" << d->db.lastError();
     }
 }
 
 LocalNotificationCenter::~LocalNotificationCenter() = default;
+
+bool LocalNotificationCenter::isPersistent() const
+{
+    return d->persistent;
+}
 
 void LocalNotificationCenter::removeAllPendingRequests()
 {
@@ -86,19 +126,42 @@ void LocalNotificationCenter::removeAllPendingRequests()
 
 void LocalNotificationCenter::add(const NotificationRequest &request)
 {
-    SqliteStatement stmt = d->db.prepare(
-        "INSERT OR REPLACE INTO pending(identifier, title, body, sound, hour, minute, weekday, repeats)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-    stmt.bind(1, request.identifier);
-    stmt.bind(2, request.title);
-    stmt.bind(3, request.body);
-    stmt.bind(4, qint64(request.defaultSound));
-    stmt.bind(5, qint64(request.hour));
-    stmt.bind(6, qint64(request.minute));
-    stmt.bind(7, qint64(request.weekday));
-    stmt.bind(8, qint64(request.repeats));
-    if (stmt.step() != SqliteStatement::Step::Done)
+    if (!insertPending(d->db, request))
         qCWarning(lcPlatform) << "cannot add notification" << request.identifier << d->db.lastError();
+}
+
+NotificationCenter::Replace LocalNotificationCenter::replacePendingRequests(
+    const WantedRequests &wanted, QString *error)
+{
+    SqliteDatabase &db = d->db;
+    const auto fail = [&](const QString &cause) {
+        if (error)
+            *error = cause;
+        db.rollback();
+        return Replace::Failed;
+    };
+    const auto dbFailure = [&] { return fail(QStringLiteral("%1: %2").arg(db.path(), db.failureCause())); };
+    // Two WAL files do not commit together: the list is read under this store's write lock, so
+    // the last of several processes rebuilding at once reads the last list stored.
+    if (!db.begin())
+        return dbFailure();
+    const std::optional<QList<NotificationRequest>> requests = wanted();
+    if (!requests)
+        return fail(QStringLiteral("the wanted requests could not be read"));
+    bool failed = false;
+    if (selectPending(db, &failed) == *requests && !failed) {
+        db.commit();
+        return Replace::Unchanged;
+    }
+    if (failed || !db.exec("DELETE FROM pending"))
+        return dbFailure();
+    for (const NotificationRequest &request : *requests) {
+        if (!insertPending(db, request))
+            return dbFailure();
+    }
+    if (!db.commit())
+        return dbFailure();
+    return Replace::Replaced;
 }
 
 QList<NotificationRequest> LocalNotificationCenter::pendingRequests() const

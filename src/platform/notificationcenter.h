@@ -30,6 +30,14 @@ public:
     virtual void removeAllPendingRequests() = 0;
     virtual void add(const NotificationRequest &request) = 0; // replaces a request with the same identifier
     [[nodiscard]] virtual QList<NotificationRequest> pendingRequests() const = 0;
+    // Makes the pending requests exactly what `wanted` returns, in this order, in one write
+    // transaction of the store: `wanted` runs while the write lock is held, so a list it reads
+    // from elsewhere at that moment is the one the requests end up mirroring, even when several
+    // processes do this at once. Requests equal to the wanted ones already are left as they are
+    // (nothing is written); `wanted` returning nullopt changes nothing and counts as Failed.
+    enum class Replace { Unchanged, Replaced, Failed };
+    using WantedRequests = std::function<std::optional<QList<NotificationRequest>>()>;
+    virtual Replace replacePendingRequests(const WantedRequests &wanted, QString *error = nullptr);
     // Answers asynchronously on the caller's thread; granted when a notification service
     // is reachable on the session bus.
     virtual void requestAuthorization(std::function<void(bool granted)> done) = 0;
@@ -70,6 +78,9 @@ public:
     void removeAllPendingRequests() override;
     void add(const NotificationRequest &request) override;
     [[nodiscard]] QList<NotificationRequest> pendingRequests() const override;
+    Replace replacePendingRequests(const WantedRequests &wanted, QString *error = nullptr) override;
+    // False when the file could not be opened and the requests live in memory for this run.
+    [[nodiscard]] bool isPersistent() const;
     void requestAuthorization(std::function<void(bool granted)> done) override;
 
 private:

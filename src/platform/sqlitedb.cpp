@@ -1,9 +1,12 @@
 #include "platform/sqlitedb.h"
 
 #include "platform/paths.h"
+#include "platform/systemerror.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -266,7 +269,7 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
     }
     m_db = db;
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 5000);
+    sqlite3_busy_timeout(m_db, busyTimeoutMs);
 
     // SQLite reads the header lazily: touch the schema now so that a file that is not a
     // database (or is encrypted, or truncated) fails here rather than on the first query.
@@ -306,6 +309,19 @@ bool SqliteDatabase::exec(const char *sql)
         return false;
     }
     return true;
+}
+
+bool SqliteDatabase::enableWal()
+{
+    QDeadlineTimer deadline(busyTimeoutMs);
+    for (;;) {
+        if (exec("PRAGMA journal_mode=WAL"))
+            return true;
+        const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_MISUSE;
+        if ((code != SQLITE_BUSY && code != SQLITE_LOCKED) || deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
 }
 
 SqliteStatement SqliteDatabase::prepare(const char *sql)
@@ -364,6 +380,37 @@ bool SqliteDatabase::setUserVersion(int version)
     // PRAGMA takes no parameters; the value is an int we format ourselves.
     const QByteArray sql = "PRAGMA user_version = " + QByteArray::number(version);
     return exec(sql.constData());
+}
+
+QString SqliteDatabase::failureCause() const
+{
+    if (!m_db)
+        return m_lastError.isEmpty() ? QStringLiteral("the file is not open") : m_lastError;
+    const int code = sqlite3_extended_errcode(m_db);
+    switch (code & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return QStringLiteral("another program kept the file busy for more than %1 seconds")
+            .arg(busyTimeoutMs / 1000);
+    case SQLITE_FULL:
+        return systemErrorText(ENOSPC);
+    case SQLITE_READONLY:
+        return QStringLiteral("the file or its folder is read-only");
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return systemErrorText(EACCES);
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return QStringLiteral("the file is damaged");
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+        if (const int err = sqlite3_system_errno(m_db))
+            return systemErrorText(err);
+        break;
+    default:
+        break;
+    }
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
 void SqliteDatabase::recordError(const char *what)

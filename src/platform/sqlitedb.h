@@ -64,6 +64,8 @@ public:
     ~SqliteDatabase();
 
     enum class Mode { ReadWriteCreate, ReadWrite, ReadOnly };
+    // How long a statement waits for another connection's write lock before it fails as busy.
+    static constexpr int busyTimeoutMs = 5000;
 
     // Opens the file; a new file gets mode 0600 and its folder 0700. On failure
     // returns false and lastError() names the file.
@@ -73,6 +75,10 @@ public:
     [[nodiscard]] const QString &path() const { return m_path; }
 
     bool exec(const char *sql);
+    // Switches the file to WAL. A change of journal mode needs the file to itself and SQLite does
+    // not wait for that, so another process creating the file at the same moment is waited for
+    // here, up to the busy timeout.
+    bool enableWal();
     SqliteStatement prepare(const char *sql);
 
     // Transactions: IMMEDIATE so writers never deadlock on upgrade.
@@ -86,6 +92,9 @@ public:
     bool setUserVersion(int version);
 
     [[nodiscard]] QString lastError() const { return m_lastError; }
+    // The last failure of a call on this connection in plain words, for a person to read: "another
+    // program kept the file busy", "no space left on the device", "the file is read-only", ...
+    [[nodiscard]] QString failureCause() const;
     [[nodiscard]] sqlite3 *handle() const { return m_db; }
 
 private:

@@ -1,6 +1,6 @@
 #include "reminders/reminderscheduler.h"
 
-#include "platform/notificationcenter.h"
+#include "platform/keyvaluesuite.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -12,9 +12,17 @@ QString tr(const char *text)
 }
 } // namespace
 
-void rescheduleReminders(const QList<Reminder> &reminders, NotificationCenter &center)
+QList<Reminder> storedReminders(const KeyValueSuite &settings)
 {
-    center.removeAllPendingRequests();
+    // Undecodable data stays on disk untouched; only the next change replaces it.
+    if (const std::optional<QByteArray> data = settings.data(QLatin1String(remindersKey)))
+        return decodeReminders(*data).value_or(QList<Reminder>());
+    return {};
+}
+
+QList<NotificationRequest> requestsFor(const QList<Reminder> &reminders)
+{
+    QList<NotificationRequest> requests;
     for (const Reminder &reminder : reminders) {
         if (!reminder.isEnabled)
             continue;
@@ -42,7 +50,42 @@ void rescheduleReminders(const QList<Reminder> &reminders, NotificationCenter &c
             request.minute = reminder.minute;
             request.weekday = day;
             request.repeats = true;
-            center.add(request);
+            requests.append(request);
         }
     }
+    return requests;
+}
+
+void rescheduleReminders(const QList<Reminder> &reminders, NotificationCenter &center)
+{
+    center.removeAllPendingRequests();
+    for (const NotificationRequest &request : requestsFor(reminders))
+        center.add(request);
+}
+
+NotificationCenter::Replace syncPendingRequests(
+    const KeyValueSuite &settings, NotificationCenter &center, QString *error)
+{
+    return center.replacePendingRequests(
+        [&settings]() -> std::optional<QList<NotificationRequest>> {
+            return requestsFor(storedReminders(settings));
+        },
+        error);
+}
+
+NotificationCenter::Replace followStoredReminders(
+    const KeyValueSuite &settings, const QString &requestsPath, QString *error)
+{
+    if (!settings.data(QLatin1String(remindersKey)))
+        return NotificationCenter::Replace::Unchanged;
+    // A cheap look first, which creates nothing: most of the time they match.
+    if (readPendingRequests(requestsPath) == requestsFor(storedReminders(settings)))
+        return NotificationCenter::Replace::Unchanged;
+    LocalNotificationCenter center(requestsPath);
+    if (!center.isPersistent()) {
+        if (error)
+            *error = QStringLiteral("%1: cannot be opened").arg(requestsPath);
+        return NotificationCenter::Replace::Failed;
+    }
+    return syncPendingRequests(settings, center, error);
 }

@@ -5,7 +5,10 @@
 #include "platform/notificationcenter.h"
 #include "platform/notificationsettings.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
+
+Q_LOGGING_CATEGORY(lcReminders, "tivanel.reminders", QtWarningMsg)
 
 RemindersModel::RemindersModel(QObject *parent)
     : QAbstractListModel(parent)
@@ -164,14 +167,14 @@ void RemindersModel::edit(const QString &id)
 
 void RemindersModel::toggle(const QString &id)
 {
-    QList<Reminder> list = current();
+    const QList<Reminder> list = current();
     const auto it = std::find_if(
-        list.begin(), list.end(), [&](const Reminder &r) { return reminderIdText(r.id) == id; });
-    if (it == list.end())
+        list.cbegin(), list.cend(), [&](const Reminder &r) { return reminderIdText(r.id) == id; });
+    if (it == list.cend())
         return;
     m_context->haptics().play(Haptics::Feedback::Selection);
-    it->isEnabled = !it->isEnabled;
-    assign(list);
+    // The switch's new state is sent, not a list: applied to the list as stored now.
+    report(m_context->settings()->setReminderEnabled(it->id, !it->isEnabled));
 }
 
 void RemindersModel::answerAlert(bool openSettings)
@@ -185,33 +188,25 @@ void RemindersModel::answerAlert(bool openSettings)
 
 void RemindersModel::save(const Reminder &reminder)
 {
-    if (!m_context)
+    if (!m_context || !m_context->settings())
         return;
-    QList<Reminder> list = current();
-    const auto it
-        = std::find_if(list.begin(), list.end(), [&](const Reminder &r) { return r.id == reminder.id; });
-    if (it != list.end())
-        *it = reminder;
-    else
-        list.append(reminder);
-    assign(list);
+    // Replaces the reminder with its id in the list as stored now, or appends it.
+    report(m_context->settings()->saveReminder(reminder));
     m_context->haptics().play(Haptics::Feedback::Success);
 }
 
 void RemindersModel::remove(const Reminder &reminder)
 {
-    if (!m_context)
+    if (!m_context || !m_context->settings())
         return;
-    QList<Reminder> list = current();
-    list.removeIf([&](const Reminder &r) { return r.id == reminder.id; });
-    assign(list);
+    report(m_context->settings()->removeReminder(reminder.id));
     m_context->haptics().play(Haptics::Feedback::RigidImpact);
 }
 
-void RemindersModel::assign(const QList<Reminder> &reminders)
+void RemindersModel::report(const AppSettings::Write &write)
 {
-    if (m_context && m_context->settings())
-        m_context->settings()->setReminders(reminders); // stores and reschedules
+    if (write.outcome == KeyValueSuite::Outcome::Failed)
+        qCWarning(lcReminders) << "the reminders could not be stored:" << write.error;
 }
 
 void RemindersModel::openEditor(const Reminder &reminder)

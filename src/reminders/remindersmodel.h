@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/appsettings.h"
 #include "reminders/reminder.h"
 #include "reminders/remindereditormodel.h"
 #include "ui/appcontext.h"
@@ -11,8 +12,9 @@
 
 // The reminders sheet: one row per reminder of the settings, in list order, with its switch; the
 // add action behind the notification permission; the editor it opens (`editor`, null while
-// closed); and the "Notifications are off" alert. Every change assigns the whole list to the
-// settings, which store it and reschedule the notifications.
+// closed); and the "Notifications are off" alert. Every change is sent to the settings as one
+// operation (switch, save, delete by id), applied to the list as stored at that moment; the
+// notifications follow the stored list. An open editor keeps its own copy whatever changes.
 class RemindersModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
@@ -81,7 +83,7 @@ private:
     void openEditor(const Reminder &reminder);
     void closeEditor();
     void setDeniedAlert(bool shown);
-    void assign(const QList<Reminder> &reminders);
+    void report(const AppSettings::Write &write);
     [[nodiscard]] QList<Reminder> current() const;
 
     QPointer<AppContext> m_context;

@@ -50,6 +50,7 @@ int main(int argc, char *argv[])
 
     ReminderAgent::Config config;
     config.requestsPath = Paths::notificationStorePath();
+    config.settingsPath = Paths::standardSuitePath();
     config.statePath = Paths::reminderAgentStatePath();
     config.appProgram = appProgram();
     if (parser.isSet(nowOption)) {

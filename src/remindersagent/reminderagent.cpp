@@ -1,10 +1,12 @@
 #include "remindersagent/reminderagent.h"
 
 #include "platform/atomicfile.h"
+#include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
 #include "platform/timezonesource.h"
 #include "platform/wallclocktimer.h"
 #include "reminders/duetime.h"
+#include "reminders/reminderscheduler.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -87,6 +89,7 @@ ReminderAgent::ReminderAgent(Config config, QObject *parent)
 
 ReminderAgent::~ReminderAgent()
 {
+    m_settings.reset();
     if (m_owned) {
         m_config.sessionBus.unregisterService(QString::fromLatin1(serviceName));
         m_config.sessionBus.unregisterObject(QString::fromLatin1(objectPath));
@@ -189,9 +192,29 @@ QTimeZone ReminderAgent::currentZone() const
     return QTimeZone::systemTimeZone();
 }
 
+void ReminderAgent::followStoredList()
+{
+    if (m_config.settingsPath.isEmpty())
+        return;
+    QString error;
+    if (!m_settings) {
+        if (!QFileInfo::exists(m_config.settingsPath))
+            return; // no list stored yet
+        m_settings = SqliteKeyValueSuite::openReadOnly(m_config.settingsPath, &error);
+        if (!m_settings) {
+            qCWarning(lcAgent) << "cannot read the reminder list:" << error;
+            return;
+        }
+    }
+    if (followStoredReminders(*m_settings, m_config.requestsPath, &error)
+        == NotificationCenter::Replace::Failed)
+        qCWarning(lcAgent) << "cannot rebuild the pending reminders:" << error;
+}
+
 void ReminderAgent::plan()
 {
     m_settle.stop();
+    followStoredList();
     QString error;
     if (std::optional<QList<NotificationRequest>> requests = m_reader->read(&error))
         m_requests = std::move(*requests);

@@ -14,18 +14,20 @@
 #include <memory>
 
 class QDBusServiceWatcher;
+class SqliteKeyValueSuite;
 class TimedateZoneSource;
 class WallClockTimer;
 
 // The reminder delivery agent: owns com.vorn.Tivanel.Reminders on the session bus, sleeps until
 // the next pending request is due and delivers it through org.freedesktop.Notifications.
 //
-// It plans again when asked (Reload on the bus), when the requests' store changes (its folder is
-// watched), when the wall clock is set or the machine resumes (the deadline is an absolute timer
-// on the real-time clock) and when timedated announces a new zone; in between it does nothing at
-// all. A request missed by at most 30 minutes (asleep, the notification service not up yet) is
-// delivered once; older misses are dropped. What was delivered is kept in a small state file, so
-// that nothing is delivered twice for the same moment, also across a restart.
+// At start and at every plan it first makes the pending requests mirror the stored reminder
+// list when they do not (a writer killed between the two leaves them behind). It plans again when asked
+// (Reload on the bus), when the requests' store changes (its folder is watched), when the wall clock is set
+// or the machine resumes (the deadline is an absolute timer on the real-time clock) and when timedated
+// announces a new zone; in between it does nothing at all. A request missed by at most 30 minutes (asleep,
+// the notification service not up yet) is delivered once; older misses are dropped. What was delivered is
+// kept in a small state file, so that nothing is delivered twice for the same moment, also across a restart.
 class ReminderAgent : public QObject
 {
     Q_OBJECT
@@ -38,6 +40,8 @@ public:
 
     struct Config {
         QString requestsPath; // the pending requests' SQLite store
+        // The settings holding the reminder list the requests must mirror; empty: not checked.
+        QString settingsPath;
         QString statePath; // the agent's own record of what it delivered
         QDBusConnection sessionBus = QDBusConnection::sessionBus();
         // timedated's bus; empty means the system bus. Without one the zone is still read at
@@ -80,6 +84,7 @@ private:
         qint64 covered = 0; // every occurrence up to here was delivered or dropped
     };
 
+    void followStoredList();
     void watchFiles();
     void filesChanged();
     void deliver(const NotificationRequest &request, qint64 occurrence);
@@ -96,6 +101,8 @@ private:
     std::unique_ptr<TimedateZoneSource> m_zones;
     QByteArray m_announcedZone;
     std::unique_ptr<PendingRequestsReader> m_reader;
+    // Kept open: opening and closing it would create and remove journal files in the watched folder.
+    std::unique_ptr<SqliteKeyValueSuite> m_settings;
     QList<NotificationRequest> m_requests;
     QHash<QString, Entry> m_state;
     QByteArray m_savedState;

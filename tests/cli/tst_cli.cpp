@@ -1,5 +1,6 @@
 #include "fileinfo.h"
 #include "platform/keyvaluesuite.h"
+#include "platform/sqlitedb.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -322,6 +323,84 @@ private slots:
         r = profile.run({ "reminders", "add", "25:00", "--label", "Never" });
         QCOMPARE(r.code, 2);
         QCOMPARE(suite->data(QStringLiteral("reminders")).value_or(""), before);
+    }
+
+    // Another program holding a file past the wait: with the settings held nothing is stored and
+    // the run fails (1) saying why; with only the requests held the reminder is stored and the run
+    // says that only its notifications are behind (3); the next reminders command catches them up.
+    void remindersWhileAFileIsHeld_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("settings") << QStringLiteral("defaults.sqlite") << 1
+                                  << QStringLiteral(
+                                         "tivanel-cli reminders add: could not store the reminders: ");
+        QTest::newRow("requests") << QStringLiteral("notifications.sqlite") << 3
+                                  << QStringLiteral(
+                                         "tivanel-cli reminders add: the reminders were stored, but "
+                                         "their notifications could not be rebuilt: ");
+    }
+
+    void remindersWhileAFileIsHeld()
+    {
+        QFETCH(QString, held);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        const Profile profile;
+        QCOMPARE(profile.run({ "reminders", "add", "7:00" }).code, 0);
+        const QString path = profile.data() + QStringLiteral("/tivanel/") + held;
+        SqliteDatabase holder;
+        QVERIFY(holder.open(path));
+        QVERIFY(holder.begin());
+        Result r = profile.run({ "reminders", "add", "8:00", "--label", "Held" });
+        holder.rollback();
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.startsWith(message + path + QStringLiteral(": another program kept the file busy")),
+            qPrintable(r.err));
+        r = profile.run({ "reminders", "list" });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out.count(QLatin1Char('\n')), code == 3 ? 2 : 1);
+        QCOMPARE(r.out.contains(QStringLiteral("Held")), code == 3);
+        // The list run rebuilt what the held run could not.
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+            { profile.data() + QStringLiteral("/tivanel/notifications.sqlite"),
+                QStringLiteral("SELECT count(*) FROM pending WHERE body LIKE 'Held%'") });
+        QVERIFY(sqlite.waitForFinished(30000));
+        QCOMPARE(QString::fromUtf8(sqlite.readAllStandardOutput()).trimmed(),
+            code == 3 ? QStringLiteral("7") : QStringLiteral("0"));
+    }
+
+    // A reading committed without its snapshot (its writer killed in between, here written by
+    // sqlite3 straight into the store) is in the snapshot after the next command that reads the
+    // readings; a snapshot that is current is left alone.
+    void staleSnapshotCatchesUp()
+    {
+        const Profile profile;
+        QCOMPARE(profile.run({ "add", "100" }).code, 0);
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 100.0);
+        const QString marker = profile.data() + QStringLiteral("/group.com.vorn.tivanel/reload-marker");
+        QVERIFY(QFile::remove(marker));
+
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+            { profile.data() + QStringLiteral("/tivanel/readings.sqlite"),
+                QStringLiteral("INSERT INTO readings (id, valueMgdl, date, fromHealthKit) VALUES "
+                               "('E621E1F8-C36C-495A-93FC-0C247A3E6E5F', 222, %1, 0)")
+                    .arg(double(QDateTime::currentMSecsSinceEpoch()) / 1000.0, 0, 'f', 3) });
+        QVERIFY(sqlite.waitForFinished(30000));
+        QCOMPARE(sqlite.exitCode(), 0);
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 100.0);
+
+        QCOMPARE(profile.run({ "list" }).code, 0);
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 222.0);
+        QCOMPARE(profile.snapshot().value("readingsToday").toInt(), 2);
+        QVERIFY(QFile::exists(marker)); // the widget was asked to reload
+
+        QVERIFY(QFile::remove(marker));
+        QCOMPARE(profile.run({ "stats" }).code, 0);
+        QVERIFY(!QFile::exists(marker)); // current: not written again
     }
 
     // What a new user does first: add a reading, look at it, export it, show the widget data.

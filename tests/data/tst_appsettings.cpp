@@ -268,6 +268,102 @@ private slots:
         QCOMPARE(decodeReminders(suite.value("reminders").toByteArray())->size(), 1);
     }
 
+    // Two processes' settings objects on one file, each holding the list it read at start: every
+    // change applies to the list as stored at that moment, so neither overwrites the other's.
+    void reminderChangesApplyToTheStoredList()
+    {
+        const QString path = m_dir.filePath("stale/defaults.sqlite");
+        auto first = SqliteKeyValueSuite::open(path);
+        auto second = SqliteKeyValueSuite::open(path);
+        QVERIFY(first && second);
+        AppSettings app(*first);
+        AppSettings terminal(*second); // read the empty list, never reloaded
+        QSignalSpy assigned(&app, &AppSettings::remindersAssigned);
+        QSignalSpy changed(&app, &AppSettings::remindersChanged);
+
+        const Reminder a = reminderAt(7, 0);
+        const Reminder b = reminderAt(8, 0);
+        const Reminder c = reminderAt(9, 0);
+        QVERIFY(app.addReminder(a).stored());
+        QVERIFY(terminal.addReminder(b).stored());
+        QCOMPARE(terminal.reminders(), (QList<Reminder> { a, b }));
+        QVERIFY(app.addReminder(c).stored());
+        QCOMPARE(app.reminders(), (QList<Reminder> { a, b, c }));
+        QCOMPARE(assigned.count(), 2);
+        QCOMPARE(changed.count(), 2);
+
+        // Switching from a stale copy switches the stored reminder and keeps the others' changes.
+        QVERIFY(terminal.setReminderEnabled(c.id, false).stored());
+        Reminder edited = a;
+        edited.hour = 6;
+        QVERIFY(app.saveReminder(edited).stored()); // replaced in place
+        Reminder cOff = c;
+        cOff.isEnabled = false;
+        QCOMPARE(app.reminders(), (QList<Reminder> { edited, b, cOff }));
+
+        QVERIFY(terminal.removeReminder(b.id).stored());
+        // Gone already: nothing to do, nothing stored, but the list here catches up.
+        const AppSettings::Write again = app.removeReminder(b.id);
+        QCOMPARE(again.outcome, KeyValueSuite::Outcome::Declined);
+        QCOMPARE(app.setReminderEnabled(b.id, true).outcome, KeyValueSuite::Outcome::Declined);
+        QCOMPARE(app.reminders(), (QList<Reminder> { edited, cOff }));
+        QCOMPARE(decodeReminders(first->data("reminders").value_or(QByteArray())),
+            std::optional<QList<Reminder>>(QList<Reminder> { edited, cOff }));
+
+        // Saving a new reminder appends it to the stored list.
+        const Reminder d = reminderAt(10, 0);
+        QVERIFY(terminal.saveReminder(d).stored());
+        QCOMPARE(terminal.reminders(), (QList<Reminder> { edited, cOff, d }));
+    }
+
+    // A change that could not be stored says why and leaves the list here as it was.
+    void failedReminderChangeIsReported()
+    {
+        InMemoryKeyValueSuite suite;
+        AppSettings settings(suite);
+        QVERIFY(settings.addReminder(reminderAt(7, 0)).stored());
+        const QList<Reminder> before = settings.reminders();
+        QSignalSpy assigned(&settings, &AppSettings::remindersAssigned);
+        suite.setFailWrites(true);
+        const AppSettings::Write write = settings.addReminder(reminderAt(8, 0));
+        QCOMPARE(write.outcome, KeyValueSuite::Outcome::Failed);
+        QVERIFY(!write.error.isEmpty());
+        QCOMPARE(settings.reminders(), before);
+        QCOMPARE(assigned.count(), 0);
+    }
+
+    void targetsAreWrittenTogether_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("a range") << 80.0 << 160.0 << true;
+        QTest::newRow("low above high") << 180.0 << 70.0 << false;
+        QTest::newRow("equal") << 100.0 << 100.0 << false;
+        QTest::newRow("zero") << 0.0 << 100.0 << false;
+        QTest::newRow("not a number") << qQNaN() << 100.0 << false;
+        QTest::newRow("infinite") << 70.0 << qInf() << false;
+    }
+
+    void targetsAreWrittenTogether()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(bool, stored);
+        InMemoryKeyValueSuite suite;
+        AppSettings settings(suite);
+        Spies spies(settings);
+        const AppSettings::Write write = settings.setTargets(low, high);
+        QCOMPARE(write.stored(), stored);
+        QCOMPARE(write.error.isEmpty(), stored);
+        QCOMPARE(settings.targetLow(), stored ? low : 70.0);
+        QCOMPARE(settings.targetHigh(), stored ? high : 180.0);
+        QCOMPARE(suite.number("targetLow"), stored ? std::optional<double>(low) : std::nullopt);
+        QCOMPARE(suite.number("targetHigh"), stored ? std::optional<double>(high) : std::nullopt);
+        QCOMPARE(spies.targetLow.count(), stored ? 1 : 0);
+        QCOMPARE(spies.targetHigh.count(), stored ? 1 : 0);
+    }
+
     void survivesARestart()
     {
         const QString path = m_dir.filePath("tivanel/defaults.sqlite");

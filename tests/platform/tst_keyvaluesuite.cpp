@@ -325,6 +325,83 @@ private slots:
             QStringLiteral("mgdL"));
     }
 
+    // One read-modify-write: what the change writes is stored together, or with Declined nothing;
+    // another connection sees the value it read replaced only at the commit.
+    void transactionsStoreAllOrNothing()
+    {
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        auto other = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite && other);
+        QVERIFY(suite->setNumber(QStringLiteral("targetLow"), 70));
+
+        QCOMPARE(suite->transact([&] {
+            const double low = suite->number(QStringLiteral("targetLow")).value_or(0);
+            suite->setNumber(QStringLiteral("targetLow"), low + 5);
+            suite->setNumber(QStringLiteral("targetHigh"), 170);
+            return false;
+        }),
+            KeyValueSuite::Outcome::Declined);
+        QCOMPARE(other->number(QStringLiteral("targetLow")), std::optional<double>(70));
+        QVERIFY(!other->value(QStringLiteral("targetHigh")).isValid());
+
+        QCOMPARE(suite->transact([&] {
+            const double low = suite->number(QStringLiteral("targetLow")).value_or(0);
+            return suite->setNumber(QStringLiteral("targetLow"), low + 5)
+                && suite->setNumber(QStringLiteral("targetHigh"), 170);
+        }),
+            KeyValueSuite::Outcome::Stored);
+        QCOMPARE(other->number(QStringLiteral("targetLow")), std::optional<double>(75));
+        QCOMPARE(other->number(QStringLiteral("targetHigh")), std::optional<double>(170));
+        QCOMPARE(sqliteShell(m_path, QStringLiteral("SELECT value FROM entries WHERE key='targetHigh'")),
+            QStringLiteral("170.0"));
+    }
+
+    // A writer kept out past the busy timeout stores nothing and says why in plain words; the
+    // one holding the lock is not disturbed.
+    void busyPastTheTimeoutIsReported()
+    {
+        auto suite = SqliteKeyValueSuite::open(m_path);
+        auto other = SqliteKeyValueSuite::open(m_path);
+        QVERIFY(suite && other);
+        KeyValueSuite::Outcome late = KeyValueSuite::Outcome::Stored;
+        QCOMPARE(suite->transact([&] {
+            late = other->transact(
+                [&] { return other->setText(QStringLiteral("unit"), QStringLiteral("mmolL")); });
+            return suite->setText(QStringLiteral("unit"), QStringLiteral("mgdL"));
+        }),
+            KeyValueSuite::Outcome::Stored);
+        QCOMPARE(late, KeyValueSuite::Outcome::Failed);
+        QVERIFY2(
+            other->lastError().startsWith(m_path + QStringLiteral(": another program kept the file busy")),
+            qPrintable(other->lastError()));
+        QCOMPARE(other->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mgdL")));
+    }
+
+    // Another process creating the table at the moment this one opens the new file: the opener
+    // waits for it and takes its table, instead of failing with "table entries already exists".
+    void openWhileAnotherProcessCreatesTheFile()
+    {
+        QVERIFY(Paths::ensurePrivateDir(QFileInfo(m_path).path()));
+        QProcess shell;
+        shell.start(QStringLiteral("sqlite3"), { QStringLiteral("-batch"), m_path });
+        shell.write("BEGIN IMMEDIATE;\n"
+                    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL"
+                    " CHECK(kind IN ('text','number','boolean','data')), value);\n"
+                    "INSERT INTO entries VALUES ('unit', 'text', 'mmolL');\n"
+                    "PRAGMA user_version = 1;\n"
+                    ".shell sleep 1\n"
+                    "COMMIT;\n");
+        shell.closeWriteChannel();
+        // The shell holds the write lock once its journal is there.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_path + QStringLiteral("-journal")), 10000);
+        QString error;
+        auto suite = SqliteKeyValueSuite::open(m_path, &error);
+        QVERIFY2(suite, qPrintable(error));
+        QCOMPARE(suite->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mmolL")));
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(shell.exitCode(), 0);
+    }
+
     void inMemoryFailingWritesKeepOldValues()
     {
         InMemoryKeyValueSuite suite;

@@ -1,6 +1,7 @@
 #include "fakenotificationcenter.h"
 #include "fileinfo.h"
 #include "platform/notificationcenter.h"
+#include "platform/sqlitedb.h"
 #include "scratchdir.h"
 
 #include <QDBusConnection>
@@ -182,6 +183,32 @@ private slots:
         QVERIFY(center->pendingRequests().isEmpty());
         if (local)
             QVERIFY(LocalNotificationCenter(m_store).pendingRequests().isEmpty());
+    }
+
+    // Replacing with what is pending already writes nothing (another connection sees no commit);
+    // a different set replaces all at once; no answer from `wanted` changes nothing.
+    void replaceWritesOnlyWhatDiffers()
+    {
+        LocalNotificationCenter center(m_store);
+        const QList<NotificationRequest> first { request(QStringLiteral("A-1"), 1),
+            request(QStringLiteral("A-2"), 2) };
+        const QList<NotificationRequest> second { request(QStringLiteral("B-7"), 7, 22, 5) };
+        using Replace = NotificationCenter::Replace;
+        QCOMPARE(center.replacePendingRequests([&] { return std::optional(first); }), Replace::Replaced);
+        SqliteDatabase watcher;
+        QVERIFY(watcher.open(m_store, SqliteDatabase::Mode::ReadOnly));
+        const qint64 version = watcher.dataVersion();
+        QCOMPARE(center.replacePendingRequests([&] { return std::optional(first); }), Replace::Unchanged);
+        QCOMPARE(watcher.dataVersion(), version);
+        QString error;
+        QCOMPARE(
+            center.replacePendingRequests([] { return std::optional<QList<NotificationRequest>>(); }, &error),
+            Replace::Failed);
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(center.pendingRequests(), first);
+        QCOMPARE(center.replacePendingRequests([&] { return std::optional(second); }), Replace::Replaced);
+        QCOMPARE(readPendingRequests(m_store), std::optional(second));
+        QVERIFY(watcher.dataVersion() != version);
     }
 
     void unusableStoreStillWorksInMemory()

@@ -6,6 +6,7 @@
 #include "privatebus.h"
 #include "recordingnotificationsettings.h"
 #include "reminders/remindereditormodel.h"
+#include "reminders/reminderscheduler.h"
 #include "reminders/remindersmodel.h"
 #include "testservices.h"
 
@@ -274,6 +275,35 @@ private slots:
         both.sort();
         QCOMPARE(pendingIdentifiers(f.notifications), both);
         QCOMPARE(f.haptics.played.size(), 2);
+    }
+
+    // Another process (here a second settings object on the same store, which never reloads)
+    // changes the list while the editor is open: the editor keeps its edits, and saving replaces
+    // only its own reminder in the list as stored then, keeping the other process's changes.
+    void openEditorSurvivesChangesElsewhere()
+    {
+        Fixture f;
+        const Reminder a = reminder("Fasting check", 7, 30);
+        f.settings.setReminders({ a });
+        f.model->edit(reminderIdText(a.id));
+        ReminderEditorModel *editor = f.model->editor();
+        QVERIFY(editor);
+        editor->setLabel(QStringLiteral("Mine"));
+
+        AppSettings elsewhere(f.defaults);
+        const Reminder b = reminder("Bedtime", 22, 30);
+        QVERIFY(elsewhere.addReminder(b).stored());
+        QVERIFY(elsewhere.setReminderEnabled(a.id, false).stored());
+        f.settings.reload(); // as the app does when the file changes
+        QCOMPARE(f.model->rowCount(), 2);
+        QCOMPARE(f.model->editor(), editor);
+        QCOMPARE(editor->label(), QStringLiteral("Mine"));
+
+        editor->save();
+        Reminder mine = a;
+        mine.label = QStringLiteral("Mine");
+        QCOMPARE(f.settings.reminders(), (QList<Reminder> { mine, b }));
+        QCOMPARE(storedReminders(f.defaults), (QList<Reminder> { mine, b }));
     }
 
     void toggleReadsTheListAfresh()

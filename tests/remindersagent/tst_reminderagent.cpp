@@ -1,7 +1,9 @@
 // The delivery agent end to end: the real program on a private session bus, a notification
 // server of the test's own that records every Notify call, and requests stored the app's way.
 
+#include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "platform/sqlitedb.h"
 #include "privatebus.h"
 #include "reminders/reminderscheduler.h"
 #include "scratchdir.h"
@@ -90,6 +92,25 @@ class TestReminderAgent : public QObject
     {
         LocalNotificationCenter center(requestsPath());
         rescheduleReminders(reminders, center);
+    }
+
+    QString settingsPath() const
+    {
+        return m_profile->filePath(QStringLiteral("data/tivanel/defaults.sqlite"));
+    }
+
+    // Stores the list in the settings only, as a writer killed before its requests leaves it.
+    void storeListOnly(const QList<Reminder> &reminders) const
+    {
+        auto suite = SqliteKeyValueSuite::open(settingsPath());
+        QVERIFY(suite);
+        QVERIFY(suite->setData(QLatin1String(remindersKey), encodeReminders(reminders)));
+    }
+
+    QList<Reminder> storedList() const
+    {
+        auto suite = SqliteKeyValueSuite::openReadOnly(settingsPath());
+        return suite ? storedReminders(*suite) : QList<Reminder>();
     }
 
     void registerServer() const
@@ -303,6 +324,64 @@ private slots:
         QVERIFY(server().registerService(QStringLiteral("org.freedesktop.Notifications")));
         QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
         QCOMPARE(m_server->calls.first().body, QStringLiteral("Late service \u2014 log it in Tivanel."));
+    }
+
+    // The requests stayed behind the stored list (its writer was killed in between): the agent,
+    // started alone, rebuilds them from the list and the new reminder arrives.
+    void requestsCatchUpWithTheStoredListAtStart()
+    {
+        const Reminder old = reminder(11, 0, {}, true, QStringLiteral("Old"));
+        const Reminder due = reminder(9, 0, { 2 }, true, QStringLiteral("Stored last"));
+        store({ old });
+        storeListOnly({ old, due });
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            readPendingRequests(requestsPath()), std::optional(requestsFor({ old, due })), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        QCOMPARE(m_server->calls.first().body, QStringLiteral("Stored last \u2014 log it in Tivanel."));
+
+        // A running agent asked to reload catches up the same way.
+        storeListOnly({ due });
+        QCOMPARE(call(QStringLiteral("Reload")), QString());
+        QCOMPARE(readPendingRequests(requestsPath()), std::optional(requestsFor({ due })));
+    }
+
+    // A real kill: tivanel-cli stored its reminder and was killed while it waited for the
+    // requests' store (held here), before it rebuilt them. Only the agent is started afterwards.
+    void cliKilledBetweenListAndRequests()
+    {
+        store({});
+        storeListOnly({});
+        SqliteDatabase holder;
+        QVERIFY(holder.open(requestsPath()));
+        QVERIFY(holder.begin());
+
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_profile->filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(TIVANEL_CLI),
+            { QStringLiteral("reminders"), QStringLiteral("add"), QStringLiteral("9:00"),
+                QStringLiteral("--days"), QStringLiteral("mon"), QStringLiteral("--label"),
+                QStringLiteral("Killed") });
+        QTRY_COMPARE_WITH_TIMEOUT(storedList().size(), 1, 30000);
+        QCOMPARE(cli.state(), QProcess::Running);
+        cli.kill();
+        QVERIFY(cli.waitForFinished(30000));
+        holder.rollback();
+        holder.close();
+        const QList<Reminder> list = storedList();
+        QCOMPARE(readPendingRequests(requestsPath()), std::optional(QList<NotificationRequest>()));
+
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            readPendingRequests(requestsPath()), std::optional(requestsFor(list)), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        QCOMPARE(m_server->calls.first().body, QStringLiteral("Killed \u2014 log it in Tivanel."));
     }
 };
 
