@@ -23,8 +23,6 @@
 #include "ui/theme.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
@@ -48,14 +46,6 @@ void applyAccent(QGuiApplication &app)
     palette.setColor(QPalette::Highlight, Theme::color(Theme::Token::brandMint, false));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(palette);
-}
-
-// The profile a copy works on: its data folder, the same text for every way of spelling it.
-QString profileOf(const QString &dataDir)
-{
-    const QFileInfo info(dataDir);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -86,7 +76,7 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<SingleInstance> instance;
     if (interactive) {
-        instance = std::make_unique<SingleInstance>(profileOf(Paths::appDataDir()));
+        instance = std::make_unique<SingleInstance>(Paths::currentProfile());
         switch (instance->claim()) {
         case SingleInstance::Claim::Owned:
         case SingleInstance::Claim::NoBus:
@@ -176,8 +166,9 @@ int main(int argc, char *argv[])
     std::unique_ptr<ReminderAgentControl> reminderAgent;
     if (interactive) {
         ReminderAgentControl::Options options;
+        options.profile = Paths::currentProfile();
         options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
-        options.autostartPath = Paths::reminderAutostartPath();
+        options.autostartPath = Paths::reminderAutostartPath(options.profile);
         reminderAgent = std::make_unique<ReminderAgentControl>(options);
         AppSettings *settings = services.context()->settings();
         const auto follow

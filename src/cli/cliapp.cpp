@@ -832,8 +832,9 @@ int runReminders(Invocation &run)
         return run.fail(QStringLiteral("could not store the reminders"), CliApp::Failed);
 
     ReminderAgentControl::Options options;
+    options.profile = Paths::currentProfile();
     options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
-    options.autostartPath = Paths::reminderAutostartPath();
+    options.autostartPath = Paths::reminderAutostartPath(options.profile);
     options.waitForReload = true;
     ReminderAgentControl(options).remindersStored(reminders);
 

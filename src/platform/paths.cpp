@@ -2,6 +2,7 @@
 
 #include "platform/systemerror.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -90,7 +91,43 @@ QString suitePath(const QString &suiteName)
 
 QString notificationStorePath()
 {
-    return appDataDir() + QStringLiteral("/notifications.sqlite");
+    return notificationStorePath(appDataDir());
+}
+
+QString notificationStorePath(const QString &profile)
+{
+    return profile + QStringLiteral("/notifications.sqlite");
+}
+
+QString profileOf(const QString &dataDir)
+{
+    // The nearest folder that exists is resolved; what is still missing below it is kept as written.
+    QString existing = QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+    QStringList missing;
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    while (canonical.isEmpty()) {
+        const QFileInfo info(existing);
+        const QString parent = info.path();
+        if (parent == existing)
+            return QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+        missing.prepend(info.fileName());
+        existing = parent;
+        canonical = QFileInfo(existing).canonicalFilePath();
+    }
+    for (const QString &name : std::as_const(missing))
+        canonical += (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name;
+    return canonical;
+}
+
+QString currentProfile()
+{
+    return profileOf(appDataDir());
+}
+
+QString profileKey(const QString &profile)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(profile.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 QString widgetReloadMarkerPath()
@@ -111,15 +148,16 @@ QString stateHome()
     return xdg.isEmpty() ? homeDir() + QStringLiteral("/.local/state") : xdg;
 }
 
-QString reminderAgentStatePath()
+QString reminderAgentStatePath(const QString &profile)
 {
     // Not beside the requests: the agent watches that folder, and its own writes must not wake it.
-    return stateHome() + QStringLiteral("/tivanel/reminders-delivered.json");
+    return stateHome() + QStringLiteral("/tivanel/reminders-delivered-%1.json").arg(profileKey(profile));
 }
 
-QString reminderAutostartPath()
+QString reminderAutostartPath(const QString &profile)
 {
-    return configHome() + QStringLiteral("/autostart/com.vorn.tivanel.reminders.desktop");
+    return configHome()
+        + QStringLiteral("/autostart/com.vorn.tivanel.reminders-%1.desktop").arg(profileKey(profile));
 }
 
 bool ensurePrivateDir(const QString &path, QString *error)

@@ -16,13 +16,24 @@ QString readingStorePath(); // appDataDir()/readings.sqlite
 QString standardSuitePath(); // appDataDir()/defaults.sqlite
 QString suitePath(const QString &suiteName); // dataHome()/<suite>/defaults.sqlite
 QString notificationStorePath(); // appDataDir()/notifications.sqlite
+QString notificationStorePath(const QString &profile); // <profile>/notifications.sqlite
 QString widgetReloadMarkerPath(); // dataHome()/group.com.vorn.tivanel/reload-marker
 
-// The reminder delivery agent's files.
+// The profile a process works on: its data folder (appDataDir() unless given), spelled the same
+// way whichever way it was reached (symbolic links resolved, also when the folder is still missing).
+QString profileOf(const QString &dataDir);
+QString currentProfile(); // profileOf(appDataDir())
+// A short fixed-length name for a profile, usable in bus names and file names: 16 hex digits of
+// the SHA-256 of its text.
+QString profileKey(const QString &profile);
+
+// The reminder delivery agent's files, one set per profile.
 QString configHome(); // $XDG_CONFIG_HOME or ~/.config
 QString stateHome(); // $XDG_STATE_HOME or ~/.local/state
-QString reminderAgentStatePath(); // stateHome()/tivanel/reminders-delivered.json
-QString reminderAutostartPath(); // configHome()/autostart/com.vorn.tivanel.reminders.desktop
+// stateHome()/tivanel/reminders-delivered-<key>.json
+QString reminderAgentStatePath(const QString &profile);
+// configHome()/autostart/com.vorn.tivanel.reminders-<key>.desktop
+QString reminderAutostartPath(const QString &profile);
 
 // Creates the folder (and missing parents) with mode 0700. An existing folder must be a real
 // folder (not a symlink) owned by this user; its mode is tightened to 0700.

@@ -1,6 +1,7 @@
 #include "reminders/reminderagentcontrol.h"
 
 #include "platform/atomicfile.h"
+#include "platform/paths.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -34,6 +35,50 @@ QString execValue(const QString &program)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A string value as the desktop entry rules want it: backslash and control characters escaped.
+QString entryString(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case '\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        case '\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    if (escaped.startsWith(QLatin1Char(' ')))
+        escaped.replace(0, 1, QStringLiteral("\\s"));
+    return escaped;
+}
+
+// The line of an entry that says whose it is.
+QByteArray profileLine(const QString &profile)
+{
+    return (QStringLiteral("X-Tivanel-Profile=") + entryString(profile) + QLatin1Char('\n')).toUtf8();
+}
+
+// Whether the entry at `path` is the one of `profile`: it records exactly that profile.
+bool entryOfProfile(const QString &path, const QString &profile)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.read(64 * 1024);
+    const QByteArray line = profileLine(profile);
+    return text.startsWith(line) || text.contains('\n' + line);
+}
+
 } // namespace
 
 ReminderAgentControl::ReminderAgentControl(Options options)
@@ -51,19 +96,25 @@ QString ReminderAgentControl::findAgentProgram(const QString &programDir)
     return QStandardPaths::findExecutable(QStringLiteral("tivanel-reminders"));
 }
 
-QByteArray ReminderAgentControl::autostartEntry(const QString &program)
+QString ReminderAgentControl::agentService(const QString &profile)
+{
+    return QLatin1String(agentServicePrefix) + QStringLiteral(".P") + Paths::profileKey(profile);
+}
+
+QByteArray ReminderAgentControl::autostartEntry(const QString &program, const QString &profile)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Tivanel reminders\n"
                           "Comment=Shows your glucose check reminders while Tivanel is closed\n"
-                          "Exec=%1\n"
+                          "Exec=%1 --profile %2\n"
                           "Icon=com.vorn.tivanel\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execValue(program))
-        .toUtf8();
+               .arg(execValue(program), execValue(profile))
+               .toUtf8()
+        + profileLine(profile);
 }
 
 ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<Reminder> &reminders)
@@ -75,10 +126,10 @@ ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<R
     QDBusConnection &bus = m_options.bus;
     if (!bus.isConnected() || !bus.interface())
         return Action::NoBus;
-    const QString service = QString::fromLatin1(agentService);
+    const QString service = agentService(m_options.profile);
     if (bus.interface()->isServiceRegistered(service)) {
-        const QDBusMessage reload = QDBusMessage::createMethodCall(
-            service, QString::fromLatin1(agentPath), service, QStringLiteral("Reload"));
+        const QDBusMessage reload = QDBusMessage::createMethodCall(service, QString::fromLatin1(agentPath),
+            QString::fromLatin1(agentInterface), QStringLiteral("Reload"));
         if (m_options.waitForReload) {
             const QDBusMessage answer = bus.call(reload, QDBus::BlockWithGui, 5000);
             if (answer.type() == QDBusMessage::ErrorMessage)
@@ -90,7 +141,8 @@ ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<R
     }
     // The agent reads the requests when it starts: nothing more to tell it.
     if (anyEnabled && !m_options.agentProgram.isEmpty()) {
-        if (QProcess::startDetached(m_options.agentProgram, {}))
+        if (QProcess::startDetached(
+                m_options.agentProgram, { QStringLiteral("--profile"), m_options.profile }))
             return Action::Started;
         qCWarning(lcAgentControl) << "could not start" << m_options.agentProgram;
     }
@@ -102,16 +154,24 @@ void ReminderAgentControl::keepAutostartEntry(bool wanted)
     const QString &path = m_options.autostartPath;
     if (path.isEmpty())
         return;
+    // Only ever this profile's entry: one that records another profile, or none, stays as it is.
+    const QFileInfo info(path);
+    const bool exists = info.exists() || info.isSymLink();
+    if (exists && !entryOfProfile(path, m_options.profile)) {
+        qCWarning(lcAgentControl) << "leaving" << path << "alone: it is not the entry of"
+                                  << m_options.profile;
+        return;
+    }
     if (!wanted || m_options.agentProgram.isEmpty()) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
+        if (exists && !QFile::remove(path))
             qCWarning(lcAgentControl) << "could not remove" << path;
         return;
     }
-    const QByteArray entry = autostartEntry(m_options.agentProgram);
+    const QByteArray entry = autostartEntry(m_options.agentProgram, m_options.profile);
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.read(entry.size() + 1) == entry)
         return;
     QString error;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !AtomicFile::write(path, entry, &error))
+    if (!QDir().mkpath(info.absolutePath()) || !AtomicFile::write(path, entry, &error))
         qCWarning(lcAgentControl) << "could not write the autostart entry:" << error;
 }

@@ -5,6 +5,7 @@
 #include "platform/timezonesource.h"
 #include "platform/wallclocktimer.h"
 #include "reminders/duetime.h"
+#include "reminders/reminderagentcontrol.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -49,12 +50,16 @@ class ReminderAgentAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.vorn.Tivanel.Reminders")
+    // The data folder whose reminders this agent delivers.
+    Q_PROPERTY(QString Profile READ profile)
 
 public:
     explicit ReminderAgentAdaptor(ReminderAgent *agent)
         : QDBusAbstractAdaptor(agent)
         , m_agent(agent)
     { }
+
+    [[nodiscard]] QString profile() const { return m_agent->profile(); }
 
 public slots:
     // Plans again from the stored requests; answers once the new plan stands.
@@ -73,6 +78,7 @@ ReminderAgent::ReminderAgent(Config config, QObject *parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_timer(std::make_unique<WallClockTimer>())
+    , m_serviceName(ReminderAgentControl::agentService(m_config.profile))
 {
     new ReminderAgentAdaptor(this);
     connect(m_timer.get(), &WallClockTimer::timeout, this, &ReminderAgent::plan);
@@ -88,7 +94,7 @@ ReminderAgent::ReminderAgent(Config config, QObject *parent)
 ReminderAgent::~ReminderAgent()
 {
     if (m_owned) {
-        m_config.sessionBus.unregisterService(QString::fromLatin1(serviceName));
+        m_config.sessionBus.unregisterService(m_serviceName);
         m_config.sessionBus.unregisterObject(QString::fromLatin1(objectPath));
     }
 }
@@ -105,11 +111,11 @@ ReminderAgent::Start ReminderAgent::start()
         return Start::NoBus;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
-        = bus.interface()->registerService(QString::fromLatin1(serviceName),
-            QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        = bus.interface()->registerService(m_serviceName, QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         bus.unregisterObject(QString::fromLatin1(objectPath));
-        m_error = reply.isValid() ? QStringLiteral("another agent owns %1").arg(QLatin1String(serviceName))
+        m_error = reply.isValid() ? QStringLiteral("another agent owns %1").arg(m_serviceName)
                                   : reply.error().message();
         return reply.isValid() ? Start::AlreadyRunning : Start::NoBus;
     }

@@ -17,7 +17,9 @@ class QDBusServiceWatcher;
 class TimedateZoneSource;
 class WallClockTimer;
 
-// The reminder delivery agent: owns com.vorn.Tivanel.Reminders on the session bus, sleeps until
+// The reminder delivery agent of one profile (data folder): owns com.vorn.Tivanel.Reminders.P<key>
+// on the session bus (ReminderAgentControl::agentService), so that each profile has an agent of
+// its own, and shows the profile it serves as the property Profile. It sleeps until
 // the next pending request is due and delivers it through org.freedesktop.Notifications.
 //
 // It plans again when asked (Reload on the bus), when the requests' store changes (its folder is
@@ -31,12 +33,12 @@ class ReminderAgent : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *serviceName = "com.vorn.Tivanel.Reminders";
     static constexpr const char *objectPath = "/com/vorn/Tivanel/Reminders";
     static constexpr const char *interfaceName = "com.vorn.Tivanel.Reminders";
     static constexpr qint64 graceMs = 30 * 60 * 1000; // how late a missed reminder may still come
 
     struct Config {
+        QString profile; // the data folder served (Paths::profileOf); names the agent on the bus
         QString requestsPath; // the pending requests' SQLite store
         QString statePath; // the agent's own record of what it delivered
         QDBusConnection sessionBus = QDBusConnection::sessionBus();
@@ -58,6 +60,7 @@ public:
     // Takes the bus name (a second copy gets AlreadyRunning), starts watching and plans.
     Start start();
     [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] QString profile() const { return m_config.profile; }
 
     // Reads the requests and the zone again, delivers what is owed and arms the next deadline.
     void plan();
@@ -103,5 +106,6 @@ private:
     QSet<QString> m_inFlight; // requests whose Notify call has not answered yet
     QSet<uint> m_shown; // notification ids of ours on screen
     QDateTime m_nextDue;
+    QString m_serviceName;
     bool m_owned = false;
 };

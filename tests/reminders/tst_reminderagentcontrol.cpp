@@ -1,11 +1,14 @@
+#include "platform/paths.h"
 #include "privatebus.h"
 #include "reminders/reminderagentcontrol.h"
 #include "scratchdir.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDir>
 #include <QFile>
 #include <QTest>
+#include <sys/stat.h>
 
 // Stands in for a running agent and counts the reloads it is asked for.
 class CountingAgent : public QDBusAbstractAdaptor
@@ -27,12 +30,30 @@ class TestReminderAgentControl : public QObject
 {
     Q_OBJECT
 
+    // A program every folder above which belongs to root, as findAgentProgram gives it.
+    static QString trueProgram() { return QFileInfo(QStringLiteral("/bin/true")).canonicalFilePath(); }
+
     PrivateBus m_bus;
     std::unique_ptr<QTemporaryDir> m_dir;
     QObject m_agentObject;
     CountingAgent *m_agent = nullptr;
 
-    QString autostart() const { return m_dir->filePath(QStringLiteral("config/autostart/agent.desktop")); }
+    // Two profiles of the same user, with one config folder between them.
+    QString profile(const QString &name = QStringLiteral("real")) const
+    {
+        return Paths::profileOf(m_dir->filePath(name + QStringLiteral("/tivanel")));
+    }
+    QString autostart(const QString &name = QStringLiteral("real")) const
+    {
+        return m_dir->filePath(QStringLiteral("config/autostart/")
+            + QFileInfo(Paths::reminderAutostartPath(profile(name))).fileName());
+    }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     static QList<Reminder> list(std::initializer_list<bool> enabled)
     {
@@ -45,12 +66,13 @@ class TestReminderAgentControl : public QObject
         return reminders;
     }
 
-    ReminderAgentControl control(
-        const QDBusConnection &bus, const QString &program = QStringLiteral("/bin/true"))
+    ReminderAgentControl control(const QDBusConnection &bus, const QString &program = trueProgram(),
+        const QString &name = QStringLiteral("real"))
     {
         ReminderAgentControl::Options options;
+        options.profile = profile(name);
         options.agentProgram = program;
-        options.autostartPath = autostart();
+        options.autostartPath = autostart(name);
         options.bus = bus;
         options.waitForReload = true;
         return ReminderAgentControl(options);
@@ -102,7 +124,7 @@ private slots:
         if (entry) {
             QFile file(autostart());
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), ReminderAgentControl::autostartEntry(QStringLiteral("/bin/true")));
+            QCOMPARE(file.readAll(), ReminderAgentControl::autostartEntry(trueProgram(), profile()));
         }
     }
 
@@ -125,8 +147,13 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, exec);
-        const QString entry = QString::fromUtf8(ReminderAgentControl::autostartEntry(program));
-        QVERIFY2(entry.contains(QLatin1Char('\n') + exec), qPrintable(entry));
+        const QString entry = QString::fromUtf8(
+            ReminderAgentControl::autostartEntry(program, QStringLiteral("/home/a b/tivanel")));
+        QVERIFY2(entry.contains(QLatin1Char('\n') + exec.chopped(1)
+                     + QStringLiteral(" --profile \"/home/a b/tivanel\"\n")),
+            qPrintable(entry));
+        QVERIFY2(
+            entry.endsWith(QStringLiteral("\nX-Tivanel-Profile=/home/a b/tivanel\n")), qPrintable(entry));
     }
 
     // A running agent is asked to reload after every store, even when nothing is on any more;
@@ -143,11 +170,54 @@ private slots:
         QDBusConnection agentBus(QStringLiteral("agent"));
         QVERIFY(agentBus.registerObject(
             QStringLiteral("/com/vorn/Tivanel/Reminders"), &m_agentObject, QDBusConnection::ExportAdaptors));
-        QVERIFY(agentBus.registerService(QStringLiteral("com.vorn.Tivanel.Reminders")));
+        QVERIFY(agentBus.registerService(ReminderAgentControl::agentService(profile())));
         QCOMPARE(agent.remindersStored(list({ true })), ReminderAgentControl::Action::Reloaded);
         QCOMPARE(agent.remindersStored(list({ false })), ReminderAgentControl::Action::Reloaded);
         QCOMPARE(m_agent->reloads, 2);
         QVERIFY(!QFile::exists(autostart()));
+
+        // The agent of one profile is not the agent of another: a second profile gets its own.
+        ReminderAgentControl other = control(app, trueProgram(), QStringLiteral("scratch"));
+        QCOMPARE(other.remindersStored(list({ true })), ReminderAgentControl::Action::Started);
+        QCOMPARE(m_agent->reloads, 2);
+        QVERIFY(agentBus.unregisterService(ReminderAgentControl::agentService(profile())));
+        agentBus.unregisterObject(QStringLiteral("/com/vorn/Tivanel/Reminders"));
+    }
+
+    // Each profile keeps its own entry, which records the profile: a demo on a scratch data folder
+    // with the real config folder neither removes nor replaces the real profile's entry, and an
+    // entry that records another profile (or none) is never touched.
+    void entriesArePerProfile()
+    {
+        const QDBusConnection noBus(QStringLiteral("no such connection"));
+        ReminderAgentControl real = control(noBus);
+        ReminderAgentControl scratch = control(noBus, trueProgram(), QStringLiteral("scratch"));
+        real.remindersStored(list({ true }));
+        const QByteArray realEntry = contents(autostart());
+        QVERIFY(realEntry.contains("X-Tivanel-Profile=" + profile().toUtf8() + '\n'));
+        QVERIFY(realEntry.contains(" --profile " + profile().toUtf8() + '\n'));
+        QVERIFY(autostart() != autostart(QStringLiteral("scratch")));
+
+        scratch.remindersStored(list({ false }));
+        QCOMPARE(contents(autostart()), realEntry);
+        scratch.remindersStored(list({ true }));
+        QCOMPARE(contents(autostart()), realEntry);
+        QVERIFY(contents(autostart(QStringLiteral("scratch")))
+                    .contains(profile(QStringLiteral("scratch")).toUtf8()));
+        scratch.remindersStored(list({ false }));
+        QVERIFY(!QFile::exists(autostart(QStringLiteral("scratch"))));
+        QCOMPARE(contents(autostart()), realEntry);
+
+        // Someone else's file under this profile's name stays, whatever the list says.
+        const QByteArray foreign = "[Desktop Entry]\nExec=/usr/bin/other\nX-Tivanel-Profile=/elsewhere\n";
+        QFile planted(autostart(QStringLiteral("scratch")));
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(foreign);
+        planted.close();
+        scratch.remindersStored(list({ true }));
+        QCOMPARE(contents(autostart(QStringLiteral("scratch"))), foreign);
+        scratch.remindersStored(list({ false }));
+        QCOMPARE(contents(autostart(QStringLiteral("scratch"))), foreign);
     }
 };
 

@@ -2,7 +2,9 @@
 // server of the test's own that records every Notify call, and requests stored the app's way.
 
 #include "platform/notificationcenter.h"
+#include "platform/paths.h"
 #include "privatebus.h"
+#include "reminders/reminderagentcontrol.h"
 #include "reminders/reminderscheduler.h"
 #include "scratchdir.h"
 
@@ -10,6 +12,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
@@ -59,7 +62,8 @@ class TestReminderAgent : public QObject
 
     // Monday 14 December 2026, 9:00 in New York (the tests' zone) is 14:00 UTC.
     const QString dueLocal = QStringLiteral("2026-12-14T09:00:00");
-    const QString busName = QStringLiteral("com.vorn.Tivanel.Reminders");
+    // Each profile (data folder) has an agent of its own; "data" is the one most tests use.
+    const QString mainData = QStringLiteral("data");
 
     PrivateBus m_bus;
     std::unique_ptr<QTemporaryDir> m_profile;
@@ -69,10 +73,13 @@ class TestReminderAgent : public QObject
 
     QDBusConnection server() const { return QDBusConnection(QStringLiteral("server")); }
     QDBusConnection client() const { return QDBusConnection(QStringLiteral("client")); }
-    QString requestsPath() const
+    QString profileOf(const QString &data) const
     {
-        return m_profile->filePath(QStringLiteral("data/tivanel/notifications.sqlite"));
+        return Paths::profileOf(m_profile->filePath(data + QStringLiteral("/tivanel")));
     }
+    QString busName(const QString &data) const { return ReminderAgentControl::agentService(profileOf(data)); }
+    QString busName() const { return busName(mainData); }
+    QString requestsPath(const QString &data) const { return Paths::notificationStorePath(profileOf(data)); }
 
     static Reminder reminder(int hour, int minute, QSet<int> days, bool on, QString label)
     {
@@ -86,9 +93,9 @@ class TestReminderAgent : public QObject
     }
 
     // Stores the requests exactly as the app does after an assignment of the list.
-    void store(const QList<Reminder> &reminders) const
+    void store(const QList<Reminder> &reminders, const QString &data = QStringLiteral("data")) const
     {
-        LocalNotificationCenter center(requestsPath());
+        LocalNotificationCenter center(requestsPath(data));
         rescheduleReminders(reminders, center);
     }
 
@@ -99,14 +106,14 @@ class TestReminderAgent : public QObject
         QVERIFY(server().registerService(QStringLiteral("org.freedesktop.Notifications")));
     }
 
-    QProcess *startAgent(const QString &nowLocal)
+    QProcess *startAgent(const QString &nowLocal, const QString &data = QStringLiteral("data"))
     {
         auto *agent = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         // No system bus, as in a container: the agent still plans and delivers.
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(data));
         env.insert(QStringLiteral("XDG_STATE_HOME"), m_profile->filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_profile->filePath(QStringLiteral("config")));
         agent->setProcessEnvironment(env);
@@ -119,11 +126,11 @@ class TestReminderAgent : public QObject
     }
 
     // Waits until the agent serves its name, which it takes once its first plan stands.
-    bool waitForAgent() const
+    bool waitForAgent(const QString &data = QStringLiteral("data")) const
     {
         QDBusConnectionInterface *bus = client().interface();
         QDeadlineTimer deadline(30000);
-        while (!bus->isServiceRegistered(busName)) {
+        while (!bus->isServiceRegistered(busName(data))) {
             if (deadline.hasExpired())
                 return false;
             QTest::qWait(20);
@@ -131,10 +138,11 @@ class TestReminderAgent : public QObject
         return true;
     }
 
-    QString call(const QString &method) const
+    QString call(const QString &method, const QString &data = QStringLiteral("data")) const
     {
-        const QDBusMessage reply = client().call(QDBusMessage::createMethodCall(
-            busName, QStringLiteral("/com/vorn/Tivanel/Reminders"), busName, method));
+        const QDBusMessage reply = client().call(
+            QDBusMessage::createMethodCall(busName(data), QStringLiteral("/com/vorn/Tivanel/Reminders"),
+                QStringLiteral("com.vorn.Tivanel.Reminders"), method));
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
                                                           : QStringLiteral("error: ") + reply.errorMessage();
     }
@@ -145,7 +153,7 @@ class TestReminderAgent : public QObject
         QVERIFY(agent->waitForFinished(30000));
         QCOMPARE(agent->exitCode(), 0);
         QDeadlineTimer deadline(30000);
-        while (client().interface()->isServiceRegistered(busName) && !deadline.hasExpired())
+        while (client().interface()->isServiceRegistered(busName()) && !deadline.hasExpired())
             QTest::qWait(20);
     }
 
@@ -184,8 +192,10 @@ private slots:
         }
         m_agents.clear();
         QDeadlineTimer deadline(30000);
-        while (client().interface()->isServiceRegistered(busName) && !deadline.hasExpired())
-            QTest::qWait(20);
+        for (const QString &data : { mainData, QStringLiteral("scratch"), QStringLiteral("other") }) {
+            while (client().interface()->isServiceRegistered(busName(data)) && !deadline.hasExpired())
+                QTest::qWait(20);
+        }
         server().unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         server().unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     }
@@ -249,7 +259,54 @@ private slots:
         QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
-        QVERIFY(client().interface()->isServiceRegistered(busName));
+        QVERIFY(client().interface()->isServiceRegistered(busName()));
+    }
+
+    // A second profile of the same user (a demo on a scratch data folder) gets an agent of its
+    // own beside the first: each delivers its own reminders and says which profile it serves.
+    void eachProfileHasItsOwnAgent()
+    {
+        const QString scratch = QStringLiteral("scratch");
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Real")) });
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Demo")) }, scratch);
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QProcess *second = startAgent(QStringLiteral("2026-12-14T08:59:58"), scratch);
+        QVERIFY(waitForAgent(scratch));
+        QCOMPARE(second->state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 2, 30000);
+        QStringList bodies { m_server->calls.at(0).body, m_server->calls.at(1).body };
+        bodies.sort();
+        QCOMPARE(bodies,
+            QStringList({ QStringLiteral("Demo \u2014 log it in Tivanel."),
+                QStringLiteral("Real \u2014 log it in Tivanel.") }));
+
+        for (const QString &data : { mainData, scratch }) {
+            QDBusMessage get
+                = QDBusMessage::createMethodCall(busName(data), QStringLiteral("/com/vorn/Tivanel/Reminders"),
+                    QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            get << QStringLiteral("com.vorn.Tivanel.Reminders") << QStringLiteral("Profile");
+            const QDBusMessage answer = client().call(get);
+            QCOMPARE(answer.arguments().value(0).value<QDBusVariant>().variant().toString(), profileOf(data));
+        }
+        // Started for a profile given on its command line, as the autostart entry does.
+        const QString other = m_profile->filePath(QStringLiteral("other/tivanel"));
+        store({ reminder(10, 0, {}, true, QString()) }, QStringLiteral("other"));
+        auto *byOption = new QProcess(this);
+        m_agents.append(byOption);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(mainData));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_profile->filePath(QStringLiteral("state")));
+        byOption->setProcessEnvironment(env);
+        byOption->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        byOption->start(QStringLiteral(TIVANEL_REMINDERS_AGENT),
+            { QStringLiteral("--profile"), other, QStringLiteral("--now"),
+                QStringLiteral("2026-12-14T14:00:00Z") });
+        QVERIFY(waitForAgent(QStringLiteral("other")));
+        QCOMPARE(localText(call(QStringLiteral("NextDue"), QStringLiteral("other"))),
+            QStringLiteral("2026-12-14T10:00:00"));
     }
 
     // A reminder the agent knew, missed while it was not running (asleep, logged out): within 30
