@@ -2,6 +2,7 @@
 
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/systemerror.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -12,6 +13,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcAgentControl, "tivanel.reminders", QtWarningMsg)
 
@@ -93,12 +97,43 @@ QString ReminderAgentControl::findAgentProgram(const QString &programDir)
         if (QFileInfo(candidate).isExecutable())
             return QFileInfo(candidate).canonicalFilePath();
     }
-    return QStandardPaths::findExecutable(QStringLiteral("tivanel-reminders"));
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("tivanel-reminders"));
+    return found.isEmpty() ? QString() : QFileInfo(found).canonicalFilePath();
 }
 
 QString ReminderAgentControl::agentService(const QString &profile)
 {
     return QLatin1String(agentServicePrefix) + QStringLiteral(".P") + Paths::profileKey(profile);
+}
+
+bool ReminderAgentControl::safelyOwned(const QString &program, QString *why)
+{
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (!QDir::isAbsolutePath(program))
+        return refuse(QStringLiteral("%1 is not an absolute path").arg(program));
+    // Checked component by component with lstat, from the file up to the root: a symbolic link
+    // anywhere could be pointed elsewhere later, so the path must already be the canonical one.
+    QString path = QDir::cleanPath(program);
+    const uid_t me = ::getuid();
+    for (;;) {
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return refuse(QStringLiteral("%1: %2").arg(path, systemErrorText(errno)));
+        if (S_ISLNK(st.st_mode))
+            return refuse(QStringLiteral("%1 is a symbolic link").arg(path));
+        if (st.st_uid != 0 && st.st_uid != me)
+            return refuse(QStringLiteral("%1 belongs to another user").arg(path));
+        if (st.st_mode & (S_IWGRP | S_IWOTH))
+            return refuse(QStringLiteral("%1 can be changed by other users").arg(path));
+        if (path == QLatin1String("/"))
+            return true;
+        path = QFileInfo(path).path();
+    }
 }
 
 QByteArray ReminderAgentControl::autostartEntry(const QString &program, const QString &profile)
@@ -165,6 +200,12 @@ void ReminderAgentControl::keepAutostartEntry(bool wanted)
     if (!wanted || m_options.agentProgram.isEmpty()) {
         if (exists && !QFile::remove(path))
             qCWarning(lcAgentControl) << "could not remove" << path;
+        return;
+    }
+    if (QString why; !safelyOwned(m_options.agentProgram, &why)) {
+        qCWarning(lcAgentControl).noquote() << "no autostart entry: the reminders agent would run at login "
+                                               "from a place other users can change:"
+                                            << why;
         return;
     }
     const QByteArray entry = autostartEntry(m_options.agentProgram, m_options.profile);

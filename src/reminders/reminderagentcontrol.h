@@ -35,12 +35,17 @@ public:
     enum class Action { None, Reloaded, Started, NoBus };
     Action remindersStored(const QList<Reminder> &reminders);
 
-    // The agent program beside `programDir` (installed together), in the build tree, or on PATH.
+    // The agent program beside `programDir` (installed together), in the build tree, or on PATH;
+    // its canonical path.
     [[nodiscard]] static QString findAgentProgram(const QString &programDir);
     // The bus name of the agent that serves `profile`: the prefix and ".P" with the profile's key.
     [[nodiscard]] static QString agentService(const QString &profile);
     // The autostart entry's text for an agent at `program` serving `profile`.
     [[nodiscard]] static QByteArray autostartEntry(const QString &program, const QString &profile);
+    // Whether a program may be run at login from an entry: the file and every folder above it
+    // belong to root or this user and none is writable by group or others (so nobody else can
+    // put another program there, as anyone can in /tmp). `why` names the first that fails.
+    [[nodiscard]] static bool safelyOwned(const QString &program, QString *why = nullptr);
 
 private:
     void keepAutostartEntry(bool wanted);

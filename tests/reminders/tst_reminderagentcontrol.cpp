@@ -219,6 +219,63 @@ private slots:
         scratch.remindersStored(list({ false }));
         QCOMPARE(contents(autostart(QStringLiteral("scratch"))), foreign);
     }
+
+    // The entry names a program that runs at every login: only one nobody else can replace.
+    void entryOnlyForASafelyOwnedProgram_data()
+    {
+        QTest::addColumn<QString>("folderMode"); // the mode of the program's own folder
+        QTest::addColumn<int>("fileMode");
+        QTest::addColumn<bool>("underRoot"); // a system program instead of one in the scratch folder
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("refused"); // the path named in the reason
+        QTest::newRow("system program") << QString() << 0 << true << true << QString();
+        QTest::newRow("folder writable by others") << "0777" << 0755 << false << false << "bin";
+        QTest::newRow("folder writable by the group") << "0775" << 0755 << false << false << "bin";
+        QTest::newRow("program writable by others")
+            << "0755" << 0777 << false << false << "bin/tivanel-reminders";
+        QTest::newRow("program writable by the group")
+            << "0755" << 0775 << false << false << "bin/tivanel-reminders";
+    }
+
+    void entryOnlyForASafelyOwnedProgram()
+    {
+        QFETCH(QString, folderMode);
+        QFETCH(int, fileMode);
+        QFETCH(bool, underRoot);
+        QFETCH(bool, written);
+        QFETCH(QString, refused);
+        QString program = trueProgram();
+        if (!underRoot) {
+            const QString folder = m_dir->filePath(QStringLiteral("bin"));
+            QVERIFY(QDir().mkpath(folder));
+            program = folder + QStringLiteral("/tivanel-reminders");
+            QVERIFY(QFile::copy(trueProgram(), program));
+            QCOMPARE(::chmod(QFile::encodeName(program).constData(), mode_t(fileMode)), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode.toInt(nullptr, 8))), 0);
+        }
+        QString why;
+        QCOMPARE(ReminderAgentControl::safelyOwned(program, &why), written);
+        if (!written)
+            QCOMPARE(why, m_dir->filePath(refused) + QStringLiteral(" can be changed by other users"));
+        const QDBusConnection noBus(QStringLiteral("no such connection"));
+        control(noBus, program).remindersStored(list({ true }));
+        QCOMPARE(QFile::exists(autostart()), written);
+    }
+
+    // A build tree under /tmp: anyone may create that path again once /tmp is cleared.
+    void noEntryForAProgramUnderTmp()
+    {
+        QTemporaryDir build(QStringLiteral("/tmp/tivanel-build-XXXXXX"));
+        QVERIFY(build.isValid());
+        const QString program = build.filePath(QStringLiteral("tivanel-reminders"));
+        QVERIFY(QFile::copy(trueProgram(), program));
+        QString why;
+        QVERIFY(!ReminderAgentControl::safelyOwned(program, &why));
+        QCOMPARE(why, QStringLiteral("/tmp can be changed by other users"));
+        const QDBusConnection noBus(QStringLiteral("no such connection"));
+        control(noBus, program).remindersStored(list({ true }));
+        QVERIFY(!QFile::exists(autostart()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReminderAgentControl)
