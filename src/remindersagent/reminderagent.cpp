@@ -246,17 +246,37 @@ void ReminderAgent::plan()
 
 void ReminderAgent::deliver(const NotificationRequest &request, qint64 occurrence)
 {
+    // A server that takes markup in the body would render a label's tags (links, images from
+    // files): there the body is escaped, so the label reads exactly as stored. Asked at every
+    // delivery, since the service may have been replaced; without an answer the body is escaped.
+    m_inFlight.insert(request.identifier);
+    auto *asked = new QDBusPendingCallWatcher(
+        m_config.sessionBus.asyncCall(QDBusMessage::createMethodCall(notificationsService, notificationsPath,
+                                          notificationsService, QStringLiteral("GetCapabilities")),
+            notifyTimeoutMs),
+        this);
+    connect(asked, &QDBusPendingCallWatcher::finished, this,
+        [this, request, occurrence](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusPendingReply<QStringList> capabilities = *w;
+            const bool markup
+                = capabilities.isError() || capabilities.value().contains(QStringLiteral("body-markup"));
+            notify(request, occurrence, markup ? request.body.toHtmlEscaped() : request.body);
+        });
+}
+
+void ReminderAgent::notify(const NotificationRequest &request, qint64 occurrence, const QString &body)
+{
     QVariantMap hints { { QStringLiteral("desktop-entry"), QStringLiteral("com.vorn.tivanel") } };
     if (request.defaultSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     QDBusMessage call = QDBusMessage::createMethodCall(
         notificationsService, notificationsPath, notificationsService, QStringLiteral("Notify"));
     call << QStringLiteral("Tivanel") << uint(0) << QStringLiteral("com.vorn.tivanel") << request.title
-         << request.body
+         << body
          << QStringList { QStringLiteral("default"),
                 QCoreApplication::translate("ReminderAgent", "Log reading") }
          << hints << int(-1);
-    m_inFlight.insert(request.identifier);
     auto *watcher = new QDBusPendingCallWatcher(m_config.sessionBus.asyncCall(call, notifyTimeoutMs), this);
     const QString identifier = request.identifier;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,

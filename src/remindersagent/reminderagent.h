@@ -86,6 +86,7 @@ private:
     void watchFiles();
     void filesChanged();
     void deliver(const NotificationRequest &request, qint64 occurrence);
+    void notify(const NotificationRequest &request, qint64 occurrence, const QString &body);
     [[nodiscard]] QTimeZone currentZone() const;
     void loadState();
     void saveState();

@@ -43,6 +43,7 @@ public:
     { }
 
     QList<NotifyCall> calls;
+    bool markup = false; // advertises body-markup: renders tags in the body
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
@@ -53,7 +54,13 @@ public slots:
         calls.append({ appName, icon, summary, body, actions, hints });
         return uint(calls.size());
     }
-    QStringList GetCapabilities() { return { QStringLiteral("body"), QStringLiteral("actions") }; }
+    QStringList GetCapabilities()
+    {
+        QStringList capabilities { QStringLiteral("body"), QStringLiteral("actions") };
+        if (markup)
+            capabilities.append(QStringLiteral("body-markup"));
+        return capabilities;
+    }
 };
 
 class TestReminderAgent : public QObject
@@ -177,6 +184,7 @@ private slots:
         m_profile = scratchDir(QStringLiteral("agent"));
         QVERIFY(m_profile->isValid());
         m_server->calls.clear();
+        m_server->markup = false;
         registerServer();
     }
 
@@ -225,6 +233,35 @@ private slots:
         QCOMPARE(shown.actions.value(1), QStringLiteral("Log reading"));
         QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
         QCOMPARE(m_server->calls.size(), 1);
+    }
+
+    // A label is shown exactly as stored: to a server that renders markup in the body, its tags
+    // (a link, an image from a file) and entities go escaped; to one that does not, as they are.
+    void labelIsShownAsStored_data()
+    {
+        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("body");
+        const QString label
+            = QStringLiteral("<a href=\"https://x.example\">fast</a> <img src=file:///etc/passwd> &amp;");
+        QTest::newRow("server with markup")
+            << true
+            << QStringLiteral("&lt;a href=&quot;https://x.example&quot;&gt;fast&lt;/a&gt; "
+                              "&lt;img src=file:///etc/passwd&gt; &amp;amp; \u2014 log it in Tivanel.");
+        QTest::newRow("plain-text server") << false << label + QStringLiteral(" \u2014 log it in Tivanel.");
+    }
+
+    void labelIsShownAsStored()
+    {
+        QFETCH(bool, markup);
+        QFETCH(QString, body);
+        m_server->markup = markup;
+        store({ reminder(9, 0, { 2 }, true,
+            QStringLiteral("<a href=\"https://x.example\">fast</a> <img src=file:///etc/passwd> &amp;")) });
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        QCOMPARE(m_server->calls.first().body, body);
+        QCOMPARE(m_server->calls.first().summary, QStringLiteral("Time to check"));
     }
 
     // A change of the stored requests reaches the running agent through its watch of the folder,
