@@ -1,6 +1,7 @@
 #include "reminders/reminderagentcontrol.h"
 
 #include "platform/atomicfile.h"
+#include "platform/childprocess.h"
 #include "platform/paths.h"
 #include "platform/systemerror.h"
 
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
@@ -176,7 +176,7 @@ ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<R
     }
     // The agent reads the requests when it starts: nothing more to tell it.
     if (anyEnabled && !m_options.agentProgram.isEmpty()) {
-        if (QProcess::startDetached(
+        if (ChildProcess::startDetached(
                 m_options.agentProgram, { QStringLiteral("--profile"), m_options.profile }))
             return Action::Started;
         qCWarning(lcAgentControl) << "could not start" << m_options.agentProgram;

@@ -1,6 +1,7 @@
 #include "remindersagent/reminderagent.h"
 
 #include "platform/atomicfile.h"
+#include "platform/childprocess.h"
 #include "platform/paths.h"
 #include "platform/timezonesource.h"
 #include "platform/wallclocktimer.h"
@@ -20,7 +21,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcAgent, "tivanel.reminders.agent", QtWarningMsg)
@@ -319,7 +319,7 @@ void ReminderAgent::activateApp()
             QDBusMessage::createMethodCall(appService, appPath, appService, QStringLiteral("Activate")));
         return;
     }
-    if (m_config.appProgram.isEmpty() || !QProcess::startDetached(m_config.appProgram, {}))
+    if (m_config.appProgram.isEmpty() || !ChildProcess::startDetached(m_config.appProgram, {}))
         qCWarning(lcAgent) << "could not start the app:" << m_config.appProgram;
 }
 

@@ -184,6 +184,39 @@ private slots:
         agentBus.unregisterObject(QStringLiteral("/com/vorn/Tivanel/Reminders"));
     }
 
+    // The agent started from a demo or a test run does not inherit its switches: a notification
+    // click would otherwise open the app in demo mode. Everything else is passed on.
+    void agentStartsWithoutTheRunsSwitches()
+    {
+        const QString program = m_dir->filePath(QStringLiteral("agent.sh"));
+        const QString seen = m_dir->filePath(QStringLiteral("environment.txt"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nenv > \"$(dirname \"$0\")/environment.tmp\"\n"
+                     "mv \"$(dirname \"$0\")/environment.tmp\" \"$(dirname \"$0\")/environment.txt\"\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        qputenv("SEED_DEMO", "1");
+        qputenv("SCREENSHOT_TAB", "history");
+        qputenv("TIVANEL_TEST_ONLY", "x");
+        qputenv("LOOKS_LIKE_THE_USERS", "kept");
+        QDBusConnection app(QStringLiteral("app"));
+        const ReminderAgentControl::Action action = control(app, program).remindersStored(list({ true }));
+        for (const char *name :
+            { "SEED_DEMO", "SCREENSHOT_TAB", "TIVANEL_TEST_ONLY", "LOOKS_LIKE_THE_USERS" })
+            qunsetenv(name);
+        QCOMPARE(action, ReminderAgentControl::Action::Started);
+        QCOMPARE(qEnvironmentVariable("QT_QPA_PLATFORM"), QStringLiteral("offscreen")); // as tests run
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(seen), 10000);
+        const QStringList environment = QString::fromLocal8Bit(contents(seen)).split(QLatin1Char('\n'));
+        QVERIFY(environment.contains(QStringLiteral("LOOKS_LIKE_THE_USERS=kept")));
+        QVERIFY(environment.contains(QStringLiteral("HOME=") + qEnvironmentVariable("HOME")));
+        for (const QString &line : environment) {
+            for (const char *gone : { "SEED_DEMO=", "SCREENSHOT_TAB=", "TIVANEL_", "QT_QPA_PLATFORM=" })
+                QVERIFY2(!line.startsWith(QLatin1String(gone)), qPrintable(line));
+        }
+    }
+
     // Each profile keeps its own entry, which records the profile: a demo on a scratch data folder
     // with the real config folder neither removes nor replaces the real profile's entry, and an
     // entry that records another profile (or none) is never touched.
