@@ -18,6 +18,7 @@
 #include "platform/quitonsignal.h"
 #include "platform/singleinstance.h"
 #include "reminders/reminderagentcontrol.h"
+#include "reports/exportfiles.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
@@ -175,6 +176,13 @@ int main(int argc, char *argv[])
             = [agent = reminderAgent.get(), settings] { agent->remindersStored(settings->reminders()); };
         QObject::connect(settings, &AppSettings::remindersAssigned, &app, follow);
         QTimer::singleShot(1500, &app, follow);
+    }
+
+    // Exports older than a day go at start and at quit: they are copies of the readings, made to
+    // be shared at once, and the cache-folder fallback would otherwise keep them for ever.
+    if (interactive) {
+        ExportFiles::removeOld();
+        QObject::connect(&app, &QGuiApplication::aboutToQuit, &app, [] { ExportFiles::removeOld(); });
     }
 
     // Older readings load once the first frame is out, so reading them does not compete with it

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,9 +195,15 @@ bool ensurePrivateDir(const QString &path, QString *error)
 
 QString privateTempDirPath()
 {
+    // $XDG_RUNTIME_DIR only as the base directory rules describe it: a real folder of this user
+    // that nobody else may enter. Anything else (a leftover from another user, a folder opened up,
+    // a link) is passed over for the cache folder.
     const QString runtime = envPath("XDG_RUNTIME_DIR");
-    return runtime.isEmpty() ? cacheHome() + QStringLiteral("/tivanel/tmp")
-                             : runtime + QStringLiteral("/tivanel");
+    struct stat st {
+    };
+    const bool usable = !runtime.isEmpty() && ::lstat(QFile::encodeName(runtime).constData(), &st) == 0
+        && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 07777) == 0700;
+    return usable ? runtime + QStringLiteral("/tivanel") : cacheHome() + QStringLiteral("/tivanel/tmp");
 }
 
 std::optional<QString> privateTempDir(QString *error)
@@ -208,6 +215,36 @@ std::optional<QString> privateTempDir(QString *error)
         return std::nullopt;
     }
     return dir;
+}
+
+int openPrivateTempDir(QString *path, QString *error)
+{
+    const QString dir = privateTempDirPath();
+    if (path)
+        *path = dir;
+    QString problem;
+    if (!ensurePrivateDir(dir, &problem)) {
+        setError(error, QStringLiteral("the temporary folder ") + problem);
+        return -1;
+    }
+    // Checked again on the open folder itself: whatever the path leads to after this, the files
+    // go where the descriptor points, which is a folder of this user that only this user may enter.
+    const int fd
+        = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, QStringLiteral("the temporary folder %1: %2").arg(dir, systemErrorText(errno)));
+        return -1;
+    }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & 07777) != 0700) {
+        ::close(fd);
+        setError(
+            error, QStringLiteral("the temporary folder %1 is not a private folder of this user").arg(dir));
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace Paths

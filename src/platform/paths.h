@@ -42,7 +42,13 @@ bool ensurePrivateDir(const QString &path, QString *error = nullptr);
 // The private temporary directory: $XDG_RUNTIME_DIR/tivanel, else $XDG_CACHE_HOME/tivanel/tmp.
 // Never the shared /tmp. Made and checked on each call; nullopt when it cannot be had safely.
 std::optional<QString> privateTempDir(QString *error = nullptr);
-// Where privateTempDir() is, without making or checking anything: for naming a file in messages.
+// Where privateTempDir() is, without making anything: for naming a file in messages.
+// $XDG_RUNTIME_DIR is used only when it is a real folder of this user with mode 0700.
 QString privateTempDirPath();
+// privateTempDir() made, checked and opened (O_DIRECTORY|O_NOFOLLOW); owner and mode are checked
+// again on the descriptor, so files written through it land in the folder that was checked.
+// The descriptor is the caller's to close; -1 with `error` set when the folder cannot be had
+// safely. `path` gets the folder's path either way.
+int openPrivateTempDir(QString *path = nullptr, QString *error = nullptr);
 
 } // namespace Paths

@@ -239,6 +239,48 @@ private slots:
         QCOMPARE(reportSelection(list, 30, m_calendar).size(), size_t(4));
     }
 
+    // Exports last written more than a day ago are removed (the app asks at start and at quit);
+    // newer ones, other files and links stay.
+    void oldExportsAreRemoved()
+    {
+        bool written = false;
+        const QString report = exportCSV(QList<GlucoseReading> { reading(100, local(2024, 8, 9, 8, 0)) },
+            GlucoseUnit::mgdL, m_calendar, &written);
+        QVERIFY(written);
+        const QString all = exportAllCSV(QList<GlucoseReading> { reading(100, local(2024, 8, 9, 8, 0)) },
+            GlucoseUnit::mgdL, m_calendar, &written);
+        QVERIFY(written);
+        const QString folder = QFileInfo(report).path();
+        const QString other = folder + QStringLiteral("/notes.txt");
+        QFile otherFile(other);
+        QVERIFY(otherFile.open(QIODevice::WriteOnly));
+        otherFile.close();
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("keep.pdf"));
+        QFile keep(target);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.close();
+        const QString pdfLink = folder + QStringLiteral("/Tivanel-Report.pdf");
+        QVERIFY(QFile::link(target, pdfLink));
+
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        for (const QString &path : { report, other, target }) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(now.addSecs(-25 * 3600), QFileDevice::FileModificationTime));
+        }
+        QCOMPARE(ExportFiles::removeOld(now), 1);
+        QVERIFY(!QFileInfo::exists(report));
+        QVERIFY(QFileInfo::exists(all)); // written a moment ago
+        QVERIFY(QFileInfo::exists(other));
+        QVERIFY(QFileInfo::exists(target));
+        QCOMPARE(ExportFiles::removeOld(now.addSecs(25 * 3600)), 1);
+        QVERIFY(!QFileInfo::exists(all));
+        QVERIFY(QFileInfo(pdfLink).isSymLink());
+        QFile::remove(pdfLink);
+        QFile::remove(other);
+    }
+
     void filesReplaceAndKeepApart()
     {
         const QList<GlucoseReading> one { reading(100, local(2024, 8, 9, 8, 0)) };
