@@ -335,8 +335,11 @@ void ReminderAgent::loadState()
     for (auto it = requests.begin(); it != requests.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
         const QString slot = entry.value(QStringLiteral("slot")).toString();
+        // Milliseconds since 1970 that a double holds exactly; anything outside (1e30, a negative
+        // value) is damage like any other, and converting it to an integer would be undefined.
+        constexpr double largestExact = 9007199254740992.0; // 2^53
         const double covered = entry.value(QStringLiteral("covered")).toDouble(-1);
-        if (!slot.isEmpty() && covered >= 0)
+        if (!slot.isEmpty() && covered >= 0 && covered <= largestExact)
             m_state.insert(it.key(), { slot, qint64(covered) });
     }
 }
