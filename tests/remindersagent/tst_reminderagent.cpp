@@ -14,6 +14,7 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -381,6 +382,44 @@ private slots:
         QVERIFY(waitForAgent());
         QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
         QTest::qWait(300);
+        QCOMPARE(m_server->calls.size(), delivered);
+    }
+
+    // The state file read back: an entry whose "covered" is outside what a moment can be counts
+    // as damage and owes nothing, like any other; a sound entry still says what is owed.
+    void stateFileOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("covered");
+        QTest::addColumn<int>("delivered");
+        QTest::newRow("before the occurrence") << QByteArray("1797256000000") << 1; // 8:46:40 that day
+        QTest::newRow("after the occurrence") << QByteArray("1797257000000") << 0; // 9:03:20
+        QTest::newRow("1e30") << QByteArray("1e30") << 0;
+        QTest::newRow("-1e30") << QByteArray("-1e30") << 0;
+        QTest::newRow("2^63") << QByteArray("9223372036854775808") << 0;
+        QTest::newRow("text") << QByteArray("\"1797256000000\"") << 0;
+    }
+
+    void stateFileOutOfRange()
+    {
+        QFETCH(QByteArray, covered);
+        QFETCH(int, delivered);
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Fasting")) });
+        const QList<NotificationRequest> requests = *PendingRequestsReader(requestsPath(mainData)).read();
+        QCOMPARE(requests.size(), 1);
+        const QString statePath = m_profile->filePath(QStringLiteral("state/tivanel/"))
+            + QFileInfo(Paths::reminderAgentStatePath(profileOf(mainData))).fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(statePath).path()));
+        QFile state(statePath);
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write("{\"requests\":{\"" + requests.first().identifier.toUtf8()
+            + "\":{\"slot\":\"2 09:00\",\"covered\":" + covered + "}}}");
+        state.close();
+        startAgent(QStringLiteral("2026-12-14T09:10:00"));
+        QVERIFY(waitForAgent());
+        if (delivered)
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), delivered, 30000);
+        QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
+        QTest::qWait(300); // a wrong delivery would be on its way by now
         QCOMPARE(m_server->calls.size(), delivered);
     }
 
