@@ -212,7 +212,11 @@ void ReminderAgentControl::keepAutostartEntry(bool wanted)
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.read(entry.size() + 1) == entry)
         return;
+    // Folders that are missing (autostart, even the config folder) are made private, as the data
+    // folders are, whatever the umask; an existing one belongs to the desktop and stays as it is.
     QString error;
-    if (!QDir().mkpath(info.absolutePath()) || !AtomicFile::write(path, entry, &error))
+    const QString folder = info.absolutePath();
+    if ((!QFileInfo::exists(folder) && !Paths::ensurePrivateDir(folder, &error))
+        || !AtomicFile::write(path, entry, &error))
         qCWarning(lcAgentControl) << "could not write the autostart entry:" << error;
 }

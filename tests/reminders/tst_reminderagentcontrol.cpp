@@ -1,3 +1,4 @@
+#include "fileinfo.h"
 #include "platform/paths.h"
 #include "privatebus.h"
 #include "reminders/reminderagentcontrol.h"
@@ -215,6 +216,27 @@ private slots:
             for (const char *gone : { "SEED_DEMO=", "SCREENSHOT_TAB=", "TIVANEL_", "QT_QPA_PLATFORM=" })
                 QVERIFY2(!line.startsWith(QLatin1String(gone)), qPrintable(line));
         }
+    }
+
+    // Under umask 000 the folders made for the entry are still private, and the entry 0600; an
+    // autostart folder that already exists is the desktop's and keeps its mode.
+    void madeFoldersArePrivate()
+    {
+        const QDBusConnection noBus(QStringLiteral("no such connection"));
+        const mode_t oldMask = ::umask(0);
+        control(noBus).remindersStored(list({ true }));
+        ::umask(oldMask);
+        for (const QString &folder : { QStringLiteral("config"), QStringLiteral("config/autostart") })
+            QCOMPARE(modeOf(m_dir->filePath(folder)), mode_t(0700));
+        QCOMPARE(modeOf(autostart()), mode_t(0600));
+
+        QVERIFY(QFile::remove(autostart()));
+        QVERIFY(
+            ::chmod(QFile::encodeName(m_dir->filePath(QStringLiteral("config/autostart"))).constData(), 0755)
+            == 0);
+        control(noBus).remindersStored(list({ true }));
+        QVERIFY(QFile::exists(autostart()));
+        QCOMPARE(modeOf(m_dir->filePath(QStringLiteral("config/autostart"))), mode_t(0755));
     }
 
     // Each profile keeps its own entry, which records the profile: a demo on a scratch data folder
