@@ -18,13 +18,12 @@
 #include "platform/quitonsignal.h"
 #include "platform/singleinstance.h"
 #include "reminders/reminderagentcontrol.h"
+#include "reports/exportfiles.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
@@ -48,14 +47,6 @@ void applyAccent(QGuiApplication &app)
     palette.setColor(QPalette::Highlight, Theme::color(Theme::Token::brandMint, false));
     palette.setColor(QPalette::HighlightedText, Qt::white);
     app.setPalette(palette);
-}
-
-// The profile a copy works on: its data folder, the same text for every way of spelling it.
-QString profileOf(const QString &dataDir)
-{
-    const QFileInfo info(dataDir);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
 } // namespace
@@ -86,7 +77,7 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<SingleInstance> instance;
     if (interactive) {
-        instance = std::make_unique<SingleInstance>(profileOf(Paths::appDataDir()));
+        instance = std::make_unique<SingleInstance>(Paths::currentProfile());
         switch (instance->claim()) {
         case SingleInstance::Claim::Owned:
         case SingleInstance::Claim::NoBus:
@@ -176,14 +167,22 @@ int main(int argc, char *argv[])
     std::unique_ptr<ReminderAgentControl> reminderAgent;
     if (interactive) {
         ReminderAgentControl::Options options;
+        options.profile = Paths::currentProfile();
         options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
-        options.autostartPath = Paths::reminderAutostartPath();
+        options.autostartPath = Paths::reminderAutostartPath(options.profile);
         reminderAgent = std::make_unique<ReminderAgentControl>(options);
         AppSettings *settings = services.context()->settings();
         const auto follow
             = [agent = reminderAgent.get(), settings] { agent->remindersStored(settings->reminders()); };
         QObject::connect(settings, &AppSettings::remindersAssigned, &app, follow);
         QTimer::singleShot(1500, &app, follow);
+    }
+
+    // Exports older than a day go at start and at quit: they are copies of the readings, made to
+    // be shared at once, and the cache-folder fallback would otherwise keep them for ever.
+    if (interactive) {
+        ExportFiles::removeOld();
+        QObject::connect(&app, &QGuiApplication::aboutToQuit, &app, [] { ExportFiles::removeOld(); });
     }
 
     // Older readings load once the first frame is out, so reading them does not compete with it

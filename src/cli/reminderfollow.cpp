@@ -15,8 +15,9 @@ ReminderFollow followRemindersCommand(const KeyValueSuite &settings, bool listCh
     follow.ok = requests != NotificationCenter::Replace::Failed;
     if (listChanged || requests == NotificationCenter::Replace::Replaced) {
         ReminderAgentControl::Options options;
+        options.profile = Paths::currentProfile();
         options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
-        options.autostartPath = Paths::reminderAutostartPath();
+        options.autostartPath = Paths::reminderAutostartPath(options.profile);
         options.waitForReload = true;
         ReminderAgentControl(options).remindersStored(storedReminders(settings));
     }

@@ -31,6 +31,14 @@ void AppSettings::load()
     m_unit = m_defaults.text(unitKey) == QLatin1String("mmolL") ? GlucoseUnit::mmolL : GlucoseUnit::mgdL;
     m_targetLow = m_defaults.number(targetLowKey).value_or(defaultTargetLow);
     m_targetHigh = m_defaults.number(targetHighKey).value_or(defaultTargetHigh);
+    // Only a sound range is used as stored: both finite and 0 < low < high. Anything else (200
+    // over 50, an infinity) would put every reading out of range and keep the widget's snapshot
+    // from being written, so the range reads as the defaults until it is next assigned.
+    if (!(std::isfinite(m_targetLow) && std::isfinite(m_targetHigh) && 0 < m_targetLow
+            && m_targetLow < m_targetHigh)) {
+        m_targetLow = defaultTargetLow;
+        m_targetHigh = defaultTargetHigh;
+    }
     m_diabetesType.reset();
     if (const std::optional<QString> raw = m_defaults.text(diabetesTypeKey))
         m_diabetesType = diabetesTypeFromRaw(*raw);

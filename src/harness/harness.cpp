@@ -1,5 +1,8 @@
 #include "harness/harness.h"
 
+#include "platform/atomicfile.h"
+
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QImage>
@@ -167,10 +170,17 @@ private:
 
     void capture()
     {
+        // Encoded in memory and written whole through the atomic writer: 0600 whatever the umask,
+        // and a link planted at the path is replaced, never written through.
         const QImage image = m_window->grabWindow();
-        const bool ok = !image.isNull() && image.save(m_file, "PNG");
+        QByteArray png;
+        QBuffer buffer(&png);
+        QString error;
+        const bool ok = !image.isNull() && buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG")
+            && AtomicFile::write(m_file, png, &error);
         if (!ok)
-            std::fprintf(stderr, "tivanel: could not write the screenshot %s\n", qPrintable(m_file));
+            std::fprintf(stderr, "tivanel: could not write the screenshot %s %s\n", qPrintable(m_file),
+                qPrintable(error));
         else
             std::printf("%s\n", qPrintable(m_file));
         QCoreApplication::exit(ok ? 0 : 1);

@@ -129,7 +129,12 @@ bool write(const QString &path, const QByteArray &contents, QString *error)
         path, [&contents](const Sink &sink) { sink(contents.constData(), contents.size()); }, error);
 }
 
-bool write(const QString &path, const std::function<void(const Sink &)> &produce, QString *error)
+namespace {
+
+// The write itself, in the folder open at `dirFd` (taken over and closed); `path` names the target
+// in messages.
+bool writeIn(int dirFd, const QString &path, const QString &fileName,
+    const std::function<void(const Sink &)> &produce, QString *error)
 {
     const Hooks h = currentHooks();
     const auto doWrite = [&h](int fd, const void *buf, size_t n) -> ssize_t {
@@ -140,12 +145,10 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
         return QFile::encodeName(h.scratchName ? h.scratchName(targetName) : scratchName(targetName));
     };
 
-    const QFileInfo target(path);
-    const QByteArray targetName = QFile::encodeName(target.fileName());
+    const QByteArray targetName = QFile::encodeName(fileName);
 
     Scratch scratch;
-    scratch.dirFd
-        = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    scratch.dirFd = dirFd;
     if (scratch.dirFd < 0)
         return fail(error, path, systemErrorText(errno));
     sweepStaleScratch(scratch.dirFd, targetName);
@@ -161,7 +164,7 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
     const bool unnamed = scratch.fd >= 0;
     // A name clash is only possible with a leftover of ours or a planted file: try another name.
     for (int attempt = 0; !unnamed && attempt < 16 && scratch.fd < 0; ++attempt) {
-        const QByteArray name = nextScratchName(target.fileName());
+        const QByteArray name = nextScratchName(fileName);
         const int fd = ::openat(
             scratch.dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd >= 0) {
@@ -210,7 +213,7 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
         // The file gets a name only now that it is whole; a kill before this point leaves nothing.
         const QByteArray fdPath = "/proc/self/fd/" + QByteArray::number(scratch.fd);
         for (int attempt = 0; attempt < 16 && scratch.name.isEmpty(); ++attempt) {
-            const QByteArray name = nextScratchName(target.fileName());
+            const QByteArray name = nextScratchName(fileName);
             if (::linkat(AT_FDCWD, fdPath.constData(), scratch.dirFd, name.constData(), AT_SYMLINK_FOLLOW)
                 == 0)
                 scratch.name = name;
@@ -232,6 +235,25 @@ bool write(const QString &path, const std::function<void(const Sink &)> &produce
         return fail(
             error, path, systemErrorText(errno) + QStringLiteral(" while saving the folder to the disk"));
     return true;
+}
+
+} // namespace
+
+bool write(const QString &path, const std::function<void(const Sink &)> &produce, QString *error)
+{
+    const QFileInfo target(path);
+    const int dirFd
+        = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return writeIn(dirFd, path, target.fileName(), produce, error);
+}
+
+bool writeAt(int dirFd, const QString &fileName, const std::function<void(const Sink &)> &produce,
+    const QString &path, QString *error)
+{
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName == QLatin1String(".")
+        || fileName == QLatin1String(".."))
+        return fail(error, path, QStringLiteral("not a file name"));
+    return writeIn(::fcntl(dirFd, F_DUPFD_CLOEXEC, 0), path, fileName, produce, error);
 }
 
 } // namespace AtomicFile

@@ -23,6 +23,11 @@ bool write(const QString &path, const QByteArray &contents, QString *error = nul
 // the sink returns false once a write has failed, and `produce` should then stop.
 using Sink = std::function<bool(const char *data, qsizetype size)>;
 bool write(const QString &path, const std::function<void(const Sink &)> &produce, QString *error = nullptr);
+// The same, for the file `fileName` in the folder open at `dirFd` (which stays open): what was
+// checked through that descriptor is where the file lands, whatever the folder's path now leads
+// to. `path` names the file in messages.
+bool writeAt(int dirFd, const QString &fileName, const std::function<void(const Sink &)> &produce,
+    const QString &path, QString *error = nullptr);
 
 // Test hooks: replace the system calls to simulate a full disk, a failing device or a file system
 // without unnamed files.

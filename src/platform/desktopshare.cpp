@@ -1,6 +1,7 @@
 #include "platform/desktopshare.h"
 
 #include "platform/atomicfile.h"
+#include "platform/childprocess.h"
 #include "platform/platformlog.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -28,7 +28,7 @@ bool launch(const QString &program, const QStringList &arguments)
         qCInfo(lcPlatform) << program << "is not installed";
         return false;
     }
-    const bool started = QProcess::startDetached(program, arguments);
+    const bool started = ChildProcess::startDetached(program, arguments);
     if (!started)
         qCInfo(lcPlatform) << program << "could not be started";
     return started;

@@ -2,10 +2,12 @@
 
 #include "platform/systemerror.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -90,7 +92,43 @@ QString suitePath(const QString &suiteName)
 
 QString notificationStorePath()
 {
-    return appDataDir() + QStringLiteral("/notifications.sqlite");
+    return notificationStorePath(appDataDir());
+}
+
+QString notificationStorePath(const QString &profile)
+{
+    return profile + QStringLiteral("/notifications.sqlite");
+}
+
+QString profileOf(const QString &dataDir)
+{
+    // The nearest folder that exists is resolved; what is still missing below it is kept as written.
+    QString existing = QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+    QStringList missing;
+    QString canonical = QFileInfo(existing).canonicalFilePath();
+    while (canonical.isEmpty()) {
+        const QFileInfo info(existing);
+        const QString parent = info.path();
+        if (parent == existing)
+            return QDir::cleanPath(QFileInfo(dataDir).absoluteFilePath());
+        missing.prepend(info.fileName());
+        existing = parent;
+        canonical = QFileInfo(existing).canonicalFilePath();
+    }
+    for (const QString &name : std::as_const(missing))
+        canonical += (canonical.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + name;
+    return canonical;
+}
+
+QString currentProfile()
+{
+    return profileOf(appDataDir());
+}
+
+QString profileKey(const QString &profile)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(profile.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
 }
 
 QString widgetReloadMarkerPath()
@@ -111,15 +149,16 @@ QString stateHome()
     return xdg.isEmpty() ? homeDir() + QStringLiteral("/.local/state") : xdg;
 }
 
-QString reminderAgentStatePath()
+QString reminderAgentStatePath(const QString &profile)
 {
     // Not beside the requests: the agent watches that folder, and its own writes must not wake it.
-    return stateHome() + QStringLiteral("/tivanel/reminders-delivered.json");
+    return stateHome() + QStringLiteral("/tivanel/reminders-delivered-%1.json").arg(profileKey(profile));
 }
 
-QString reminderAutostartPath()
+QString reminderAutostartPath(const QString &profile)
 {
-    return configHome() + QStringLiteral("/autostart/com.vorn.tivanel.reminders.desktop");
+    return configHome()
+        + QStringLiteral("/autostart/com.vorn.tivanel.reminders-%1.desktop").arg(profileKey(profile));
 }
 
 bool ensurePrivateDir(const QString &path, QString *error)
@@ -156,9 +195,15 @@ bool ensurePrivateDir(const QString &path, QString *error)
 
 QString privateTempDirPath()
 {
+    // $XDG_RUNTIME_DIR only as the base directory rules describe it: a real folder of this user
+    // that nobody else may enter. Anything else (a leftover from another user, a folder opened up,
+    // a link) is passed over for the cache folder.
     const QString runtime = envPath("XDG_RUNTIME_DIR");
-    return runtime.isEmpty() ? cacheHome() + QStringLiteral("/tivanel/tmp")
-                             : runtime + QStringLiteral("/tivanel");
+    struct stat st {
+    };
+    const bool usable = !runtime.isEmpty() && ::lstat(QFile::encodeName(runtime).constData(), &st) == 0
+        && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 07777) == 0700;
+    return usable ? runtime + QStringLiteral("/tivanel") : cacheHome() + QStringLiteral("/tivanel/tmp");
 }
 
 std::optional<QString> privateTempDir(QString *error)
@@ -170,6 +215,36 @@ std::optional<QString> privateTempDir(QString *error)
         return std::nullopt;
     }
     return dir;
+}
+
+int openPrivateTempDir(QString *path, QString *error)
+{
+    const QString dir = privateTempDirPath();
+    if (path)
+        *path = dir;
+    QString problem;
+    if (!ensurePrivateDir(dir, &problem)) {
+        setError(error, QStringLiteral("the temporary folder ") + problem);
+        return -1;
+    }
+    // Checked again on the open folder itself: whatever the path leads to after this, the files
+    // go where the descriptor points, which is a folder of this user that only this user may enter.
+    const int fd
+        = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, QStringLiteral("the temporary folder %1: %2").arg(dir, systemErrorText(errno)));
+        return -1;
+    }
+    struct stat st {
+    };
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid()
+        || (st.st_mode & 07777) != 0700) {
+        ::close(fd);
+        setError(
+            error, QStringLiteral("the temporary folder %1 is not a private folder of this user").arg(dir));
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace Paths

@@ -57,6 +57,9 @@ std::optional<Reminder> decodeOne(const QJsonValue &element)
     const QJsonValue label = object.value(QLatin1String("label"));
     if (!id || !hour || !minute || !weekdays.isArray() || !isEnabled.isBool() || !label.isString())
         return std::nullopt;
+    // A time of day that does not exist would be listed at some other time and never delivered.
+    if (*hour < 0 || *hour > 23 || *minute < 0 || *minute > 59)
+        return std::nullopt;
     reminder.id = *id;
     reminder.hour = *hour;
     reminder.minute = *minute;

@@ -1,6 +1,9 @@
 #include "reminders/reminderagentcontrol.h"
 
 #include "platform/atomicfile.h"
+#include "platform/childprocess.h"
+#include "platform/paths.h"
+#include "platform/systemerror.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcAgentControl, "tivanel.reminders", QtWarningMsg)
 
@@ -34,6 +39,50 @@ QString execValue(const QString &program)
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
 
+// A string value as the desktop entry rules want it: backslash and control characters escaped.
+QString entryString(const QString &text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\':
+            escaped += QStringLiteral("\\\\");
+            break;
+        case '\n':
+            escaped += QStringLiteral("\\n");
+            break;
+        case '\t':
+            escaped += QStringLiteral("\\t");
+            break;
+        case '\r':
+            escaped += QStringLiteral("\\r");
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    if (escaped.startsWith(QLatin1Char(' ')))
+        escaped.replace(0, 1, QStringLiteral("\\s"));
+    return escaped;
+}
+
+// The line of an entry that says whose it is.
+QByteArray profileLine(const QString &profile)
+{
+    return (QStringLiteral("X-Tivanel-Profile=") + entryString(profile) + QLatin1Char('\n')).toUtf8();
+}
+
+// Whether the entry at `path` is the one of `profile`: it records exactly that profile.
+bool entryOfProfile(const QString &path, const QString &profile)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.read(64 * 1024);
+    const QByteArray line = profileLine(profile);
+    return text.startsWith(line) || text.contains('\n' + line);
+}
+
 } // namespace
 
 ReminderAgentControl::ReminderAgentControl(Options options)
@@ -48,22 +97,59 @@ QString ReminderAgentControl::findAgentProgram(const QString &programDir)
         if (QFileInfo(candidate).isExecutable())
             return QFileInfo(candidate).canonicalFilePath();
     }
-    return QStandardPaths::findExecutable(QStringLiteral("tivanel-reminders"));
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("tivanel-reminders"));
+    return found.isEmpty() ? QString() : QFileInfo(found).canonicalFilePath();
 }
 
-QByteArray ReminderAgentControl::autostartEntry(const QString &program)
+QString ReminderAgentControl::agentService(const QString &profile)
+{
+    return QLatin1String(agentServicePrefix) + QStringLiteral(".P") + Paths::profileKey(profile);
+}
+
+bool ReminderAgentControl::safelyOwned(const QString &program, QString *why)
+{
+    const auto refuse = [why](const QString &reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (!QDir::isAbsolutePath(program))
+        return refuse(QStringLiteral("%1 is not an absolute path").arg(program));
+    // Checked component by component with lstat, from the file up to the root: a symbolic link
+    // anywhere could be pointed elsewhere later, so the path must already be the canonical one.
+    QString path = QDir::cleanPath(program);
+    const uid_t me = ::getuid();
+    for (;;) {
+        struct stat st {
+        };
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            return refuse(QStringLiteral("%1: %2").arg(path, systemErrorText(errno)));
+        if (S_ISLNK(st.st_mode))
+            return refuse(QStringLiteral("%1 is a symbolic link").arg(path));
+        if (st.st_uid != 0 && st.st_uid != me)
+            return refuse(QStringLiteral("%1 belongs to another user").arg(path));
+        if (st.st_mode & (S_IWGRP | S_IWOTH))
+            return refuse(QStringLiteral("%1 can be changed by other users").arg(path));
+        if (path == QLatin1String("/"))
+            return true;
+        path = QFileInfo(path).path();
+    }
+}
+
+QByteArray ReminderAgentControl::autostartEntry(const QString &program, const QString &profile)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Tivanel reminders\n"
                           "Comment=Shows your glucose check reminders while Tivanel is closed\n"
-                          "Exec=%1\n"
+                          "Exec=%1 --profile %2\n"
                           "Icon=com.vorn.tivanel\n"
                           "Terminal=false\n"
                           "NoDisplay=true\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(execValue(program))
-        .toUtf8();
+               .arg(execValue(program), execValue(profile))
+               .toUtf8()
+        + profileLine(profile);
 }
 
 ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<Reminder> &reminders)
@@ -75,10 +161,10 @@ ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<R
     QDBusConnection &bus = m_options.bus;
     if (!bus.isConnected() || !bus.interface())
         return Action::NoBus;
-    const QString service = QString::fromLatin1(agentService);
+    const QString service = agentService(m_options.profile);
     if (bus.interface()->isServiceRegistered(service)) {
-        const QDBusMessage reload = QDBusMessage::createMethodCall(
-            service, QString::fromLatin1(agentPath), service, QStringLiteral("Reload"));
+        const QDBusMessage reload = QDBusMessage::createMethodCall(service, QString::fromLatin1(agentPath),
+            QString::fromLatin1(agentInterface), QStringLiteral("Reload"));
         if (m_options.waitForReload) {
             const QDBusMessage answer = bus.call(reload, QDBus::BlockWithGui, 5000);
             if (answer.type() == QDBusMessage::ErrorMessage)
@@ -90,7 +176,8 @@ ReminderAgentControl::Action ReminderAgentControl::remindersStored(const QList<R
     }
     // The agent reads the requests when it starts: nothing more to tell it.
     if (anyEnabled && !m_options.agentProgram.isEmpty()) {
-        if (QProcess::startDetached(m_options.agentProgram, {}))
+        if (ChildProcess::startDetached(
+                m_options.agentProgram, { QStringLiteral("--profile"), m_options.profile }))
             return Action::Started;
         qCWarning(lcAgentControl) << "could not start" << m_options.agentProgram;
     }
@@ -102,16 +189,34 @@ void ReminderAgentControl::keepAutostartEntry(bool wanted)
     const QString &path = m_options.autostartPath;
     if (path.isEmpty())
         return;
+    // Only ever this profile's entry: one that records another profile, or none, stays as it is.
+    const QFileInfo info(path);
+    const bool exists = info.exists() || info.isSymLink();
+    if (exists && !entryOfProfile(path, m_options.profile)) {
+        qCWarning(lcAgentControl) << "leaving" << path << "alone: it is not the entry of"
+                                  << m_options.profile;
+        return;
+    }
     if (!wanted || m_options.agentProgram.isEmpty()) {
-        if (QFileInfo::exists(path) && !QFile::remove(path))
+        if (exists && !QFile::remove(path))
             qCWarning(lcAgentControl) << "could not remove" << path;
         return;
     }
-    const QByteArray entry = autostartEntry(m_options.agentProgram);
+    if (QString why; !safelyOwned(m_options.agentProgram, &why)) {
+        qCWarning(lcAgentControl).noquote() << "no autostart entry: the reminders agent would run at login "
+                                               "from a place other users can change:"
+                                            << why;
+        return;
+    }
+    const QByteArray entry = autostartEntry(m_options.agentProgram, m_options.profile);
     QFile current(path);
     if (current.open(QIODevice::ReadOnly) && current.read(entry.size() + 1) == entry)
         return;
+    // Folders that are missing (autostart, even the config folder) are made private, as the data
+    // folders are, whatever the umask; an existing one belongs to the desktop and stays as it is.
     QString error;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !AtomicFile::write(path, entry, &error))
+    const QString folder = info.absolutePath();
+    if ((!QFileInfo::exists(folder) && !Paths::ensurePrivateDir(folder, &error))
+        || !AtomicFile::write(path, entry, &error))
         qCWarning(lcAgentControl) << "could not write the autostart entry:" << error;
 }

@@ -1,5 +1,6 @@
 // tivanel-reminders: delivers the pending reminders as desktop notifications while the app is
-// closed. Started by the app, and at login by the user's autostart entry while a reminder is on.
+// closed, one per profile. Started by the app, and at login by the profile's autostart entry while
+// a reminder is on.
 
 #include "platform/paths.h"
 #include "platform/quitonsignal.h"
@@ -46,12 +47,18 @@ int main(int argc, char *argv[])
             "Run the agent's clock from this moment (ISO 8601) instead of the system's, for tests."),
         QStringLiteral("moment"));
     parser.addOption(nowOption);
+    const QCommandLineOption profileOption(QStringLiteral("profile"),
+        QStringLiteral("Deliver the reminders kept in this data folder (default: that of the environment)."),
+        QStringLiteral("folder"));
+    parser.addOption(profileOption);
     parser.process(app);
 
     ReminderAgent::Config config;
-    config.requestsPath = Paths::notificationStorePath();
-    config.settingsPath = Paths::standardSuitePath();
-    config.statePath = Paths::reminderAgentStatePath();
+    config.profile
+        = Paths::profileOf(parser.isSet(profileOption) ? parser.value(profileOption) : Paths::appDataDir());
+    config.requestsPath = Paths::notificationStorePath(config.profile);
+    config.statePath = Paths::reminderAgentStatePath(config.profile);
+    config.settingsPath = config.profile + QStringLiteral("/defaults.sqlite");
     config.appProgram = appProgram();
     if (parser.isSet(nowOption)) {
         const QDateTime start = QDateTime::fromString(parser.value(nowOption), Qt::ISODateWithMs);

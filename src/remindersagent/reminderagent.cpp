@@ -1,11 +1,13 @@
 #include "remindersagent/reminderagent.h"
 
 #include "platform/atomicfile.h"
+#include "platform/childprocess.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
 #include "platform/timezonesource.h"
 #include "platform/wallclocktimer.h"
 #include "reminders/duetime.h"
+#include "reminders/reminderagentcontrol.h"
 #include "reminders/reminderscheduler.h"
 
 #include <QCoreApplication>
@@ -21,7 +23,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcAgent, "tivanel.reminders.agent", QtWarningMsg)
@@ -51,12 +52,16 @@ class ReminderAgentAdaptor : public QDBusAbstractAdaptor
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.vorn.Tivanel.Reminders")
+    // The data folder whose reminders this agent delivers.
+    Q_PROPERTY(QString Profile READ profile)
 
 public:
     explicit ReminderAgentAdaptor(ReminderAgent *agent)
         : QDBusAbstractAdaptor(agent)
         , m_agent(agent)
     { }
+
+    [[nodiscard]] QString profile() const { return m_agent->profile(); }
 
 public slots:
     // Plans again from the stored requests; answers once the new plan stands.
@@ -75,6 +80,7 @@ ReminderAgent::ReminderAgent(Config config, QObject *parent)
     : QObject(parent)
     , m_config(std::move(config))
     , m_timer(std::make_unique<WallClockTimer>())
+    , m_serviceName(ReminderAgentControl::agentService(m_config.profile))
 {
     new ReminderAgentAdaptor(this);
     connect(m_timer.get(), &WallClockTimer::timeout, this, &ReminderAgent::plan);
@@ -91,7 +97,7 @@ ReminderAgent::~ReminderAgent()
 {
     m_settings.reset();
     if (m_owned) {
-        m_config.sessionBus.unregisterService(QString::fromLatin1(serviceName));
+        m_config.sessionBus.unregisterService(m_serviceName);
         m_config.sessionBus.unregisterObject(QString::fromLatin1(objectPath));
     }
 }
@@ -108,11 +114,11 @@ ReminderAgent::Start ReminderAgent::start()
         return Start::NoBus;
     }
     const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply
-        = bus.interface()->registerService(QString::fromLatin1(serviceName),
-            QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        = bus.interface()->registerService(m_serviceName, QDBusConnectionInterface::DontQueueService,
+            QDBusConnectionInterface::DontAllowReplacement);
     if (!reply.isValid() || reply.value() != QDBusConnectionInterface::ServiceRegistered) {
         bus.unregisterObject(QString::fromLatin1(objectPath));
-        m_error = reply.isValid() ? QStringLiteral("another agent owns %1").arg(QLatin1String(serviceName))
+        m_error = reply.isValid() ? QStringLiteral("another agent owns %1").arg(m_serviceName)
                                   : reply.error().message();
         return reply.isValid() ? Start::AlreadyRunning : Start::NoBus;
     }
@@ -263,17 +269,37 @@ void ReminderAgent::plan()
 
 void ReminderAgent::deliver(const NotificationRequest &request, qint64 occurrence)
 {
+    // A server that takes markup in the body would render a label's tags (links, images from
+    // files): there the body is escaped, so the label reads exactly as stored. Asked at every
+    // delivery, since the service may have been replaced; without an answer the body is escaped.
+    m_inFlight.insert(request.identifier);
+    auto *asked = new QDBusPendingCallWatcher(
+        m_config.sessionBus.asyncCall(QDBusMessage::createMethodCall(notificationsService, notificationsPath,
+                                          notificationsService, QStringLiteral("GetCapabilities")),
+            notifyTimeoutMs),
+        this);
+    connect(asked, &QDBusPendingCallWatcher::finished, this,
+        [this, request, occurrence](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusPendingReply<QStringList> capabilities = *w;
+            const bool markup
+                = capabilities.isError() || capabilities.value().contains(QStringLiteral("body-markup"));
+            notify(request, occurrence, markup ? request.body.toHtmlEscaped() : request.body);
+        });
+}
+
+void ReminderAgent::notify(const NotificationRequest &request, qint64 occurrence, const QString &body)
+{
     QVariantMap hints { { QStringLiteral("desktop-entry"), QStringLiteral("com.vorn.tivanel") } };
     if (request.defaultSound)
         hints.insert(QStringLiteral("sound-name"), QStringLiteral("message-new-instant"));
     QDBusMessage call = QDBusMessage::createMethodCall(
         notificationsService, notificationsPath, notificationsService, QStringLiteral("Notify"));
     call << QStringLiteral("Tivanel") << uint(0) << QStringLiteral("com.vorn.tivanel") << request.title
-         << request.body
+         << body
          << QStringList { QStringLiteral("default"),
                 QCoreApplication::translate("ReminderAgent", "Log reading") }
          << hints << int(-1);
-    m_inFlight.insert(request.identifier);
     auto *watcher = new QDBusPendingCallWatcher(m_config.sessionBus.asyncCall(call, notifyTimeoutMs), this);
     const QString identifier = request.identifier;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -316,7 +342,7 @@ void ReminderAgent::activateApp()
             QDBusMessage::createMethodCall(appService, appPath, appService, QStringLiteral("Activate")));
         return;
     }
-    if (m_config.appProgram.isEmpty() || !QProcess::startDetached(m_config.appProgram, {}))
+    if (m_config.appProgram.isEmpty() || !ChildProcess::startDetached(m_config.appProgram, {}))
         qCWarning(lcAgent) << "could not start the app:" << m_config.appProgram;
 }
 
@@ -332,8 +358,11 @@ void ReminderAgent::loadState()
     for (auto it = requests.begin(); it != requests.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
         const QString slot = entry.value(QStringLiteral("slot")).toString();
+        // Milliseconds since 1970 that a double holds exactly; anything outside (1e30, a negative
+        // value) is damage like any other, and converting it to an integer would be undefined.
+        constexpr double largestExact = 9007199254740992.0; // 2^53
         const double covered = entry.value(QStringLiteral("covered")).toDouble(-1);
-        if (!slot.isEmpty() && covered >= 0)
+        if (!slot.isEmpty() && covered >= 0 && covered <= largestExact)
             m_state.insert(it.key(), { slot, qint64(covered) });
     }
 }

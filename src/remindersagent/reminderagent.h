@@ -18,7 +18,9 @@ class SqliteKeyValueSuite;
 class TimedateZoneSource;
 class WallClockTimer;
 
-// The reminder delivery agent: owns com.vorn.Tivanel.Reminders on the session bus, sleeps until
+// The reminder delivery agent of one profile (data folder): owns com.vorn.Tivanel.Reminders.P<key>
+// on the session bus (ReminderAgentControl::agentService), so that each profile has an agent of
+// its own, and shows the profile it serves as the property Profile. It sleeps until
 // the next pending request is due and delivers it through org.freedesktop.Notifications.
 //
 // At start and at every plan it first makes the pending requests mirror the stored reminder
@@ -33,12 +35,12 @@ class ReminderAgent : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *serviceName = "com.vorn.Tivanel.Reminders";
     static constexpr const char *objectPath = "/com/vorn/Tivanel/Reminders";
     static constexpr const char *interfaceName = "com.vorn.Tivanel.Reminders";
     static constexpr qint64 graceMs = 30 * 60 * 1000; // how late a missed reminder may still come
 
     struct Config {
+        QString profile; // the data folder served (Paths::profileOf); names the agent on the bus
         QString requestsPath; // the pending requests' SQLite store
         // The settings holding the reminder list the requests must mirror; empty: not checked.
         QString settingsPath;
@@ -62,6 +64,7 @@ public:
     // Takes the bus name (a second copy gets AlreadyRunning), starts watching and plans.
     Start start();
     [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] QString profile() const { return m_config.profile; }
 
     // Reads the requests and the zone again, delivers what is owed and arms the next deadline.
     void plan();
@@ -88,6 +91,7 @@ private:
     void watchFiles();
     void filesChanged();
     void deliver(const NotificationRequest &request, qint64 occurrence);
+    void notify(const NotificationRequest &request, qint64 occurrence, const QString &body);
     [[nodiscard]] QTimeZone currentZone() const;
     void loadState();
     void saveState();
@@ -110,5 +114,6 @@ private:
     QSet<QString> m_inFlight; // requests whose Notify call has not answered yet
     QSet<uint> m_shown; // notification ids of ours on screen
     QDateTime m_nextDue;
+    QString m_serviceName;
     bool m_owned = false;
 };

@@ -93,6 +93,32 @@ void CsvWriter::appendField(QByteArray &out, const QString &text)
     out += '"';
 }
 
+namespace {
+
+// Whether a text, past any apostrophes it begins with, begins as a spreadsheet formula would.
+bool looksLikeFormula(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == QLatin1Char('\''))
+        ++i;
+    if (i == text.size())
+        return false;
+    static constexpr QStringView starts = u"=+-@\t\r";
+    return starts.contains(text[i]);
+}
+
+} // namespace
+
+QString CsvWriter::guardFormula(const QString &text)
+{
+    return looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
+}
+
+QString CsvWriter::unguardFormula(const QString &cell)
+{
+    return cell.startsWith(QLatin1Char('\'')) && looksLikeFormula(cell) ? cell.mid(1) : cell;
+}
+
 void CsvWriter::appendNumber(QByteArray &out, const std::optional<double> &value)
 {
     // A value that is not finite has no meaningful text and stays an empty field.
@@ -117,12 +143,12 @@ void CsvWriter::appendRow(QByteArray &out, const GlucoseReading &reading)
     appendNumber(out, reading.insulin);
     out += ',';
     if (reading.medication)
-        appendField(out, *reading.medication);
+        appendField(out, guardFormula(*reading.medication));
     out += ',';
     if (reading.notes) {
         QString notes = *reading.notes;
         notes.replace(QLatin1Char(','), QLatin1Char(';'));
-        appendField(out, notes);
+        appendField(out, guardFormula(notes));
     }
     out += '\n';
 }

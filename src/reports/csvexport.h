@@ -26,6 +26,11 @@
 // Fields holding a comma, a double quote, a CR or a LF are enclosed in double quotes with inner
 // quotes doubled (RFC 4180), so free text can never shift or split a row; every other field is
 // written as it is. Commas in notes become semicolons first.
+//
+// Medication and notes may come from files the user did not write (imports): a cell that begins
+// with =, +, -, @, TAB or CR would be taken for a formula by a spreadsheet, so it gets an
+// apostrophe in front (guardFormula), as does one that begins with apostrophes followed by one
+// of those, so that reading our own file back (unguardFormula) gives exactly the stored text.
 class CsvWriter
 {
 public:
@@ -39,6 +44,12 @@ public:
     [[nodiscard]] QByteArray text(std::span<const GlucoseReading> readings);
 
     static void appendField(QByteArray &out, const QString &text);
+    // The free text of a cell as written: with one apostrophe in front where a spreadsheet
+    // could take it for a formula (see above); otherwise unchanged.
+    [[nodiscard]] static QString guardFormula(const QString &text);
+    // The inverse, for reading our own files back: removes exactly the apostrophe guardFormula
+    // added, and nothing from any other text.
+    [[nodiscard]] static QString unguardFormula(const QString &cell);
 
 private:
     const QByteArray &dateText(const GlucoseReading &reading, qint64 localSeconds);

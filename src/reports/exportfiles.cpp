@@ -3,6 +3,9 @@
 #include "platform/paths.h"
 
 #include <QLoggingCategory>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcReports, "tivanel.reports", QtWarningMsg)
 
@@ -25,15 +28,18 @@ QString location(const QString &fileName, bool *dirReady, QString *problem)
 QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
     bool *written, QString *error)
 {
-    bool dirReady = false;
+    QString dir;
     QString problem;
-    const QString path = location(fileName, &dirReady, &problem);
+    const int dirFd = Paths::openPrivateTempDir(&dir, &problem);
+    const QString path = dir + QLatin1Char('/') + fileName;
     bool ok = false;
-    if (dirReady) {
-        ok = AtomicFile::write(path, produce, &problem);
+    if (dirFd >= 0) {
+        ok = AtomicFile::writeAt(dirFd, fileName, produce, path, &problem);
+        ::close(dirFd);
         if (!ok)
             qCInfo(lcReports) << "export not written:" << problem;
     } else {
+        qCInfo(lcReports) << "no private temporary directory:" << problem;
         problem = path + QStringLiteral(": ") + problem;
     }
     if (written)
@@ -41,6 +47,25 @@ QString write(const QString &fileName, const std::function<void(const AtomicFile
     if (error)
         *error = ok ? QString() : problem;
     return path;
+}
+
+int removeOld(const QDateTime &now)
+{
+    QString dir;
+    const int dirFd = Paths::openPrivateTempDir(&dir);
+    if (dirFd < 0)
+        return 0;
+    int removed = 0;
+    const qint64 cutoff = now.addDays(-1).toSecsSinceEpoch();
+    for (const char *name : { reportPdfName, reportCsvName, allDataCsvName }) {
+        struct stat st {
+        };
+        if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::getuid() && st.st_mtim.tv_sec < cutoff && ::unlinkat(dirFd, name, 0) == 0)
+            ++removed;
+    }
+    ::close(dirFd);
+    return removed;
 }
 
 } // namespace ExportFiles

@@ -3,6 +3,7 @@
 #include "platform/atomicfile.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QLoggingCategory>
 #include <QString>
 #include <functional>
@@ -22,10 +23,16 @@ inline constexpr const char *allDataCsvName = "Tivanel-AllData.csv";
 // `problem` saying why ("the temporary folder PATH is a symbolic link").
 QString location(const QString &fileName, bool *dirReady = nullptr, QString *problem = nullptr);
 
-// Writes the file at location(fileName) through AtomicFile and returns that location whether or
+// Writes the file at location(fileName) through AtomicFile, into the folder as opened and checked
+// by Paths::openPrivateTempDir, and returns that location whether or
 // not the write worked; `written` says which, and `error` why not ("PATH: cause"). A failed write
 // leaves no partial file behind.
 QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
     bool *written = nullptr, QString *error = nullptr);
+
+// Removes the exports (the names above) last written more than a day before `now`, so that the
+// cache-folder fallback does not keep a copy of every reading for ever; the app calls it at start
+// and at quit. Only regular files of this user are removed; returns how many.
+int removeOld(const QDateTime &now = QDateTime::currentDateTimeUtc());
 
 } // namespace ExportFiles

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,6 +116,35 @@ private slots:
         QCOMPARE(app.exitCode(), 0);
         QCOMPARE(QImage(shot).size(), size);
         QVERIFY(!first.readAllStandardError().contains("another launch asked for the window"));
+    }
+
+    // A screenshot is written whole through the atomic writer: 0600 under umask 000, and a link
+    // planted at its path is replaced, not written through.
+    void screenshotIsWrittenPrivately()
+    {
+        QTemporaryDir dir;
+        const QString shot = dir.filePath(QStringLiteral("shot.png"));
+        const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+        file.close();
+        QVERIFY(QFile::link(victim, shot));
+        QProcess app;
+        app.setProcessEnvironment(environment());
+        const mode_t oldMask = ::umask(0);
+        app.start(QStringLiteral(TIVANEL_BINARY), { QStringLiteral("--screenshot"), shot });
+        ::umask(oldMask);
+        QVERIFY(app.waitForFinished(60000));
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY(!QFileInfo(shot).isSymLink());
+        QVERIFY(!QImage(shot).isNull());
+        struct stat st {
+        };
+        QCOMPARE(::stat(QFile::encodeName(shot).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0600u);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep"));
     }
 
     void badSizeIsRefused_data()

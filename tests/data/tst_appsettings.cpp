@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -66,6 +68,40 @@ private slots:
         QCOMPARE(settings.unitRaw(), "mgdL");
         QCOMPARE(settings.diabetesTypeRaw(), "");
         QCOMPARE(settings.appearanceRaw(), "system");
+    }
+
+    // The stored range is used only when it is one: both finite and 0 < low < high; else both
+    // read as 70/180 (and nothing is rewritten).
+    void storedTargetRange_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("expectedLow");
+        QTest::addColumn<double>("expectedHigh");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("sound") << 80.0 << 160.0 << 80.0 << 160.0;
+        QTest::newRow("narrow but sound") << 99.5 << 100.0 << 99.5 << 100.0;
+        QTest::newRow("swapped") << 200.0 << 50.0 << 70.0 << 180.0;
+        QTest::newRow("equal") << 100.0 << 100.0 << 70.0 << 180.0;
+        QTest::newRow("zero low") << 0.0 << 180.0 << 70.0 << 180.0;
+        QTest::newRow("negative low") << -10.0 << 180.0 << 70.0 << 180.0;
+        QTest::newRow("infinite high") << 70.0 << inf << 70.0 << 180.0;
+        QTest::newRow("both infinite") << -inf << inf << 70.0 << 180.0;
+    }
+    void storedTargetRange()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, expectedLow);
+        QFETCH(double, expectedHigh);
+        InMemoryKeyValueSuite suite;
+        suite.setNumber(QStringLiteral("targetLow"), low);
+        suite.setNumber(QStringLiteral("targetHigh"), high);
+        AppSettings settings(suite);
+        QCOMPARE(settings.targetLow(), expectedLow);
+        QCOMPARE(settings.targetHigh(), expectedHigh);
+        if (std::isfinite(low))
+            QCOMPARE(suite.number(QStringLiteral("targetLow")), std::optional<double>(low)); // kept as stored
     }
 
     void storedValuesLoad_data()

@@ -92,6 +92,7 @@ private slots:
 
         const QString root = m_root->path();
         QVERIFY(QDir(root).mkpath(QStringLiteral("runtime")));
+        QVERIFY(::chmod(QFile::encodeName(root + QStringLiteral("/runtime")).constData(), 0700) == 0);
         EnvGuard env;
         env.set("XDG_RUNTIME_DIR", withRuntimeDir ? root + QStringLiteral("/runtime") : QString());
         env.set("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
@@ -135,6 +136,7 @@ private slots:
         const QString place = runtime + QStringLiteral("/tivanel");
         const QString elsewhere = root + QStringLiteral("/elsewhere");
         QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
         QVERIFY(QDir().mkpath(elsewhere));
         QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0);
 
@@ -170,6 +172,74 @@ private slots:
             QCOMPARE(modeOf(elsewhere), mode_t(0755));
             QVERIFY(!QFileInfo::exists(root + QStringLiteral("/missing")));
         }
+    }
+
+    // $XDG_RUNTIME_DIR is trusted only as the base directory rules describe it; anything else is
+    // passed over for the cache folder, and the folder is opened and checked on its descriptor.
+    void runtimeDirOnlyWhenPrivate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("own, 0700") << "0700" << true;
+        QTest::newRow("own, 0755") << "0755" << false;
+        QTest::newRow("own, 0777") << "0777" << false;
+        QTest::newRow("link to an own 0700 folder") << "link" << false;
+        QTest::newRow("another user's folder") << "foreign" << false;
+    }
+
+    void runtimeDirOnlyWhenPrivate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, used);
+        const QString root = m_root->path();
+        const QString runtime = root + QStringLiteral("/runtime");
+        const QString real = root + QStringLiteral("/real");
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), 0700) == 0);
+        const QByteArray native = QFile::encodeName(runtime);
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(real, runtime));
+        } else {
+            QVERIFY(::mkdir(native.constData(), 0700) == 0);
+            if (kind != QLatin1String("foreign"))
+                QVERIFY(::chmod(native.constData(), mode_t(kind.toInt(nullptr, 8))) == 0);
+            else if (::getuid() != 0)
+                QSKIP("needs root to give a folder to another user");
+            else
+                QVERIFY(::chown(native.constData(), 65534, 65534) == 0);
+        }
+        EnvGuard env;
+        env.set("XDG_RUNTIME_DIR", runtime);
+        env.set("XDG_CACHE_HOME", root + QStringLiteral("/cache"));
+        const QString expected
+            = used ? runtime + QStringLiteral("/tivanel") : root + QStringLiteral("/cache/tivanel/tmp");
+        QCOMPARE(Paths::privateTempDirPath(), expected);
+        QString path;
+        QString error;
+        const int fd = Paths::openPrivateTempDir(&path, &error);
+        QVERIFY2(fd >= 0, qPrintable(error));
+        ::close(fd);
+        QCOMPARE(path, expected);
+        QCOMPARE(modeOf(expected), mode_t(0700));
+        // Nothing was made in a runtime folder that was passed over.
+        if (!used && kind != QLatin1String("foreign"))
+            QVERIFY(!QFileInfo::exists(real + QStringLiteral("/tivanel")));
+    }
+
+    // A link planted where the folder goes is refused, not followed.
+    void plantedLinkIsRefused()
+    {
+        const QString root = m_root->path();
+        const QString runtime = root + QStringLiteral("/runtime");
+        QVERIFY(::mkdir(QFile::encodeName(runtime).constData(), 0700) == 0);
+        const QString elsewhere = root + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(elsewhere));
+        EnvGuard env;
+        env.set("XDG_RUNTIME_DIR", runtime);
+        QString error;
+        QVERIFY(QFile::link(elsewhere, runtime + QStringLiteral("/tivanel")));
+        QCOMPARE(Paths::openPrivateTempDir(nullptr, &error), -1);
+        QVERIFY2(error.contains(runtime + QStringLiteral("/tivanel")), qPrintable(error));
     }
 
     void ensurePrivateDirMakesParents()

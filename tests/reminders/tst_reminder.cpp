@@ -127,6 +127,12 @@ private slots:
         QTest::newRow("hour as text") << storedWith("hour", "8") << false;
         QTest::newRow("fractional minute") << storedWith("minute", 30.5) << false;
         QTest::newRow("huge hour") << storedWith("hour", 1e12) << false;
+        QTest::newRow("last minute of the day")
+            << QByteArray(storedWith("hour", 23).replace("\"minute\":0", "\"minute\":59")) << true;
+        QTest::newRow("hour 24") << storedWith("hour", 24) << false;
+        QTest::newRow("negative hour") << storedWith("hour", -1) << false;
+        QTest::newRow("minute 60") << storedWith("minute", 60) << false;
+        QTest::newRow("negative minute") << storedWith("minute", -1) << false;
         QTest::newRow("null label") << storedWith("label", QJsonValue::Null) << false;
         QTest::newRow("enabled as number") << storedWith("isEnabled", 1) << false;
         QTest::newRow("weekdays as number") << storedWith("weekdays", 2) << false;

@@ -3,8 +3,10 @@
 
 #include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "platform/paths.h"
 #include "platform/sqlitedb.h"
 #include "privatebus.h"
+#include "reminders/reminderagentcontrol.h"
 #include "reminders/reminderscheduler.h"
 #include "scratchdir.h"
 
@@ -12,7 +14,9 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -42,6 +46,7 @@ public:
     { }
 
     QList<NotifyCall> calls;
+    bool markup = false; // advertises body-markup: renders tags in the body
 
 public slots:
     uint Notify(const QString &appName, uint replacesId, const QString &icon, const QString &summary,
@@ -52,7 +57,13 @@ public slots:
         calls.append({ appName, icon, summary, body, actions, hints });
         return uint(calls.size());
     }
-    QStringList GetCapabilities() { return { QStringLiteral("body"), QStringLiteral("actions") }; }
+    QStringList GetCapabilities()
+    {
+        QStringList capabilities { QStringLiteral("body"), QStringLiteral("actions") };
+        if (markup)
+            capabilities.append(QStringLiteral("body-markup"));
+        return capabilities;
+    }
 };
 
 class TestReminderAgent : public QObject
@@ -61,7 +72,8 @@ class TestReminderAgent : public QObject
 
     // Monday 14 December 2026, 9:00 in New York (the tests' zone) is 14:00 UTC.
     const QString dueLocal = QStringLiteral("2026-12-14T09:00:00");
-    const QString busName = QStringLiteral("com.vorn.Tivanel.Reminders");
+    // Each profile (data folder) has an agent of its own; "data" is the one most tests use.
+    const QString mainData = QStringLiteral("data");
 
     PrivateBus m_bus;
     std::unique_ptr<QTemporaryDir> m_profile;
@@ -71,10 +83,13 @@ class TestReminderAgent : public QObject
 
     QDBusConnection server() const { return QDBusConnection(QStringLiteral("server")); }
     QDBusConnection client() const { return QDBusConnection(QStringLiteral("client")); }
-    QString requestsPath() const
+    QString profileOf(const QString &data) const
     {
-        return m_profile->filePath(QStringLiteral("data/tivanel/notifications.sqlite"));
+        return Paths::profileOf(m_profile->filePath(data + QStringLiteral("/tivanel")));
     }
+    QString busName(const QString &data) const { return ReminderAgentControl::agentService(profileOf(data)); }
+    QString busName() const { return busName(mainData); }
+    QString requestsPath(const QString &data) const { return Paths::notificationStorePath(profileOf(data)); }
 
     static Reminder reminder(int hour, int minute, QSet<int> days, bool on, QString label)
     {
@@ -88,9 +103,9 @@ class TestReminderAgent : public QObject
     }
 
     // Stores the requests exactly as the app does after an assignment of the list.
-    void store(const QList<Reminder> &reminders) const
+    void store(const QList<Reminder> &reminders, const QString &data = QStringLiteral("data")) const
     {
-        LocalNotificationCenter center(requestsPath());
+        LocalNotificationCenter center(requestsPath(data));
         rescheduleReminders(reminders, center);
     }
 
@@ -120,14 +135,14 @@ class TestReminderAgent : public QObject
         QVERIFY(server().registerService(QStringLiteral("org.freedesktop.Notifications")));
     }
 
-    QProcess *startAgent(const QString &nowLocal)
+    QProcess *startAgent(const QString &nowLocal, const QString &data = QStringLiteral("data"))
     {
         auto *agent = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         // No system bus, as in a container: the agent still plans and delivers.
         env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(data));
         env.insert(QStringLiteral("XDG_STATE_HOME"), m_profile->filePath(QStringLiteral("state")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_profile->filePath(QStringLiteral("config")));
         agent->setProcessEnvironment(env);
@@ -140,11 +155,11 @@ class TestReminderAgent : public QObject
     }
 
     // Waits until the agent serves its name, which it takes once its first plan stands.
-    bool waitForAgent() const
+    bool waitForAgent(const QString &data = QStringLiteral("data")) const
     {
         QDBusConnectionInterface *bus = client().interface();
         QDeadlineTimer deadline(30000);
-        while (!bus->isServiceRegistered(busName)) {
+        while (!bus->isServiceRegistered(busName(data))) {
             if (deadline.hasExpired())
                 return false;
             QTest::qWait(20);
@@ -152,10 +167,11 @@ class TestReminderAgent : public QObject
         return true;
     }
 
-    QString call(const QString &method) const
+    QString call(const QString &method, const QString &data = QStringLiteral("data")) const
     {
-        const QDBusMessage reply = client().call(QDBusMessage::createMethodCall(
-            busName, QStringLiteral("/com/vorn/Tivanel/Reminders"), busName, method));
+        const QDBusMessage reply = client().call(
+            QDBusMessage::createMethodCall(busName(data), QStringLiteral("/com/vorn/Tivanel/Reminders"),
+                QStringLiteral("com.vorn.Tivanel.Reminders"), method));
         return reply.type() == QDBusMessage::ReplyMessage ? reply.arguments().value(0).toString()
                                                           : QStringLiteral("error: ") + reply.errorMessage();
     }
@@ -166,7 +182,7 @@ class TestReminderAgent : public QObject
         QVERIFY(agent->waitForFinished(30000));
         QCOMPARE(agent->exitCode(), 0);
         QDeadlineTimer deadline(30000);
-        while (client().interface()->isServiceRegistered(busName) && !deadline.hasExpired())
+        while (client().interface()->isServiceRegistered(busName()) && !deadline.hasExpired())
             QTest::qWait(20);
     }
 
@@ -190,6 +206,7 @@ private slots:
         m_profile = scratchDir(QStringLiteral("agent"));
         QVERIFY(m_profile->isValid());
         m_server->calls.clear();
+        m_server->markup = false;
         registerServer();
     }
 
@@ -205,8 +222,10 @@ private slots:
         }
         m_agents.clear();
         QDeadlineTimer deadline(30000);
-        while (client().interface()->isServiceRegistered(busName) && !deadline.hasExpired())
-            QTest::qWait(20);
+        for (const QString &data : { mainData, QStringLiteral("scratch"), QStringLiteral("other") }) {
+            while (client().interface()->isServiceRegistered(busName(data)) && !deadline.hasExpired())
+                QTest::qWait(20);
+        }
         server().unregisterService(QStringLiteral("org.freedesktop.Notifications"));
         server().unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
     }
@@ -236,6 +255,35 @@ private slots:
         QCOMPARE(shown.actions.value(1), QStringLiteral("Log reading"));
         QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
         QCOMPARE(m_server->calls.size(), 1);
+    }
+
+    // A label is shown exactly as stored: to a server that renders markup in the body, its tags
+    // (a link, an image from a file) and entities go escaped; to one that does not, as they are.
+    void labelIsShownAsStored_data()
+    {
+        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("body");
+        const QString label
+            = QStringLiteral("<a href=\"https://x.example\">fast</a> <img src=file:///etc/passwd> &amp;");
+        QTest::newRow("server with markup")
+            << true
+            << QStringLiteral("&lt;a href=&quot;https://x.example&quot;&gt;fast&lt;/a&gt; "
+                              "&lt;img src=file:///etc/passwd&gt; &amp;amp; \u2014 log it in Tivanel.");
+        QTest::newRow("plain-text server") << false << label + QStringLiteral(" \u2014 log it in Tivanel.");
+    }
+
+    void labelIsShownAsStored()
+    {
+        QFETCH(bool, markup);
+        QFETCH(QString, body);
+        m_server->markup = markup;
+        store({ reminder(9, 0, { 2 }, true,
+            QStringLiteral("<a href=\"https://x.example\">fast</a> <img src=file:///etc/passwd> &amp;")) });
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
+        QCOMPARE(m_server->calls.first().body, body);
+        QCOMPARE(m_server->calls.first().summary, QStringLiteral("Time to check"));
     }
 
     // A change of the stored requests reaches the running agent through its watch of the folder,
@@ -270,7 +318,54 @@ private slots:
         QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
-        QVERIFY(client().interface()->isServiceRegistered(busName));
+        QVERIFY(client().interface()->isServiceRegistered(busName()));
+    }
+
+    // A second profile of the same user (a demo on a scratch data folder) gets an agent of its
+    // own beside the first: each delivers its own reminders and says which profile it serves.
+    void eachProfileHasItsOwnAgent()
+    {
+        const QString scratch = QStringLiteral("scratch");
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Real")) });
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Demo")) }, scratch);
+        startAgent(QStringLiteral("2026-12-14T08:59:58"));
+        QVERIFY(waitForAgent());
+        QProcess *second = startAgent(QStringLiteral("2026-12-14T08:59:58"), scratch);
+        QVERIFY(waitForAgent(scratch));
+        QCOMPARE(second->state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 2, 30000);
+        QStringList bodies { m_server->calls.at(0).body, m_server->calls.at(1).body };
+        bodies.sort();
+        QCOMPARE(bodies,
+            QStringList({ QStringLiteral("Demo \u2014 log it in Tivanel."),
+                QStringLiteral("Real \u2014 log it in Tivanel.") }));
+
+        for (const QString &data : { mainData, scratch }) {
+            QDBusMessage get
+                = QDBusMessage::createMethodCall(busName(data), QStringLiteral("/com/vorn/Tivanel/Reminders"),
+                    QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            get << QStringLiteral("com.vorn.Tivanel.Reminders") << QStringLiteral("Profile");
+            const QDBusMessage answer = client().call(get);
+            QCOMPARE(answer.arguments().value(0).value<QDBusVariant>().variant().toString(), profileOf(data));
+        }
+        // Started for a profile given on its command line, as the autostart entry does.
+        const QString other = m_profile->filePath(QStringLiteral("other/tivanel"));
+        store({ reminder(10, 0, {}, true, QString()) }, QStringLiteral("other"));
+        auto *byOption = new QProcess(this);
+        m_agents.append(byOption);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
+        env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_profile->filePath(mainData));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_profile->filePath(QStringLiteral("state")));
+        byOption->setProcessEnvironment(env);
+        byOption->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        byOption->start(QStringLiteral(TIVANEL_REMINDERS_AGENT),
+            { QStringLiteral("--profile"), other, QStringLiteral("--now"),
+                QStringLiteral("2026-12-14T14:00:00Z") });
+        QVERIFY(waitForAgent(QStringLiteral("other")));
+        QCOMPARE(localText(call(QStringLiteral("NextDue"), QStringLiteral("other"))),
+            QStringLiteral("2026-12-14T10:00:00"));
     }
 
     // A reminder the agent knew, missed while it was not running (asleep, logged out): within 30
@@ -308,6 +403,44 @@ private slots:
         QVERIFY(waitForAgent());
         QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
         QTest::qWait(300);
+        QCOMPARE(m_server->calls.size(), delivered);
+    }
+
+    // The state file read back: an entry whose "covered" is outside what a moment can be counts
+    // as damage and owes nothing, like any other; a sound entry still says what is owed.
+    void stateFileOutOfRange_data()
+    {
+        QTest::addColumn<QByteArray>("covered");
+        QTest::addColumn<int>("delivered");
+        QTest::newRow("before the occurrence") << QByteArray("1797256000000") << 1; // 8:46:40 that day
+        QTest::newRow("after the occurrence") << QByteArray("1797257000000") << 0; // 9:03:20
+        QTest::newRow("1e30") << QByteArray("1e30") << 0;
+        QTest::newRow("-1e30") << QByteArray("-1e30") << 0;
+        QTest::newRow("2^63") << QByteArray("9223372036854775808") << 0;
+        QTest::newRow("text") << QByteArray("\"1797256000000\"") << 0;
+    }
+
+    void stateFileOutOfRange()
+    {
+        QFETCH(QByteArray, covered);
+        QFETCH(int, delivered);
+        store({ reminder(9, 0, { 2 }, true, QStringLiteral("Fasting")) });
+        const QList<NotificationRequest> requests = *PendingRequestsReader(requestsPath(mainData)).read();
+        QCOMPARE(requests.size(), 1);
+        const QString statePath = m_profile->filePath(QStringLiteral("state/tivanel/"))
+            + QFileInfo(Paths::reminderAgentStatePath(profileOf(mainData))).fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(statePath).path()));
+        QFile state(statePath);
+        QVERIFY(state.open(QIODevice::WriteOnly));
+        state.write("{\"requests\":{\"" + requests.first().identifier.toUtf8()
+            + "\":{\"slot\":\"2 09:00\",\"covered\":" + covered + "}}}");
+        state.close();
+        startAgent(QStringLiteral("2026-12-14T09:10:00"));
+        QVERIFY(waitForAgent());
+        if (delivered)
+            QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), delivered, 30000);
+        QCOMPARE(localText(call(QStringLiteral("NextDue"))), QStringLiteral("2026-12-21T09:00:00"));
+        QTest::qWait(300); // a wrong delivery would be on its way by now
         QCOMPARE(m_server->calls.size(), delivered);
     }
 
