@@ -462,6 +462,59 @@ private slots:
         QCOMPARE(fileBytes(target), previous);
         Q_UNUSED(p);
     }
+
+    void aKillDuringABackupLeavesThePreviousOneWholeAndNoScratchFile()
+    {
+        const QString target = freshTarget();
+        const Profile p = populated(target, 3);
+        p.add(someReadings(40000, backupTime));
+        const QString dir = QFileInfo(target).absolutePath();
+        for (int round = 0; round < 6; ++round) {
+            QProcess worker;
+            worker.start(QStringLiteral(BACKUP_WORKER),
+                { QStringLiteral("backup"), p.sources.readingsPath, p.sources.settingsPath, target });
+            QVERIFY(worker.waitForStarted());
+            // Somewhere inside a write: the first one, or one after a few whole ones.
+            QTest::qWait(30 + round * 47);
+            ::kill(pid_t(worker.processId()), SIGKILL);
+            QVERIFY(worker.waitForFinished());
+            QCOMPARE(worker.exitStatus(), QProcess::CrashExit);
+            QString error;
+            const std::optional<BackupSummary> summary = Backup::inspect(target, &error);
+            QVERIFY2(summary, qPrintable(error));
+            QVERIFY(summary->readings == 3 || summary->readings == 40003);
+            QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                QStringList { QFileInfo(target).fileName() });
+        }
+    }
+
+    void aKillDuringARestoreLeavesTheStoreAsBeforeOrFullyMerged()
+    {
+        const QString target = freshTarget();
+        const Profile source = populated(target, 3);
+        source.add(someReadings(40000, backupTime));
+        QVERIFY(Backup::write(target, source.sources, backupTime));
+        QSet<qint64> seen;
+        for (int round = 0; round < 6; ++round) {
+            const Profile here = freshProfile();
+            here.add({ makeReading(100, backupTime), makeReading(101, backupTime) });
+            QProcess worker;
+            worker.start(QStringLiteral(BACKUP_WORKER),
+                { QStringLiteral("merge"), target, here.sources.readingsPath, here.sources.settingsPath });
+            QVERIFY(worker.waitForReadyRead());
+            QTest::qWait(round == 0 ? 0 : 50 << round); // before, inside and after the transaction
+            ::kill(pid_t(worker.processId()), SIGKILL);
+            QVERIFY(worker.waitForFinished());
+            const qsizetype count = here.readings().size();
+            QVERIFY2(count == 2 || count == 40005, qPrintable(QString::number(count)));
+            seen.insert(count);
+            // The rest follows on the next restore, once.
+            Backup::MergeResult result;
+            QVERIFY(Backup::merge(target, here.sources, {}, &result));
+            QCOMPARE(here.readings().size(), 40005);
+        }
+        qDebug() << "counts seen after a kill:" << seen;
+    }
 };
 
 QTEST_GUILESS_MAIN(TestBackup)
