@@ -56,7 +56,7 @@ using Connection = std::unique_ptr<sqlite3, SqliteCloser>;
 
 bool fail(QString *error, const QString &message)
 {
-    qCWarning(lcBackups).noquote() << message;
+    qCInfo(lcBackups).noquote() << message; // the caller reports it
     if (error)
         *error = message;
     return false;

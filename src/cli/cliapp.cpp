@@ -1,5 +1,6 @@
 #include "cli/cliapp.h"
 
+#include "cli/backupcommands.h"
 #include "data/appsettings.h"
 #include "data/glucose.h"
 #include "data/numbertext.h"
@@ -46,7 +47,7 @@ Commands:
   export pdf    write the doctor report PDF and print its path
   snapshot      refresh the widget snapshot and print its JSON
   reminders     list, add, remove, enable or disable reminders
-
+%BACKUPS%
 Run 'tivanel-cli COMMAND --help' for the options of a command.
 )";
 
@@ -535,6 +536,7 @@ int runAdd(Invocation &run)
     reading.valueMgdl = toMgdl(unit.value_or(session.settings->unit()), *value);
     if (!openReadings(session, failure))
         return run.fail(failure);
+    BackupCommands::automaticBackup(run.calendar, QStringLiteral("tivanel-cli add"), run.err);
     if (!session.readings->insert(reading)) {
         return run.fail(
             QStringLiteral("could not save the reading: %1").arg(session.store->lastError()), CliApp::Failed);
@@ -827,6 +829,7 @@ int runReminders(Invocation &run)
     LocalNotificationCenter notifications(Paths::notificationStorePath());
     QObject::connect(&settings, &AppSettings::remindersAssigned, &settings,
         [&] { rescheduleReminders(settings.reminders(), notifications); });
+    BackupCommands::automaticBackup(run.calendar, QStringLiteral("tivanel-cli ") + run.name, run.err);
     settings.setReminders(reminders);
     if (decodeReminders(defaults->data(QStringLiteral("reminders")).value_or(QByteArray())) != reminders)
         return run.fail(QStringLiteral("could not store the reminders"), CliApp::Failed);
@@ -895,13 +898,24 @@ int CliApp::run(const QList<QByteArray> &arguments, QTextStream &out, QTextStrea
     for (const QByteArray &argument : arguments)
         tokens.append(decodeArgument(argument));
     const QString name = tokens.value(1).text;
+    const QString help = QString::fromUtf8(topHelp).replace(
+        QLatin1String("%BACKUPS%"), QString::fromUtf8(BackupCommands::topHelpLines));
     if (name.isEmpty()) {
-        err << topHelp;
+        err << help;
         return BadInput;
     }
     if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("help")) {
-        out << topHelp;
+        out << help;
         return Ok;
+    }
+    if (BackupCommands::handles(name)) {
+        QStringList rest;
+        bool valid = true;
+        for (const Token &token : tokens.mid(2)) {
+            rest.append(token.text);
+            valid = valid && token.validUtf8;
+        }
+        return BackupCommands::run(name, rest, valid, m_calendar, out, err);
     }
     Invocation run { m_calendar, out, err, name, {}, std::nullopt };
     const Command *command = findCommand(name);
