@@ -16,6 +16,7 @@
 #include <QLoggingCategory>
 #include <QUrl>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
@@ -157,7 +158,8 @@ bool checkFile(const QString &path, QString *error)
         return fail(error, QStringLiteral("%1: is a symbolic link; choose the backup file itself").arg(path));
     if (!S_ISREG(st.st_mode))
         return fail(error, QStringLiteral("%1: not a file").arg(path));
-    const int fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd
+        = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC); // never wait on a pipe
     if (fd < 0)
         return fail(error, QStringLiteral("%1: %2").arg(path, systemErrorText(errno)));
     unsigned char header[100] = {};
@@ -779,6 +781,41 @@ bool mergeSettings(const QString &path, const FileIdentity &checked, const Backu
 }
 
 } // namespace
+
+bool recoverDamagedStore(const QString &backupPath, const BackupSources &here, const QDateTime &now,
+    QStringList *movedTo, MergeResult *result, QString *error)
+{
+    if (!inspect(backupPath, error))
+        return false;
+    const QString stamp = now.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QFileInfo store(here.readingsPath);
+    const QByteArray dir = QFile::encodeName(store.absolutePath());
+    QStringList moved;
+    for (const char *suffix : { "", "-wal", "-shm" }) {
+        const QString from = store.absoluteFilePath() + QLatin1String(suffix);
+        if (!fileExists(from))
+            continue;
+        const QString to
+            = store.absoluteFilePath() + QStringLiteral(".damaged-") + stamp + QLatin1String(suffix);
+        // RENAME_NOREPLACE: an earlier damaged copy is never overwritten.
+        if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD,
+                QFile::encodeName(to).constData(), RENAME_NOREPLACE)
+            != 0) {
+            const int saved = errno;
+            if (movedTo)
+                *movedTo = moved;
+            return fail(error, QStringLiteral("%1: %2").arg(from, systemErrorText(saved)));
+        }
+        moved.append(to);
+    }
+    if (const int fd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    if (movedTo)
+        *movedTo = moved;
+    return merge(backupPath, here, {}, result, error);
+}
 
 bool merge(const QString &path, const BackupSources &here, const MergeOptions &options, MergeResult *result,
     QString *error)

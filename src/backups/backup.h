@@ -88,4 +88,12 @@ struct MergeResult {
 bool merge(const QString &path, const BackupSources &here, const MergeOptions &options, MergeResult *result,
     QString *error = nullptr);
 
+// For a readings store the app refuses as damaged: checks the backup, moves the store's file and
+// its -wal and -shm aside (renamed "readings.sqlite.damaged-YYYYMMDD-HHMMSS", never deleted, never
+// over another file), then merges the backup's readings into a new store. `movedTo` receives the
+// new names. False with the cause; when the files were moved but the merge failed, movedTo says
+// where they are.
+bool recoverDamagedStore(const QString &backupPath, const BackupSources &here, const QDateTime &now,
+    QStringList *movedTo, MergeResult *result = nullptr, QString *error = nullptr);
+
 } // namespace Backup

@@ -474,6 +474,43 @@ private slots:
         Q_UNUSED(p);
     }
 
+    void aDamagedStoreIsMovedAsideAndTheBackupRestored()
+    {
+        const QString target = freshTarget();
+        const Profile p = populated(target, 25);
+        const QList<GlucoseReading> before = sorted(p.readings());
+        // Cut short: the app refuses it as damaged.
+        QByteArray bytes = fileBytes(p.sources.readingsPath);
+        {
+            QFile f(p.sources.readingsPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes.left(bytes.size() - 1000));
+        }
+        const QByteArray damaged = fileBytes(p.sources.readingsPath);
+        QString error;
+        QVERIFY(!ReadingStore::open(p.sources.readingsPath, &error));
+        QVERIFY2(error.contains(QLatin1String("damaged")), qPrintable(error));
+
+        QStringList moved;
+        Backup::MergeResult result;
+        QVERIFY2(Backup::recoverDamagedStore(target, p.sources, backupTime, &moved, &result, &error),
+            qPrintable(error));
+        QCOMPARE(moved, QStringList { p.sources.readingsPath + QStringLiteral(".damaged-20261214-141500") });
+        QCOMPARE(fileBytes(moved.first()), damaged); // kept as it was
+        QCOMPARE(result.readingsAdded, 25);
+        QCOMPARE(sorted(p.readings()), before);
+
+        // A second recovery in the same second never overwrites the first one's copy.
+        QVERIFY(!Backup::recoverDamagedStore(target, p.sources, backupTime, &moved, &result, &error));
+        QCOMPARE(fileBytes(p.sources.readingsPath + QStringLiteral(".damaged-20261214-141500")), damaged);
+        QCOMPARE(p.readings().size(), 25);
+
+        // A bad backup moves nothing.
+        QVERIFY(!Backup::recoverDamagedStore(
+            p.sources.readingsPath, p.sources, backupTime.addSecs(5), &moved, &result));
+        QVERIFY(QFile::exists(p.sources.readingsPath));
+    }
+
     void aKillDuringABackupLeavesThePreviousOneWholeAndNoScratchFile()
     {
         const QString target = freshTarget();
