@@ -1,5 +1,6 @@
 #include "app/appservices.h"
 
+#include "backups/backupscheduler.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
@@ -97,6 +98,17 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     m_reloader = std::make_unique<MarkerWidgetReloader>();
     m_snapshotWriter = std::make_unique<SnapshotWriter>(m_groupSuite.get(), *m_reloader);
 
+    // Before the first change of each day, a backup: a moment after start, and when a new day
+    // begins with the window open. Only once the store is known to be ours.
+    if (m_store) {
+        m_backups
+            = std::make_unique<BackupScheduler>(BackupSources { paths.readingStore, paths.standardSuite },
+                QFileInfo(paths.readingStore).absolutePath() + QStringLiteral("/backups"), *m_calendar);
+        QTimer::singleShot(1500, m_backups.get(), [backups = m_backups.get()] { backups->makeDailyIfDue(); });
+        QObject::connect(m_calendarWatch.get(), &CalendarWatch::changed, m_backups.get(),
+            [backups = m_backups.get()] { backups->makeDailyIfDue(); });
+    }
+
     AppContext::Services services;
     services.settings = m_settings.get();
     services.readings = m_readings.get();
@@ -107,6 +119,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     services.defaults = m_defaults.get();
     services.notifications = m_notifications.get();
     services.snapshotWriter = m_snapshotWriter.get();
+    services.backups = m_backups.get();
     services.urls = &m_urls;
     services.notificationSettings = &m_notificationSettings;
     m_context = std::make_unique<AppContext>(services);

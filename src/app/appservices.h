@@ -8,6 +8,7 @@
 
 class AppContext;
 class AppSettings;
+class BackupScheduler;
 class CalendarService;
 class CalendarWatch;
 class FolderWatch;
@@ -83,6 +84,8 @@ private:
     std::unique_ptr<CalendarService> m_calendar;
     std::unique_ptr<TimeZoneSource> m_timeZones;
     std::unique_ptr<CalendarWatch> m_calendarWatch;
+    // The automatic backups, made on a thread of their own; gone before the calendar they read.
+    std::unique_ptr<BackupScheduler> m_backups;
     std::unique_ptr<Haptics> m_haptics;
     DesktopUrlOpener m_urls;
     DesktopNotificationSettings m_notificationSettings;

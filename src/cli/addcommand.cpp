@@ -1,3 +1,4 @@
+#include "cli/backupcommands.h"
 #include "cli/clicommand.h"
 #include "data/glucose.h"
 #include "platform/calendarservice.h"
@@ -106,6 +107,7 @@ int runAdd(Invocation &run)
     reading.valueMgdl = toMgdl(unit.value_or(session.settings->unit()), *value);
     if (!openReadings(session, failure))
         return run.fail(failure);
+    BackupCommands::automaticBackup(run.calendar, QStringLiteral("tivanel-cli add"), run.err);
     if (!session.readings->insert(reading)) {
         return run.fail(
             QStringLiteral("could not save the reading: %1").arg(session.store->lastError()), CliApp::Failed);

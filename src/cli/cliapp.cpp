@@ -1,5 +1,6 @@
 #include "cli/cliapp.h"
 
+#include "cli/backupcommands.h"
 #include "cli/clicommand.h"
 
 #include <QRegularExpression>
@@ -46,6 +47,7 @@ QString topHelp()
                                   "Commands:\n");
     for (const Command *command : commands())
         text += QString::fromUtf8(command->overview);
+    text += QString::fromUtf8(BackupCommands::topHelpLines);
     return text + QStringLiteral("\nRun 'tivanel-cli COMMAND --help' for the options of a command.\n");
 }
 
@@ -178,6 +180,15 @@ int CliApp::run(const QList<QByteArray> &arguments, QTextStream &out, QTextStrea
     if (name == QLatin1String("-h") || name == QLatin1String("--help") || name == QLatin1String("help")) {
         out << topHelp();
         return Ok;
+    }
+    if (BackupCommands::handles(name)) { // backup, restore and backups read their own arguments
+        QStringList rest;
+        bool valid = true;
+        for (const Token &token : tokens.mid(2)) {
+            rest.append(token.text);
+            valid = valid && token.validUtf8;
+        }
+        return BackupCommands::run(name, rest, valid, m_calendar, out, err);
     }
     Invocation run { m_calendar, out, err, name, {}, std::nullopt };
     const Command *command = findCommand(name);

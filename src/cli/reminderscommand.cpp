@@ -1,3 +1,4 @@
+#include "cli/backupcommands.h"
 #include "cli/clicommand.h"
 #include "cli/reminderfollow.h"
 #include "platform/calendarservice.h"
@@ -209,6 +210,7 @@ int runReminders(Invocation &run)
     if (!defaults)
         return run.fail(QStringLiteral("cannot open the settings: %1").arg(error), CliApp::Failed);
     AppSettings settings(*defaults);
+    BackupCommands::automaticBackup(run.calendar, QStringLiteral("tivanel-cli ") + run.name, run.err);
     Reminder changed = added;
     const AppSettings::Write write
         = adding ? settings.addReminder(added) : settings.changeReminders([&](QList<Reminder> &list) {

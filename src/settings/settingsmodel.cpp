@@ -1,5 +1,6 @@
 #include "settings/settingsmodel.h"
 
+#include "backups/backupscheduler.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "health/healthkitmanager.h"
@@ -8,6 +9,7 @@
 #include "widgetbridge/snapshotwriter.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 #include <algorithm>
 #include <span>
 
@@ -213,6 +215,22 @@ bool SettingsModel::deleteAllData()
     if (!m_context || !m_context->readings() || !m_context->settings())
         return false;
     m_context->haptics().play(Haptics::Feedback::RigidImpact);
+    // Everything as it is now goes into a backup first, off the GUI thread; the readings go once
+    // it is written (or has failed: it is a safety net, not a condition).
+    if (BackupScheduler *backups = m_context->backups()) {
+        backups->backUpBeforeDeletingAll([model = QPointer<SettingsModel>(this)] {
+            if (model)
+                model->deleteAllNow();
+        });
+        return true;
+    }
+    return deleteAllNow();
+}
+
+bool SettingsModel::deleteAllNow()
+{
+    if (!m_context || !m_context->readings() || !m_context->settings())
+        return false;
     ReadingsModel &readings = *m_context->readings();
     if (!readings.removeAll()) {
         setProblem(tr("Couldn't delete your readings. Please try again."));

@@ -102,6 +102,7 @@ signals:
     void shareUrlRequested(const QUrl &url);
 
 private:
+    bool deleteAllNow();
     void openLink(const QUrl &url);
     void setProblem(const QString &text);
 

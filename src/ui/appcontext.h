@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 class AppSettings;
+class BackupScheduler;
 class CalendarService;
 class CalendarWatch;
 class HealthKitManager;
@@ -44,6 +45,7 @@ public:
         NotificationCenter *notifications = nullptr;
         // The only way to the app-group suite and the widget reload: off the GUI thread.
         SnapshotWriter *snapshotWriter = nullptr;
+        BackupScheduler *backups = nullptr; // none when the store is not open
         // May be null: links then go nowhere.
         UrlOpener *urls = nullptr;
         // The desktop's notification settings; may be null (nothing then opens).
@@ -64,6 +66,7 @@ public:
     [[nodiscard]] KeyValueSuite &defaults() const { return *m_services.defaults; }
     [[nodiscard]] NotificationCenter &notifications() const { return *m_services.notifications; }
     [[nodiscard]] SnapshotWriter &snapshotWriter() const { return *m_services.snapshotWriter; }
+    [[nodiscard]] BackupScheduler *backups() const { return m_services.backups; }
     [[nodiscard]] NotificationSettings *notificationSettings() const
     {
         return m_services.notificationSettings;

@@ -1,6 +1,7 @@
 // The settings screen's model over a real store on a scratch file: what each row shows, and what
 // each action writes, deletes, asks for or leaves alone.
 
+#include "backups/backupscheduler.h"
 #include "health/healthkitmanager.h"
 #include "platform/sqlitedb.h"
 #include "platform/urlopener.h"
@@ -283,6 +284,35 @@ private slots:
         QCOMPARE(int(f.notifications.pendingRequests().size()), pending);
         QCOMPARE(f.model.remindersSummary(), QStringLiteral("1 on"));
         QVERIFY(f.model.problem().isEmpty());
+    }
+
+    // With automatic backups on, everything goes into a backup first, off the GUI thread, and the
+    // readings go once it is written.
+    void deleteAllDataBacksUpFirst()
+    {
+        Fixture f;
+        const QString dir = f.dir.filePath(QStringLiteral("backups"));
+        BackupScheduler backups(
+            { f.store->path(), f.dir.filePath(QStringLiteral("defaults.sqlite")) }, dir, f.calendar);
+        AppContext::Services s = f.contextServices(&f.health);
+        s.backups = &backups;
+        AppContext context(s);
+        f.model.setContext(&context);
+        f.addReadings(50);
+        QSignalSpy finished(&backups, &BackupScheduler::finished);
+
+        QVERIFY(f.model.deleteAllData());
+        QCOMPARE(f.readings.count(), 50); // until the backup is written
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(
+            finished.first().first().value<AutomaticBackups::Outcome>(), AutomaticBackups::Outcome::Made);
+        QCOMPARE(f.rowsOnDisk(), 0);
+        QCOMPARE(f.readings.count(), 0);
+        const std::optional<AutomaticBackups::Entry> latest = AutomaticBackups::latest(dir);
+        QVERIFY(latest);
+        QVERIFY(latest->beforeDelete);
+        QCOMPARE(Backup::inspect(latest->path)->readings, 50);
+        f.model.setContext(f.context.get());
     }
 
     // A store that refuses keeps every reading, in the list as on disk, and says so.
