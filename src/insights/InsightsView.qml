@@ -308,11 +308,8 @@ Flickable {
                     color: Theme.textPrimary
                     elide: Text.ElideRight
                 }
-                SymbolIcon {
+                RowChevron {
                     objectName: "reportChevron"
-                    name: "chevron.right"
-                    size: 16
-                    color: Theme.textTertiary
                 }
             }
         }

@@ -70,10 +70,6 @@ ButtonBase {
             font: Theme.fontSubhead
             color: Theme.textSecondary
         }
-        SymbolIcon {
-            name: "chevron.right"
-            size: 14
-            color: Theme.textTertiary
-        }
+        RowChevron {}
     }
 }
