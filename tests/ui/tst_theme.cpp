@@ -223,8 +223,10 @@ void TestTheme::roundedFiguresAreEven()
     QVERIFY(Fonts::load());
     Theme theme(nullptr, nullptr);
     for (const QFont &font : { theme.fontHeadline(), theme.fontTitle(), theme.fontDisplay() }) {
-        const QRawFont raw = QRawFont::fromFont(font);
+        QRawFont raw = QRawFont::fromFont(font);
         QVERIFY(raw.isValid());
+        // Measured at the em of the font's design, where pixel rounding does not blur the blanks.
+        raw.setPixelSize(1000);
         QList<double> blanks;
         for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
             const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(digit)));
@@ -237,7 +239,7 @@ void TestTheme::roundedFiguresAreEven()
         const double median = sorted[5];
         for (int digit = 0; digit < 10; ++digit)
             QVERIFY2(blanks[digit] <= 1.55 * median,
-                qPrintable(QStringLiteral("%1 at %2 px: %3 beside the ink, median %4")
+                qPrintable(QStringLiteral("%1 at %2 px: %3 of 1000 beside the ink, median %4")
                                .arg(digit)
                                .arg(font.pixelSize())
                                .arg(blanks[digit])
