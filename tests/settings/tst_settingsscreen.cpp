@@ -190,8 +190,13 @@ private slots:
         const QImage pressed = m_window->grabWindow();
         const qreal ratio = pressed.devicePixelRatio();
         const auto pixel = [&](QPointF at) { return pressed.pixelColor((at * ratio).toPoint()); };
-        QCOMPARE(pixel(card.topLeft() + QPointF(5, 5)), m_theme->appBackground());
-        QCOMPARE(pixel(card.topRight() + QPointF(-6, 5)), m_theme->appBackground());
+        // Within a step or two of each channel: the corner is painted into a filtered texture.
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+                && std::abs(a.blue() - b.blue()) <= 2;
+        };
+        QVERIFY(near(pixel(card.topLeft() + QPointF(5, 5)), m_theme->appBackground()));
+        QVERIFY(near(pixel(card.topRight() + QPointF(-6, 5)), m_theme->appBackground()));
         QVERIFY(pixel(QPointF(card.left() + 8, inRow.y())) != m_theme->cardFill());
         QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 5));
         QVERIFY(settle());
