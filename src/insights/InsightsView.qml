@@ -172,6 +172,10 @@ Flickable {
                             implicitHeight: tileColumn.implicitHeight + 24
                             radius: 12
                             color: Theme.cardRaisedFill
+                            // In light mode the raised colour is the card's own: the outline
+                            // every other tile has keeps the tile in sight.
+                            border.width: 1
+                            border.color: Theme.separatorLine
                             Accessible.role: Accessible.StaticText
                             Accessible.name: tile.modelData.spoken
 
@@ -308,11 +312,8 @@ Flickable {
                     color: Theme.textPrimary
                     elide: Text.ElideRight
                 }
-                SymbolIcon {
+                RowChevron {
                     objectName: "reportChevron"
-                    name: "chevron.right"
-                    size: 16
-                    color: Theme.textTertiary
                 }
             }
         }

@@ -2,6 +2,7 @@
 
 #include "data/glucose.h"
 
+#include <QHash>
 #include <QJSValue>
 #include <QLinearGradient>
 #include <QPainter>
@@ -321,7 +322,7 @@ public:
         painter->translate(margin, margin);
         const double h = m_chart->height();
         const QList<double> values = m_chart->values();
-        const QList<QPointF> positions = ChartGeometry::plotPositions(values, m_chart->width(), h);
+        const QList<QPointF> positions = m_chart->plotPositions(values);
 
         if (positions.size() == 1) {
             painter->setPen(Qt::NoPen);
@@ -460,6 +461,13 @@ GlucoseLineChart::GlucoseLineChart(QQuickItem *parent)
     m_reveal->setEndValue(1.0);
     connect(m_reveal, &QVariantAnimation::valueChanged, this,
         [this](const QVariant &value) { setProgress(value.toDouble()); });
+    m_change = new QVariantAnimation(this);
+    m_change->setDuration(springMilliseconds);
+    m_change->setEasingCurve(springEasing());
+    m_change->setStartValue(0.0);
+    m_change->setEndValue(1.0);
+    connect(m_change, &QVariantAnimation::valueChanged, this,
+        [this](const QVariant &value) { setChangeProgress(value.toDouble()); });
 }
 
 GlucoseLineChart::~GlucoseLineChart() = default;
@@ -472,8 +480,17 @@ QEasingCurve GlucoseLineChart::revealEasing()
     return curve;
 }
 
+QEasingCurve GlucoseLineChart::springEasing()
+{
+    // A critically damped spring of response 0.5 s, as a curve over 0.75 s (within 3 %).
+    QEasingCurve curve(QEasingCurve::BezierSpline);
+    curve.addCubicBezierSegment(QPointF(0.3, 0.6), QPointF(0.1, 1.0), QPointF(1, 1));
+    return curve;
+}
+
 void GlucoseLineChart::setPoints(const QList<Point> &points)
 {
+    startChange(points);
     m_points = points;
     emit pointsChanged();
     redraw();
@@ -579,13 +596,86 @@ QList<double> GlucoseLineChart::values() const
 
 QList<QPointF> GlucoseLineChart::plotPositions() const
 {
-    return ChartGeometry::plotPositions(values(), width(), height());
+    return plotPositions(values());
+}
+
+QList<QPointF> GlucoseLineChart::plotPositions(const QList<double> &values) const
+{
+    QList<QPointF> positions = ChartGeometry::plotPositions(values, width(), height());
+    if (m_changeProgress >= 1 || m_changeFrom.size() != positions.size())
+        return positions;
+    const double t = m_changeProgress;
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        const QPointF from(m_changeFrom[i].x() * width(), m_changeFrom[i].y() * height());
+        positions[i] = from + (positions[i] - from) * t;
+    }
+    return positions;
 }
 
 QRectF GlucoseLineChart::targetBandRect() const
 {
     const auto d = ChartGeometry::domain(values(), m_targetLow, m_targetHigh);
-    return ChartGeometry::targetBand(d, m_targetLow, m_targetHigh, width(), height());
+    const QRectF band = ChartGeometry::targetBand(d, m_targetLow, m_targetHigh, width(), height());
+    if (m_changeProgress >= 1 || m_bandFrom.isNull())
+        return band;
+    const QRectF from(m_bandFrom.x() * width(), m_bandFrom.y() * height(), m_bandFrom.width() * width(),
+        m_bandFrom.height() * height());
+    const double t = m_changeProgress;
+    return QRectF(from.topLeft() + (band.topLeft() - from.topLeft()) * t,
+        from.size() + (band.size() - from.size()) * t);
+}
+
+void GlucoseLineChart::startChange(const QList<Point> &next)
+{
+    const bool shown = isComponentComplete() && window() && window()->isVisible() && isVisible();
+    if (!m_springChanges || !shown || width() <= 0 || height() <= 0 || m_points.isEmpty() || next.isEmpty()) {
+        m_change->stop();
+        m_changeFrom.clear();
+        m_bandFrom = QRectF();
+        setChangeProgress(1);
+        return;
+    }
+    // From where everything is drawn now, a running change included.
+    const QList<QPointF> now = plotPositions();
+    const QRectF band = targetBandRect();
+    QHash<QUuid, QPointF> byId;
+    for (qsizetype i = 0; i < m_points.size(); ++i)
+        byId.insert(m_points[i].id, now[i]);
+    const QPointF grow = now.last();
+    m_changeFrom.clear();
+    m_changeFrom.reserve(next.size());
+    for (const Point &p : next) {
+        const QPointF from = byId.value(p.id, grow);
+        m_changeFrom.append(QPointF(from.x() / width(), from.y() / height()));
+    }
+    m_bandFrom
+        = QRectF(band.x() / width(), band.y() / height(), band.width() / width(), band.height() / height());
+    m_change->stop();
+    setChangeProgress(0);
+    m_change->start();
+}
+
+void GlucoseLineChart::setChangeProgress(double progress)
+{
+    progress = std::clamp(progress, 0.0, 1.0);
+    if (m_changeProgress == progress)
+        return;
+    m_changeProgress = progress;
+    emit changeProgressChanged();
+    redraw();
+}
+
+bool GlucoseLineChart::isChangeRunning() const
+{
+    return m_change->state() == QAbstractAnimation::Running;
+}
+
+void GlucoseLineChart::setSpringChanges(bool spring)
+{
+    if (m_springChanges == spring)
+        return;
+    m_springChanges = spring;
+    emit springChangesChanged();
 }
 
 QPainterPath GlucoseLineChart::linePath() const

@@ -97,11 +97,19 @@ class GlucoseLineChart : public QQuickItem
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     // The dots' ring takes the app background, which follows the appearance.
     Q_PROPERTY(QColor ringColor READ ringColor WRITE setRingColor NOTIFY ringColorChanged)
+    // When on, a change of points on screen glides over the app's spring instead of jumping:
+    // points kept (by identifier) move to their new places, new ones grow out of the line's last
+    // point, and the target band follows.
+    Q_PROPERTY(bool springChanges READ springChanges WRITE setSpringChanges NOTIFY springChangesChanged)
+    // How far the running change has come, 0 to 1 along the spring's curve; 1 at rest.
+    Q_PROPERTY(double changeProgress READ changeProgress NOTIFY changeProgressChanged)
 
 public:
     using Point = GlucoseChartPoint;
 
     static constexpr int revealMilliseconds = 600;
+    // The app's spring (response 0.5 s, full damping) is within 0.1 % of its target by then.
+    static constexpr int springMilliseconds = 750;
     static constexpr double dotDiameter = 7;
     static constexpr double singleDotDiameter = 9;
     static constexpr double ringWidth = 1.5;
@@ -128,6 +136,13 @@ public:
     void setProgress(double progress);
     [[nodiscard]] QColor ringColor() const { return m_ringColor; }
     void setRingColor(const QColor &color);
+    [[nodiscard]] bool springChanges() const { return m_springChanges; }
+    void setSpringChanges(bool spring);
+    [[nodiscard]] double changeProgress() const { return m_changeProgress; }
+    // Drives a change by hand (tests): 0 shows the points where the change started, 1 at rest.
+    void setChangeProgress(double progress);
+    [[nodiscard]] bool isChangeRunning() const;
+    [[nodiscard]] static QEasingCurve springEasing();
     // A series with more points than pixel columns is drawn from its envelope (see
     // ChartGeometry::isDense); this draws every segment and dot instead, to compare (slow).
     [[nodiscard]] bool drawsEveryPoint() const { return m_drawEveryPoint; }
@@ -136,6 +151,8 @@ public:
     // What is drawn, in the chart's coordinates, at the current size and progress.
     [[nodiscard]] QList<double> values() const;
     [[nodiscard]] QList<QPointF> plotPositions() const;
+    // The same for the given values (this chart's own, already at hand).
+    [[nodiscard]] QList<QPointF> plotPositions(const QList<double> &values) const;
     [[nodiscard]] QRectF targetBandRect() const;
     [[nodiscard]] QPainterPath linePath() const;
     [[nodiscard]] QPainterPath strokedLinePath() const; // trimmed to the reveal
@@ -160,6 +177,8 @@ signals:
     void animateChanged();
     void progressChanged();
     void ringColorChanged();
+    void springChangesChanged();
+    void changeProgressChanged();
 
 protected:
     void componentComplete() override;
@@ -169,6 +188,7 @@ protected:
 
 private:
     void startRevealIfShown();
+    void startChange(const QList<Point> &next);
     void redraw();
 
     QList<Point> m_points;
@@ -180,5 +200,12 @@ private:
     QColor m_ringColor = QColor(0xF5, 0xF7, 0xFB);
     bool m_drawEveryPoint = false;
     QVariantAnimation *m_reveal = nullptr;
+    bool m_springChanges = false;
+    double m_changeProgress = 1;
+    // Where a running change started, as fractions of the size: one place per current point, and
+    // the band.
+    QList<QPointF> m_changeFrom;
+    QRectF m_bandFrom;
+    QVariantAnimation *m_change = nullptr;
     GlucoseChartPlot *m_plot = nullptr;
 };

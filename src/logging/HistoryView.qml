@@ -109,15 +109,21 @@ FocusScope {
                 }
             }
 
-            // The chips scroll sideways when they do not fit; room above and below for the ring.
+            // The chips scroll sideways when they do not fit, inside the header's inset. The strip
+            // reaches `ringRoom` beyond the chips on every side, only so that a focus ring is not
+            // cut off; the negative margins keep the chips themselves 12 points from the search
+            // field and from the list.
             Flickable {
                 id: chipStrip
                 objectName: "chipStrip"
+                readonly property real ringRoom: 5
                 Layout.fillWidth: true
-                Layout.leftMargin: -16
-                Layout.rightMargin: -16
-                implicitHeight: chipRow.height + 8
-                contentWidth: chipRow.width + 32
+                Layout.leftMargin: -ringRoom
+                Layout.rightMargin: -ringRoom
+                Layout.topMargin: -ringRoom
+                Layout.bottomMargin: -ringRoom
+                implicitHeight: chipRow.height + 2 * ringRoom
+                contentWidth: chipRow.width + 2 * ringRoom
                 contentHeight: height
                 flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
@@ -125,8 +131,8 @@ FocusScope {
 
                 Row {
                     id: chipRow
-                    x: 16
-                    y: 4
+                    x: chipStrip.ringRoom
+                    y: chipStrip.ringRoom
                     spacing: 8
 
                     Repeater {
@@ -143,12 +149,13 @@ FocusScope {
                             onActiveFocusChanged: {
                                 if (!activeFocus)
                                     return
+                                const room = chipStrip.ringRoom
                                 const left = x + chipRow.x
-                                if (left - 16 < chipStrip.contentX)
-                                    chipStrip.contentX = Math.max(0, left - 16)
-                                else if (left + width + 16 > chipStrip.contentX + chipStrip.width)
+                                if (left - room < chipStrip.contentX)
+                                    chipStrip.contentX = Math.max(0, left - room)
+                                else if (left + width + room > chipStrip.contentX + chipStrip.width)
                                     chipStrip.contentX = Math.min(chipStrip.contentWidth - chipStrip.width,
-                                                                  left + width + 16 - chipStrip.width)
+                                                                  left + width + room - chipStrip.width)
                             }
                         }
                     }
@@ -164,7 +171,6 @@ FocusScope {
             EmptyStateView {
                 objectName: "historyEmpty"
                 anchors.fill: parent
-                anchors.bottomMargin: history.bottomSpace
                 visible: historyModel.bodyState !== HistoryModel.List
                 message: historyModel.emptyMessage
                 cta: historyModel.emptyAction

@@ -4,7 +4,9 @@ import Tivanel.Ui
 import Tivanel.Insights
 import Tivanel.Onboarding
 
-// The taste page: the demo chart and the button that lands a reading on it, once.
+// The taste page: the demo chart and the button that lands a reading on it, once. The landing
+// plays on the app's spring: the line makes room and the new dot glides out of its end, and the
+// pill fades in.
 StepScaffold {
     id: page
     objectName: "tasteStep"
@@ -21,7 +23,8 @@ StepScaffold {
             implicitHeight: 150 + 32
             radius: 20
             color: Theme.cardFill
-            // The target band reaches past a chart of values well inside it.
+            // The target band reaches past a chart of values well inside it: the card clips it to
+            // its rounded shape.
             clip: true
             GlucoseLineChart {
                 objectName: "demoChart"
@@ -31,6 +34,13 @@ StepScaffold {
                 targetLow: 70
                 targetHigh: 180
                 animate: true
+                springChanges: true
+            }
+            RoundedClip {
+                objectName: "demoCardClip"
+                anchors.fill: parent
+                radius: 20
+                backdrop: Theme.appBackground
             }
         }
         RowLayout {
@@ -38,7 +48,11 @@ StepScaffold {
             RangePill {
                 objectName: "demoPill"
                 visible: page.model.tapped
+                opacity: page.model.tapped ? 1 : 0
                 status: Glucose.InRange
+                Behavior on opacity {
+                    SmoothSpring {}
+                }
             }
             Item { Layout.fillWidth: true }
             SecondaryButton {

@@ -16,7 +16,7 @@ namespace {
 
 struct Families {
     QString defaultFamily = QStringLiteral("Inter");
-    QString rounded = QStringLiteral("Quicksand");
+    QString rounded = QStringLiteral("Tivanel Rounded");
     QString symbols = QStringLiteral("Material Design Icons");
     QString document;
     bool loaded = false;
@@ -34,10 +34,11 @@ Families &families()
 // Only the weights the type styles use: regular, medium, semibold and bold.
 const char *const interFiles[]
     = { "Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf" };
-// Quicksand's medium cut names a family of its own, so it cannot serve as a weight of "Quicksand".
-const char *const quicksandFiles[] = { "Quicksand-Regular.ttf" };
-const char quicksandBold[] = "Quicksand-Bold.ttf";
-const QString quicksandDir = QStringLiteral("/usr/share/fonts/truetype/quicksand/");
+// The rounded face ships inside the program (src/platform/fonts, made by scripts/make-rounded-face):
+// a Quicksand build with a semibold cut and evenly spaced figures, under a name of its own.
+const char *const roundedFiles[] = { "TivanelRounded-Regular.ttf", "TivanelRounded-SemiBold.ttf" };
+const char roundedBold[] = "TivanelRounded-Bold.ttf";
+const QString roundedDir = QStringLiteral(":/tivanel/fonts/");
 const QString interDir = QStringLiteral("/usr/share/fonts/opentype/inter/");
 
 bool addFont(const QString &path, QString *family)
@@ -118,7 +119,7 @@ bool loadWordmark()
 {
     Families &f = families();
     if (!f.wordmarkLoaded)
-        f.wordmarkLoaded = addFont(quicksandDir + QLatin1String(quicksandBold), &f.rounded);
+        f.wordmarkLoaded = addFont(roundedDir + QLatin1String(roundedBold), &f.rounded);
     return f.wordmarkLoaded;
 }
 
@@ -134,8 +135,8 @@ bool load()
         const bool regular = qstrcmp(file, "Inter-Regular.otf") == 0;
         ok &= addFont(interDir + QLatin1String(file), regular ? &f.defaultFamily : nullptr);
     }
-    for (const char *file : quicksandFiles)
-        ok &= addFont(quicksandDir + QLatin1String(file), nullptr);
+    for (const char *file : roundedFiles)
+        ok &= addFont(roundedDir + QLatin1String(file), nullptr);
     ok &= addFont(
         QStringLiteral(
             "/usr/share/fonts/truetype/materialdesignicons-webfont/materialdesignicons-webfont.ttf"),

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The app's three typefaces, loaded by file at start so that rendering never depends on what
-// fontconfig would pick: Inter (default design), Quicksand (rounded design) and the symbol font.
+// fontconfig would pick: Inter (default design), Tivanel Rounded (the rounded design, a Quicksand
+// build carried in the program) and the symbol font.
 namespace Fonts {
 
 // Registers every font file with the application; safe to call more than once. Returns false when

@@ -133,14 +133,15 @@ FocusScope {
             wrapMode: Text.WordWrap
         }
 
+        // Flush with the content above; 16 points at the sides and 8 below.
         footer: Rectangle {
-            height: bar.implicitHeight + 8 + 8
+            height: bar.implicitHeight + 8
             color: Theme.withAlpha(Theme.appBackground, 0.82)
 
             ColumnLayout {
                 id: bar
                 x: 16
-                y: 8
+                y: 0
                 width: parent.width - 32
                 spacing: 8
 
@@ -166,7 +167,6 @@ FocusScope {
                         objectName: "exportCsv"
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
-                        Layout.preferredHeight: 54
                         title: qsTr("Export CSV")
                         enabled: !reportModel.loading
                         onTapped: reportModel.exportCsv()

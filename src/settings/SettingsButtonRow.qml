@@ -25,6 +25,7 @@ ButtonBase {
     text: title
     Accessible.description: detail
     focusRadius: 12
+    focusGap: -3
     onClicked: {
         App.hapticLightImpact()
         control.tapped()
@@ -32,9 +33,8 @@ ButtonBase {
 
     background: Item {
         Rectangle {
+            objectName: "pressedHighlight"
             anchors.fill: parent
-            anchors.margins: 1
-            radius: 12
             color: Theme.controlFill
             visible: control.down
         }
@@ -70,10 +70,6 @@ ButtonBase {
             font: Theme.fontSubhead
             color: Theme.textSecondary
         }
-        SymbolIcon {
-            name: "chevron.right"
-            size: 14
-            color: Theme.textTertiary
-        }
+        RowChevron {}
     }
 }

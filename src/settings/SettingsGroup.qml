@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Tivanel.Ui
 
 // A titled group of settings rows: the caption, then 8 points below it the rows stacked on one
-// card. The card is not clipped: rows draw nothing into its corners, and a clip would cut the
-// keyboard focus ring of the first and last row.
+// card, clipped to the card's rounded shape (a pressed row's highlight stops at the corners). The
+// rows draw their focus ring inside themselves, so the clip never cuts it.
 ColumnLayout {
     id: group
 
@@ -22,16 +22,23 @@ ColumnLayout {
     }
 
     Rectangle {
+        objectName: "groupCard"
         Layout.fillWidth: true
         implicitHeight: column.implicitHeight
         radius: 20
         color: Theme.cardFill
-        border.width: 1
-        border.color: Theme.separatorLine
 
         Column {
             id: column
             width: parent.width
+        }
+
+        RoundedClip {
+            objectName: "groupClip"
+            anchors.fill: parent
+            radius: 20
+            backdrop: Theme.appBackground
+            outline: Theme.separatorLine
         }
     }
 }

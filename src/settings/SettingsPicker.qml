@@ -30,6 +30,7 @@ ButtonBase {
     Accessible.role: Accessible.ComboBox
     Accessible.description: labels[currentIndex] ?? ""
     focusRadius: 12
+    focusGap: -3
     onClicked: {
         App.hapticSelection()
         menu.byKeys = control.visualFocus
@@ -38,9 +39,8 @@ ButtonBase {
 
     background: Item {
         Rectangle {
+            objectName: "pressedHighlight"
             anchors.fill: parent
-            anchors.margins: 1
-            radius: 12
             color: Theme.controlFill
             visible: control.down || menu.visible
         }

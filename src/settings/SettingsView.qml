@@ -98,7 +98,6 @@ Flickable {
                 labels: settings.appearanceLabels
                 currentIndex: settings.appearanceIndex
                 choiceNamePrefix: "appearance"
-                divider: false
                 onActivated: (index) => settings.appearanceIndex = index
             }
         }
@@ -122,7 +121,6 @@ Flickable {
             title: qsTr("Health")
 
             SettingsRow {
-                divider: false
                 symbol: "heart.text.square"
                 ColumnLayout {
                     Layout.fillWidth: true
@@ -168,7 +166,6 @@ Flickable {
                 symbol: "trash"
                 title: qsTr("Delete all data")
                 destructive: true
-                divider: false
                 onTapped: deleteAlert.open()
             }
         }
@@ -193,7 +190,6 @@ Flickable {
                 objectName: "shareRow"
                 symbol: "square.and.arrow.up"
                 title: qsTr("Share Tivanel")
-                divider: false
                 onTapped: settings.shareApp()
             }
         }
@@ -216,7 +212,6 @@ Flickable {
             }
             SettingsRow {
                 symbol: "exclamationmark.shield"
-                divider: false
                 Text {
                     objectName: "disclaimer"
                     Layout.fillWidth: true
@@ -252,8 +247,9 @@ Flickable {
         }
 
         Item {
+            objectName: "tabSpacer"
             visible: view.asTab
-            Layout.preferredHeight: view.asTab ? 90 - 16 : 0
+            Layout.preferredHeight: view.asTab ? 90 : 0
         }
     }
 

@@ -10,6 +10,8 @@ T.AbstractButton {
 
     // The corner radius of the focus ring; about the button's own.
     property alias focusRadius: ring.radius
+    // The ring's distance outside the button's edge; negative draws it inside (rows of a clipped card).
+    property alias focusGap: ring.gap
     // A toggle (a chip) answers Space alone and leaves Enter to the screen's main action, as a
     // check box does.
     property bool enterActivates: true

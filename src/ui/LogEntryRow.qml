@@ -89,10 +89,6 @@ ButtonBase {
             }
         }
 
-        SymbolIcon {
-            name: "chevron.right"
-            size: Theme.fontCaption.pixelSize
-            color: Theme.textTertiary
-        }
+        RowChevron {}
     }
 }

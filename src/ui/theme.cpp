@@ -202,8 +202,7 @@ QFont Theme::rounded(qreal size, int weight) const
 {
     QFont font(Fonts::roundedFamily());
     font.setPixelSize(qRound(size));
-    // The rounded face has no semibold cut: semibold and heavier take its bold.
-    font.setWeight(weight >= QFont::DemiBold ? QFont::Bold : QFont::Weight(weight));
+    font.setWeight(QFont::Weight(weight));
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }

@@ -246,6 +246,71 @@ private slots:
         QCOMPARE(chart.progress(), 0.0);
     }
 
+    // A reading landing on a springy chart on screen: the kept points glide from where they were
+    // to their new places, the new one grows out of the old line's end, the band follows, and at
+    // rest everything stands where a chart drawn at once would put it. Off screen, or without the
+    // spring, a change is drawn at once.
+    void springChangesGlide()
+    {
+        QQuickWindow window;
+        window.resize(320, 190);
+        GlucoseLineChart chart(window.contentItem());
+        chart.setSize(QSizeF(300, 170));
+        chart.setSpringChanges(true);
+        QList<GlucoseLineChart::Point> points = pointsOf({ 96, 120 });
+        chart.setPoints(points);
+        QVERIFY(!chart.isChangeRunning());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QList<QPointF> before = chart.plotPositions();
+        const QRectF bandBefore = chart.targetBandRect();
+
+        points.append({ QUuid::createUuid(), QDateTime(), 142 });
+        chart.setPoints(points);
+        QVERIFY(chart.isChangeRunning());
+        chart.setChangeProgress(0);
+        QList<QPointF> drawn = chart.plotPositions();
+        QCOMPARE(drawn.size(), 3);
+        QVERIFY(fuzzyEqual(drawn[0], before[0]));
+        QVERIFY(fuzzyEqual(drawn[1], before[1]));
+        QVERIFY(fuzzyEqual(drawn[2], before[1]));
+        QCOMPARE(chart.targetBandRect(), bandBefore);
+
+        const QList<QPointF> after = ChartGeometry::plotPositions({ 96, 120, 142 }, 300, 170);
+        chart.setChangeProgress(0.5);
+        drawn = chart.plotPositions();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(fuzzyEqual(drawn[i], (i < 2 ? before[i] : before[1]) * 0.5 + after[i] * 0.5));
+
+        QTRY_VERIFY(!chart.isChangeRunning());
+        QCOMPARE(chart.changeProgress(), 1.0);
+        drawn = chart.plotPositions();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(fuzzyEqual(drawn[i], after[i]));
+        QVERIFY(chart.targetBandRect() != bandBefore);
+
+        // Hidden: at once.
+        chart.setVisible(false);
+        chart.setPoints(pointsOf({ 100, 110 }));
+        QVERIFY(!chart.isChangeRunning());
+        QCOMPARE(chart.changeProgress(), 1.0);
+        chart.setVisible(true);
+        // Without the spring: at once.
+        chart.setSpringChanges(false);
+        chart.setPoints(pointsOf({ 100, 110, 180 }));
+        QVERIFY(!chart.isChangeRunning());
+        QVERIFY(fuzzyEqual(
+            chart.plotPositions().last(), ChartGeometry::plotPositions({ 100, 110, 180 }, 300, 170).last()));
+    }
+
+    void springEasingSettles()
+    {
+        const QEasingCurve curve = GlucoseLineChart::springEasing();
+        QCOMPARE(curve.valueForProgress(0), 0.0);
+        QVERIFY(curve.valueForProgress(0.3) > 0.7);
+        QCOMPARE(curve.valueForProgress(1), 1.0);
+    }
+
     void pixels()
     {
         QQuickWindow window;

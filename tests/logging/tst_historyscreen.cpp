@@ -167,6 +167,19 @@ private slots:
         QCOMPARE(header.top(), 16.0);
         QCOMPARE(header.right(), history()->width() - 16);
         QVERIFY(findItem(item("searchField"), QStringLiteral("placeholder"))->isVisible());
+        // The chips keep the header's inset (their strip stops a focus ring's width outside it,
+        // never at the window's edges), 12 points under the search field and over the body.
+        const QRectF search = rectIn(item("searchBox"), history());
+        const QRectF chip = rectIn(item("chip0"), history());
+        const QRectF strip = rectIn(item("chipStrip"), history());
+        QCOMPARE(chip.left(), 16.0);
+        QCOMPARE(strip.left(), 11.0);
+        QCOMPARE(strip.right(), history()->width() - 11);
+        QCOMPARE(chip.top() - search.bottom(), 12.0);
+        const QRectF body = rectIn(item("historyBody"), history());
+        QCOMPARE(body.top() - chip.bottom(), 12.0);
+        // The empty state is centred in the whole body.
+        QCOMPARE(rectIn(item("historyEmpty"), history()), body);
         shootBoth(QStringLiteral("history-empty"));
     }
 

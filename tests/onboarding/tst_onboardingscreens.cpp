@@ -172,9 +172,13 @@ private slots:
             }
             shoot(QStringLiteral("onboarding-") + QLatin1String(pageNames[step]) + suffix);
             if (step == 2) {
+                QQuickItem *chart = findItem(page, QStringLiteral("demoChart"));
                 QMetaObject::invokeMethod(model(), "tryIt");
+                // The reading lands on the spring, not at once.
+                QVERIFY(chart->property("changeProgress").toDouble() < 1);
                 QVERIFY(settle());
-                QCOMPARE(findItem(page, QStringLiteral("demoChart"))->property("count").toInt(), 3);
+                QCOMPARE(chart->property("changeProgress").toDouble(), 1.0);
+                QCOMPARE(chart->property("count").toInt(), 3);
                 QVERIFY(findItem(page, QStringLiteral("demoPill"))->isVisible());
                 shoot(QStringLiteral("onboarding-taste-tried") + suffix);
             }

@@ -179,6 +179,29 @@ private slots:
         QCOMPARE(item("healthSwitch")->property("checked").toBool(), false);
         shoot(QStringLiteral("settings") + suffix);
 
+        // A pressed row lights up from edge to edge, and its light stops at the card's rounded
+        // corner: 5 points in from the card's corner is outside the rounded shape.
+        const QRectF card = rectIn(units->parentItem()->parentItem(), m_main);
+        QCOMPARE(card.top(), rectIn(units, m_main).top());
+        const QPoint inRow = rectIn(units, m_main).center().toPoint();
+        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, inRow);
+        QVERIFY(units->property("down").toBool());
+        QVERIFY(settle());
+        const QImage pressed = m_window->grabWindow();
+        const qreal ratio = pressed.devicePixelRatio();
+        const auto pixel = [&](QPointF at) { return pressed.pixelColor((at * ratio).toPoint()); };
+        // Within a step or two of each channel: the corner is painted into a filtered texture.
+        const auto near = [](const QColor &a, const QColor &b) {
+            return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
+                && std::abs(a.blue() - b.blue()) <= 2;
+        };
+        QVERIFY(near(pixel(card.topLeft() + QPointF(5, 5)), m_theme->appBackground()));
+        QVERIFY(near(pixel(card.topRight() + QPointF(-6, 5)), m_theme->appBackground()));
+        QVERIFY(pixel(QPointF(card.left() + 8, inRow.y())) != m_theme->cardFill());
+        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 5));
+        QVERIFY(settle());
+        QVERIFY(!units->property("down").toBool());
+
         // The footer clears the tab bar when scrolled to the end.
         auto *flick = view();
         flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());

@@ -15,6 +15,7 @@
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using Token = Theme::Token;
 Q_DECLARE_METATYPE(Token)
@@ -62,6 +63,7 @@ private slots:
     void appearanceSetting();
     void followsTheDesktopAtOnce();
     void typeStyles();
+    void roundedFiguresAreEven();
     void everySymbolHasAGlyph();
     void curves();
     void rangeBarSegments_data();
@@ -172,7 +174,7 @@ void TestTheme::typeStyles()
 {
     QVERIFY(Fonts::load());
     QCOMPARE(Fonts::defaultFamily(), QStringLiteral("Inter"));
-    QCOMPARE(Fonts::roundedFamily(), QStringLiteral("Quicksand"));
+    QCOMPARE(Fonts::roundedFamily(), QStringLiteral("Tivanel Rounded"));
     QVERIFY(QFontDatabase::families().contains(Fonts::symbolFamily()));
 
     Theme theme(nullptr, nullptr);
@@ -182,9 +184,9 @@ void TestTheme::typeStyles()
         QString family;
     };
     const Style styles[] = {
-        { theme.fontDisplay(), 28, "Quicksand" },
-        { theme.fontTitle(), 22, "Quicksand" },
-        { theme.fontHeadline(), 18, "Quicksand" },
+        { theme.fontDisplay(), 28, "Tivanel Rounded" },
+        { theme.fontTitle(), 22, "Tivanel Rounded" },
+        { theme.fontHeadline(), 18, "Tivanel Rounded" },
         { theme.fontBody(), 16, "Inter" },
         { theme.fontLabel(), 15, "Inter" },
         { theme.fontSubhead(), 14, "Inter" },
@@ -204,9 +206,45 @@ void TestTheme::typeStyles()
     // The loaded files answer these styles, not a look-alike.
     QCOMPARE(QFontInfo(theme.fontLabel()).family(), QStringLiteral("Inter"));
     QCOMPARE(QFontInfo(theme.fontLabel()).styleName(), QStringLiteral("Medium"));
-    QCOMPARE(QFontInfo(theme.fontDisplay()).family(), QStringLiteral("Quicksand"));
+    QCOMPARE(QFontInfo(theme.fontDisplay()).family(), QStringLiteral("Tivanel Rounded"));
     QCOMPARE(QFontInfo(theme.fontDisplay()).styleName(), QStringLiteral("Bold"));
-    QCOMPARE(QFontInfo(theme.fontTitle()).styleName(), QStringLiteral("Bold"));
+    // Semibold is its own cut, not the bold.
+    QCOMPARE(theme.fontTitle().weight(), QFont::DemiBold);
+    QCOMPARE(QFontInfo(theme.fontTitle()).family(), QStringLiteral("Tivanel Rounded"));
+    QCOMPARE(QFontInfo(theme.fontTitle()).styleName(), QStringLiteral("SemiBold"));
+    QCOMPARE(QFontInfo(theme.fontHeadline()).styleName(), QStringLiteral("SemiBold"));
+}
+
+// The rounded figures stand evenly: no digit has much more blank beside its ink than the others,
+// so "44" never reads as "4 4" (the face's Debian build sets its bold "4" in a box with twice the
+// usual blank).
+void TestTheme::roundedFiguresAreEven()
+{
+    QVERIFY(Fonts::load());
+    Theme theme(nullptr, nullptr);
+    for (const QFont &font : { theme.fontHeadline(), theme.fontTitle(), theme.fontDisplay() }) {
+        QRawFont raw = QRawFont::fromFont(font);
+        QVERIFY(raw.isValid());
+        // Measured at the em of the font's design, where pixel rounding does not blur the blanks.
+        raw.setPixelSize(1000);
+        QList<double> blanks;
+        for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+            const QList<quint32> glyphs = raw.glyphIndexesForString(QString(QChar(digit)));
+            QCOMPARE(glyphs.size(), 1);
+            const double advance = raw.advancesForGlyphIndexes(glyphs).first().x();
+            blanks.append(advance - raw.boundingRect(glyphs.first()).width());
+        }
+        QList<double> sorted = blanks;
+        std::sort(sorted.begin(), sorted.end());
+        const double median = sorted[5];
+        for (int digit = 0; digit < 10; ++digit)
+            QVERIFY2(blanks[digit] <= 1.55 * median,
+                qPrintable(QStringLiteral("%1 at %2 px: %3 of 1000 beside the ink, median %4")
+                               .arg(digit)
+                               .arg(font.pixelSize())
+                               .arg(blanks[digit])
+                               .arg(median)));
+    }
 }
 
 void TestTheme::everySymbolHasAGlyph()

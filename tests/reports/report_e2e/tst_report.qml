@@ -67,9 +67,21 @@ Item {
             compare(findByName(report, "reportChart").count, 3)
             verify(root.Window.activeFocusItem === findByName(report, "days7 days"))
 
+            // The export bar: CSV a secondary button (44 high) beside PDF, 16 in from the sides and
+            // 8 above the sheet's bottom, with nothing above the buttons.
+            const exportPdf = findByName(report, "exportPdf")
+            const exportCsv = findByName(report, "exportCsv")
+            compare(exportCsv.height, 44)
+            const bar = exportCsv.parent.parent.parent
+            const csvInBar = exportCsv.mapToItem(bar, 0, 0)
+            const pdfInBar = exportPdf.mapToItem(bar, 0, 0)
+            compare(csvInBar.x, 16)
+            compare(bar.width - (pdfInBar.x + exportPdf.width), 16)
+            compare(bar.height - (pdfInBar.y + exportPdf.height), 8)
+            compare(Math.min(csvInBar.y, pdfInBar.y), 0)
+
             // Export PDF: the share sheet comes up over the report with the new file.
             const share = report.shareSheet
-            const exportPdf = findByName(report, "exportPdf")
             mouseClick(exportPdf)
             tryCompare(share, "presentation", 1)
             verify(share.open)
