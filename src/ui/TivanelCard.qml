@@ -27,4 +27,12 @@ Rectangle {
         width: card.width - 2 * card.padding
         spacing: 0
     }
+
+    // A card that takes focus (one that reads out what it shows) is ringed inside its edge, which
+    // the clip would cut.
+    FocusRing {
+        gap: -2
+        radius: 18
+        visible: card.activeFocus
+    }
 }
