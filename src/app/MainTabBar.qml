@@ -75,7 +75,14 @@ Item {
             return
         bar.focusTab(tab)
         bar.controller.selectTab(tab)
-        Qt.callLater(bar.focusTab, tab)
+        refocus.tab = tab
+        refocus.restart()
+    }
+    Timer {
+        id: refocus
+        property int tab
+        interval: 0
+        onTriggered: bar.focusTab(tab)
     }
     function focusTab(tab) {
         const item = tabList.children[tab] as Item

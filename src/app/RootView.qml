@@ -44,7 +44,12 @@ Rectangle {
     property bool onboardingSeen: false
     onMainReadyChanged: {
         if (mainReady && onboardingSeen)
-            Qt.callLater(root.focusMainTabs)
+            focusLater.restart()
+    }
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: root.focusMainTabs()
     }
     function focusMainTabs() {
         const main = mainLoader.item as MainTabView

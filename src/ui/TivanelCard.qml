@@ -20,19 +20,19 @@ Rectangle {
     border.color: Theme.separatorLine
     clip: true
 
-    ColumnLayout {
-        id: column
-        x: card.padding
-        y: card.padding
-        width: card.width - 2 * card.padding
-        spacing: 0
-    }
-
     // A card that takes focus (one that reads out what it shows) is ringed inside its edge, which
     // the clip would cut.
     FocusRing {
         gap: -2
         radius: 18
         visible: card.activeFocus
+    }
+
+    ColumnLayout {
+        id: column
+        x: card.padding
+        y: card.padding
+        width: card.width - 2 * card.padding
+        spacing: 0
     }
 }
