@@ -308,7 +308,7 @@ def walk_new_user(binary, scratch, report):
                      'focus is on %s %r, not on "Add reading"' % (focus.role, focus.name))
         report.screen('Home, empty', problems_on(nodes, [
             'Log your first reading to see your line come alive.', 'No readings in this range yet.',
-            'Time in range, —', 'Readings today, 0', re.compile(r'^Good (morning|afternoon|evening)'),
+            'Time in range, —', 'Readings today, 0', re.compile(r'^Good (morning|afternoon|evening|night)$'),
             re.compile(r'\d')], []))
         if any(n.role == 'dialog' and showing(n) for n in nodes):
             report.screen('Home, empty', ['a closed sheet reads as a showing dialog'])
