@@ -65,6 +65,17 @@ Item {
         function onShareUrlRequested(link) { shareSheet.presentLink(link, qsTr("Share Tivanel")) }
     }
 
+    // Focus on the screen's first control (the latest reading on Home, once there is one), or on the
+    // tab bar when the screen has none: where a sheet's opener went away, and after onboarding.
+    function focusScreen() {
+        const screen = content.item as Item
+        let first = screen ? screen.nextItemInFocusChain(true) : null
+        if (!first || !first.visible)
+            first = tabBar.nextItemInFocusChain(true)
+        if (first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     MainTabBar {
         id: tabBar
         objectName: "mainTabBar"
@@ -80,6 +91,7 @@ Item {
         objectName: "quickLogSheet"
         anchors.fill: parent
         covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
         screen: "QuickLogSheet"
         placeholderTitle: qsTr("New reading")
         open: tabs.showQuickLog
@@ -91,6 +103,7 @@ Item {
         objectName: "editSheet"
         anchors.fill: parent
         covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
         screen: "QuickLogSheet"
         placeholderTitle: qsTr("Edit reading")
         properties: ({ editingId: tabs.editingId })
@@ -102,6 +115,7 @@ Item {
         objectName: "reportSheet"
         anchors.fill: parent
         covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
         screen: "ReportView"
         placeholderTitle: qsTr("Report")
         open: tabs.showReport
@@ -112,6 +126,7 @@ Item {
         objectName: "remindersSheet"
         anchors.fill: parent
         covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
         screen: "RemindersView"
         placeholderTitle: qsTr("Reminders")
         open: tabs.showRemindersDemo || main.showReminders

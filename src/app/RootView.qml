@@ -40,6 +40,23 @@ Rectangle {
         }
     }
 
+    // Onboarding had focus; once it is over, focus lands on Home's first control, not nowhere.
+    property bool onboardingSeen: false
+    onMainReadyChanged: {
+        if (mainReady && onboardingSeen)
+            focusLater.restart()
+    }
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: root.focusMainTabs()
+    }
+    function focusMainTabs() {
+        const main = mainLoader.item as MainTabView
+        if (main && root.mainReady)
+            main.focusScreen()
+    }
+
     Binding {
         target: mainLoader.item
         property: "shown"
@@ -59,6 +76,7 @@ Rectangle {
             setSource(Screens.url("OnboardingFlow"))
         }
         onActiveChanged: load()
+        onLoaded: root.onboardingSeen = true
         Component.onCompleted: load()
         // Its keys (the pager's arrows and pages) work as soon as it is shown.
         focus: flow.screen === RootFlow.Onboarding

@@ -14,8 +14,9 @@ Rectangle {
 
     color: Theme.appBackground
 
-    Text {
+    Label {
         id: heading
+        Accessible.role: Accessible.Heading
         x: 16
         y: placeholder.inSheet ? 56 : 32
         width: parent.width - 32

@@ -7,7 +7,8 @@ import Tivanel.App
 // screen is built anew at each presentation (with `properties`) and thrown away once closed. It
 // closes by emitting closeRequested() (or Escape from anywhere inside it), which emits dismissed()
 // here. While it is open, what it covers (`covers`) is disabled, so Tab stays inside the sheet;
-// when it closes, focus goes back to what had it before.
+// when it closes, focus goes back to what had it before, or, when that is gone (the first-run
+// card a saved reading replaced), openerGone() lets the screen beneath choose.
 Item {
     id: host
 
@@ -20,6 +21,7 @@ Item {
     readonly property Item content: loader.item as Item
     readonly property real topInset: 12
     signal dismissed()
+    signal openerGone()
 
     // 0 when hidden, 1 when fully presented; animated between.
     property real presentation: open ? 1 : 0
@@ -86,6 +88,8 @@ Item {
         host.opener = null
         if (item && item.visible && item.enabled)
             item.forceActiveFocus(host.openerRinged ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        else
+            host.openerGone()
     }
 
     onOpenChanged: {

@@ -16,7 +16,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 24
 
-        Text {
+        Label {
             id: wordmark
             objectName: "wordmark"
             anchors.horizontalCenter: parent.horizontalCenter

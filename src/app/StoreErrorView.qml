@@ -33,14 +33,15 @@ Rectangle {
                 size: 44
                 color: Theme.statusLow
             }
-            Text {
+            Label {
                 width: parent.width
+                Accessible.role: Accessible.Heading
                 text: view.title
                 font: Theme.fontTitle
                 color: Theme.textPrimary
                 wrapMode: Text.WordWrap
             }
-            Text {
+            Label {
                 width: parent.width
                 text: view.message
                 font: Theme.fontBody
@@ -69,7 +70,7 @@ Rectangle {
                     color: Theme.textPrimary
                 }
             }
-            Text {
+            Label {
                 width: parent.width
                 visible: view.detail !== ""
                 text: view.detail

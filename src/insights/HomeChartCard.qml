@@ -35,6 +35,7 @@ TivanelCard {
             labels: chartModel.rangeLabels
             currentIndex: chartModel.range
             segmentNamePrefix: "range"
+            Accessible.name: qsTr("Chart range")
             onActivated: index => chartModel.range = index
         }
 
@@ -74,7 +75,7 @@ TivanelCard {
         }
 
         // The window reaches past the readings loaded so far; they follow within moments.
-        Text {
+        Label {
             objectName: "homeChartLoading"
             visible: chartModel.loading
             Layout.fillWidth: true

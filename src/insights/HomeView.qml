@@ -43,7 +43,7 @@ Flickable {
                 Layout.alignment: Qt.AlignTop
                 spacing: 2
 
-                Text {
+                Label {
                     objectName: "greeting"
                     Layout.fillWidth: true
                     text: homeModel.greeting
@@ -52,7 +52,7 @@ Flickable {
                     wrapMode: Text.WordWrap
                     Accessible.role: Accessible.Heading
                 }
-                Text {
+                Label {
                     objectName: "dateLine"
                     Layout.fillWidth: true
                     text: homeModel.dateLine
@@ -74,6 +74,7 @@ Flickable {
                 border.color: Theme.separatorLine
                 Accessible.role: Accessible.StaticText
                 Accessible.name: homeModel.streakAccessibleName
+                Accessible.ignored: !visible
 
                 Row {
                     id: streakRow
@@ -88,6 +89,8 @@ Flickable {
                     }
                     Text {
                         objectName: "streakText"
+                        // In the chip's name.
+                        Accessible.ignored: true
                         anchors.verticalCenter: parent.verticalCenter
                         text: homeModel.streakText
                         font: Theme.fontLabel
@@ -104,6 +107,10 @@ Flickable {
             Layout.fillWidth: true
             Accessible.role: Accessible.StaticText
             Accessible.name: homeModel.latestAccessibleName
+            Accessible.ignored: !visible
+            // A Tab stop, so that the keyboard reads the newest reading, and where focus lands once
+            // the first reading saved from the first-run card replaces it.
+            activeFocusOnTab: true
 
             RowLayout {
                 Layout.fillWidth: true
@@ -114,8 +121,10 @@ Flickable {
                     Layout.alignment: Qt.AlignTop
                     spacing: 8
 
+                    // The card's name says all it shows.
                     CaptionLabel {
                         text: qsTr("Latest reading")
+                        Accessible.ignored: true
                     }
                     // The value and its unit on one baseline.
                     Item {
@@ -126,6 +135,7 @@ Flickable {
                         Text {
                             id: latestValue
                             objectName: "latestValue"
+                            Accessible.ignored: true
                             text: homeModel.latestValueText
                             font: Theme.rounded(52, Font.Bold)
                             color: Theme.textPrimary
@@ -133,6 +143,7 @@ Flickable {
                         Text {
                             id: latestUnit
                             objectName: "latestUnit"
+                            Accessible.ignored: true
                             anchors.left: latestValue.right
                             anchors.leftMargin: 6
                             anchors.baseline: latestValue.baseline
@@ -143,6 +154,7 @@ Flickable {
                     }
                     Text {
                         objectName: "latestRelative"
+                        Accessible.ignored: true
                         Layout.fillWidth: true
                         text: homeModel.latestRelativeText
                         font: Theme.fontFootnote
@@ -153,6 +165,7 @@ Flickable {
 
                 RangePill {
                     objectName: "latestPill"
+                    spoken: false
                     Layout.alignment: Qt.AlignTop
                     status: homeModel.latestStatus
                 }

@@ -34,9 +34,13 @@ Flickable {
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 4
+        // Heard as one: the label, then the figure.
+        Accessible.role: Accessible.StaticText
+        Accessible.name: labelText.text + ", " + valueText.text
 
         Text {
             id: valueText
+            Accessible.ignored: true
             Layout.fillWidth: true
             font: Theme.fontLabel
             color: Theme.textPrimary
@@ -45,6 +49,7 @@ Flickable {
         }
         Text {
             id: labelText
+            Accessible.ignored: true
             Layout.fillWidth: true
             font: Theme.fontCaption
             color: Theme.textTertiary
@@ -67,14 +72,13 @@ Flickable {
         width: view.width - 32
         spacing: 16
 
-        Text {
+        Label {
             objectName: "insightsTitle"
             Layout.fillWidth: true
             text: qsTr("Insights")
             font: Theme.fontDisplay
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         SegmentedControl {
@@ -131,7 +135,7 @@ Flickable {
                                 radius: 4
                                 color: entry.modelData.color
                             }
-                            Text {
+                            Label {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.modelData.text
                                 font: Theme.fontCaption
@@ -186,6 +190,7 @@ Flickable {
                                 spacing: 6
 
                                 Text {
+                                    Accessible.ignored: true
                                     width: parent.width
                                     text: tile.modelData.value
                                     font: Theme.fontHeadline
@@ -194,6 +199,7 @@ Flickable {
                                     elide: Text.ElideRight
                                 }
                                 Text {
+                                    Accessible.ignored: true
                                     width: parent.width
                                     text: tile.modelData.name
                                     font: Theme.fontCaption
@@ -205,7 +211,7 @@ Flickable {
                         }
                     }
                 }
-                Text {
+                Label {
                     objectName: "timeOfDaySentence"
                     Layout.fillWidth: true
                     visible: text !== ""
@@ -229,7 +235,7 @@ Flickable {
                 CaptionLabel {
                     text: qsTr("Meal impact")
                 }
-                Text {
+                Label {
                     objectName: "mealImpactValue"
                     Layout.fillWidth: true
                     visible: insights.hasMealImpact
@@ -237,7 +243,7 @@ Flickable {
                     font: Theme.fontTitle
                     color: insights.mealImpactHigh ? Theme.statusHigh : Theme.textPrimary
                 }
-                Text {
+                Label {
                     objectName: "mealImpactNote"
                     Layout.fillWidth: true
                     text: insights.mealImpactNote
@@ -306,6 +312,7 @@ Flickable {
                     color: Theme.brandMint
                 }
                 Text {
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     text: reportRow.text
                     font: Theme.fontLabel
@@ -327,7 +334,7 @@ Flickable {
         }
 
         // The window reaches past the readings loaded so far; they follow within moments.
-        Text {
+        Label {
             objectName: "insightsLoading"
             Layout.fillWidth: true
             Layout.topMargin: 24

@@ -116,6 +116,7 @@ T.SwipeDelegate {
                     color: Theme.onAccent
                 }
                 Text {
+                    Accessible.ignored: true
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Delete")
                     font: Theme.fontCaption

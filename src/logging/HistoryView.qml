@@ -62,14 +62,13 @@ FocusScope {
             Layout.bottomMargin: 12
             spacing: 12
 
-            Text {
+            Label {
                 objectName: "historyTitle"
                 Layout.fillWidth: true
                 text: qsTr("History")
                 font: Theme.fontDisplay
                 color: Theme.textPrimary
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
 
             Rectangle {
@@ -214,7 +213,7 @@ FocusScope {
                             width: parent.width - 32
                             spacing: 8
 
-                            Text {
+                            Label {
                                 objectName: "sectionTitle"
                                 Layout.fillWidth: true
                                 text: header.section
@@ -222,9 +221,8 @@ FocusScope {
                                 color: Theme.textSecondary
                                 elide: Text.ElideRight
                                 Accessible.role: Accessible.Heading
-                                Accessible.name: text
                             }
-                            Text {
+                            Label {
                                 objectName: "sectionSummary"
                                 text: history.summaryOf(header.section, historyModel.sectionsRevision)
                                 font: Theme.fontCaption
@@ -256,7 +254,7 @@ FocusScope {
                     width: list.width
                     height: history.bottomSpace + (loadingNote.visible ? loadingNote.height + 16 : 0)
 
-                    Text {
+                    Label {
                         id: loadingNote
                         objectName: "loadingOlder"
                         y: 16

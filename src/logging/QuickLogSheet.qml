@@ -53,6 +53,7 @@ SheetFrame {
             color: Theme.controlFill
         }
         contentItem: Text {
+            Accessible.ignored: true
             text: chip.text
             font: Theme.fontLabel
             color: Theme.textPrimary
@@ -85,7 +86,7 @@ SheetFrame {
             Accessible.name: field.label
             Accessible.description: field.hint
         }
-        Text {
+        Label {
             objectName: "hint"
             Layout.fillWidth: true
             visible: field.hint !== "" && !input.activeFocus
@@ -130,6 +131,7 @@ SheetFrame {
         }
 
         delegate: Text {
+            Accessible.ignored: true
             id: wheelText
             required property string modelData
             required property int index
@@ -218,6 +220,8 @@ SheetFrame {
                     }
                     Text {
                         objectName: "unitText"
+                        // In the value button's name.
+                        Accessible.ignored: true
                         Layout.alignment: Qt.AlignBaseline
                         text: logModel.unitText
                         font: Theme.fontHeadline
@@ -269,7 +273,7 @@ SheetFrame {
             status: logModel.status
         }
 
-        Text {
+        Label {
             objectName: "valueError"
             Layout.fillWidth: true
             visible: logModel.valueError !== ""
@@ -280,7 +284,7 @@ SheetFrame {
             wrapMode: Text.WordWrap
         }
 
-        Text {
+        Label {
             objectName: "unusualWarning"
             Layout.alignment: Qt.AlignHCenter
             visible: logModel.showUnusualWarning
@@ -289,7 +293,7 @@ SheetFrame {
             color: Theme.statusLow
         }
 
-        Text {
+        Label {
             objectName: "saveError"
             Layout.fillWidth: true
             visible: logModel.saveError !== ""
@@ -385,7 +389,7 @@ SheetFrame {
                 onTapped: logModel.stepDown()
             }
             Item { Layout.fillWidth: true }
-            Text {
+            Label {
                 text: qsTr("Slide or tap to set")
                 font: Theme.fontCaption
                 color: Theme.textTertiary
@@ -409,7 +413,7 @@ SheetFrame {
             Layout.fillWidth: true
             spacing: 8
 
-            Text {
+            Label {
                 Layout.fillWidth: true
                 text: qsTr("Time")
                 font: Theme.fontLabel
@@ -460,6 +464,7 @@ SheetFrame {
             contentItem: RowLayout {
                 spacing: 8
                 Text {
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     text: qsTr("Add details (optional)")
                     font: Theme.fontLabel
@@ -543,7 +548,7 @@ SheetFrame {
             }
         }
 
-        Text {
+        Label {
             objectName: "deleteError"
             Layout.fillWidth: true
             visible: logModel.deleteError !== ""
@@ -612,7 +617,7 @@ SheetFrame {
                 spacing: 8
                 RowLayout {
                     Layout.fillWidth: true
-                    Text {
+                    Label {
                         objectName: "monthTitle"
                         Layout.fillWidth: true
                         text: logModel.pickerTitle
@@ -646,7 +651,7 @@ SheetFrame {
                     spacing: 6
                     Repeater {
                         model: logModel.pickerWeekdays
-                        delegate: Text {
+                        delegate: Label {
                             required property string modelData
                             width: (weekdayRow.width - 6 * weekdayRow.spacing) / 7
                             text: modelData
@@ -687,6 +692,7 @@ SheetFrame {
                                 color: Theme.withAlpha(Theme.brandMint, 0.2)
                             }
                             contentItem: Text {
+                                Accessible.ignored: true
                                 text: dayCell.modelData.text
                                 font: Theme.fontLabel
                                 opacity: dayCell.modelData.inMonth ? 1 : 0

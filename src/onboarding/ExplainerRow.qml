@@ -12,6 +12,7 @@ RowLayout {
     spacing: 16
     Accessible.role: Accessible.StaticText
     Accessible.name: title + ". " + subtitle
+    Accessible.ignored: !visible
     SymbolIcon {
         Layout.preferredWidth: 28
         name: row.icon
@@ -22,12 +23,14 @@ RowLayout {
         Layout.fillWidth: true
         spacing: 2
         Text {
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: row.title
             font: Theme.fontHeadline
             color: Theme.textPrimary
         }
         Text {
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: row.subtitle
             font: Theme.fontSubhead

@@ -16,7 +16,7 @@ RowLayout {
         size: 20
         color: Theme.brandMint
     }
-    Text {
+    Label {
         Layout.fillWidth: true
         text: row.text
         font: Theme.fontLabel

@@ -70,35 +70,51 @@ FocusScope {
                 }
             }
 
+            // Only the page on screen takes focus and presses; a page wholly out of view is not drawn,
+            // so a screen reader does not see it as showing.
+            function shows(pageX, pageWidth) {
+                return pageX + pageWidth > contentX && pageX < contentX + width
+            }
+
             model: ObjectModel {
                 WelcomeStep {
                     width: pager.width
                     height: pager.height
                     model: onboarding
+                    enabled: ObjectModel.index === pager.currentIndex
+                    visible: pager.shows(x, width)
                 }
 
                 SetupStep {
                     width: pager.width
                     height: pager.height
                     model: onboarding
+                    enabled: ObjectModel.index === pager.currentIndex
+                    visible: pager.shows(x, width)
                 }
 
                 TasteStep {
                     width: pager.width
                     height: pager.height
                     model: onboarding
+                    enabled: ObjectModel.index === pager.currentIndex
+                    visible: pager.shows(x, width)
                 }
 
                 InsightsStep {
                     width: pager.width
                     height: pager.height
                     model: onboarding
+                    enabled: ObjectModel.index === pager.currentIndex
+                    visible: pager.shows(x, width)
                 }
 
                 PermissionsStep {
                     width: pager.width
                     height: pager.height
                     model: onboarding
+                    enabled: ObjectModel.index === pager.currentIndex
+                    visible: pager.shows(x, width)
                 }
             }
         }

@@ -31,7 +31,7 @@ Item {
             Layout.fillWidth: true
             spacing: 8
 
-            Text {
+            Label {
                 objectName: "stepTitle"
                 Layout.fillWidth: true
                 text: scaffold.title
@@ -39,9 +39,8 @@ Item {
                 color: Theme.textPrimary
                 wrapMode: Text.WordWrap
                 Accessible.role: Accessible.Heading
-                Accessible.name: text
             }
-            Text {
+            Label {
                 objectName: "stepSubtitle"
                 Layout.fillWidth: true
                 visible: scaffold.subtitle !== ""

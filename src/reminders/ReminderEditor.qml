@@ -66,6 +66,8 @@ SheetFrame {
         delegate: Component {
             Text {
                 id: wheelText
+                // The wheel's name says the value chosen.
+                Accessible.ignored: true
                 required property string modelData
                 required property int index
                 text: modelData
@@ -116,6 +118,7 @@ SheetFrame {
                 onCurrentIndexChanged: sheet.wheelTurned()
             }
             Text {
+                Accessible.ignored: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: ":"
                 font: Theme.fontTitle
@@ -163,7 +166,7 @@ SheetFrame {
                 onTapped: sheet.editor.toggleDay(index + 1)
             }
         }
-        Text {
+        Label {
             objectName: "summaryText"
             Layout.fillWidth: true
             text: sheet.editor.summaryText

@@ -47,6 +47,7 @@ Rectangle {
 
                 Text {
                     objectName: "timeText"
+                    Accessible.ignored: true
                     text: row.timeText
                     font: Theme.fontTitle
                     color: row.isEnabled ? Theme.textPrimary : Theme.textTertiary
@@ -56,6 +57,7 @@ Rectangle {
                     spacing: 6
                     Text {
                         objectName: "labelText"
+                        Accessible.ignored: true
                         Layout.alignment: Qt.AlignBaseline
                         Layout.maximumWidth: texts.width - daysLabel.implicitWidth - 6
                         visible: row.label !== ""
@@ -67,6 +69,7 @@ Rectangle {
                     Text {
                         id: daysLabel
                         objectName: "daysText"
+                        Accessible.ignored: true
                         Layout.alignment: Qt.AlignBaseline
                         text: row.daysText
                         font: Theme.fontFootnote

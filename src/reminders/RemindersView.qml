@@ -93,6 +93,7 @@ Item {
                     color: Theme.brandMint
                 }
                 Text {
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     text: qsTr("Add reminder")
                     font: Theme.fontLabel

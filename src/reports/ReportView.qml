@@ -51,12 +51,12 @@ FocusScope {
                 Layout.fillWidth: true
                 spacing: 12
 
-                Text {
+                Label {
                     text: qsTr("Tivanel Report")
                     font: Theme.fontHeadline
                     color: Theme.textPrimary
                 }
-                Text {
+                Label {
                     objectName: "reportSubtitle"
                     Layout.fillWidth: true
                     text: reportModel.subtitle
@@ -65,7 +65,7 @@ FocusScope {
                     elide: Text.ElideRight
                 }
 
-                Text {
+                Label {
                     objectName: "reportLoading"
                     visible: reportModel.loading
                     Layout.fillWidth: true
@@ -92,13 +92,16 @@ FocusScope {
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.spoken
 
+                            // Both texts are in the figure's name.
                             Text {
                                 objectName: "figureValue"
+                                Accessible.ignored: true
                                 text: figure.modelData.value
                                 font: Theme.fontHeadline
                                 color: Theme.textPrimary
                             }
                             Text {
+                                Accessible.ignored: true
                                 text: figure.modelData.label
                                 font: Theme.fontCaption
                                 color: Theme.textTertiary
@@ -124,7 +127,7 @@ FocusScope {
             }
         }
 
-        Text {
+        Label {
             objectName: "reportNote"
             Layout.fillWidth: true
             text: qsTr("Preview reflects what your PDF will contain. Footer includes a note that Tivanel is not a medical device.")
@@ -146,7 +149,7 @@ FocusScope {
                 spacing: 8
 
                 // The export wrote nothing: no file is offered, the user is told.
-                Text {
+                Label {
                     objectName: "exportError"
                     Layout.fillWidth: true
                     visible: text !== ""
@@ -156,7 +159,6 @@ FocusScope {
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     Accessible.role: Accessible.AlertMessage
-                    Accessible.name: text
                 }
 
                 RowLayout {

@@ -58,6 +58,7 @@ ButtonBase {
             color: control.destructive ? Theme.danger : Theme.brandMint
         }
         Text {
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: control.title
             font: Theme.fontBody
@@ -65,6 +66,7 @@ ButtonBase {
             elide: Text.ElideRight
         }
         Text {
+            Accessible.ignored: true
             visible: control.detail !== ""
             text: control.detail
             font: Theme.fontSubhead

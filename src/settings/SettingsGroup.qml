@@ -18,7 +18,6 @@ ColumnLayout {
         Layout.leftMargin: 4
         text: group.title
         Accessible.role: Accessible.Heading
-        Accessible.name: group.title
     }
 
     Rectangle {

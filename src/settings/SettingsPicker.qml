@@ -64,6 +64,7 @@ ButtonBase {
             color: Theme.brandMint
         }
         Text {
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: control.title
             font: Theme.fontBody
@@ -71,6 +72,7 @@ ButtonBase {
             elide: Text.ElideRight
         }
         Text {
+            Accessible.ignored: true
             objectName: "pickerValue"
             text: control.labels[control.currentIndex] ?? ""
             font: Theme.fontBody
@@ -155,6 +157,7 @@ ButtonBase {
                             opacity: choice.chosen ? 1 : 0
                         }
                         Text {
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: choice.modelData
                             font: Theme.fontBody

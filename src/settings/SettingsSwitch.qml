@@ -4,17 +4,19 @@ import Tivanel.Ui
 
 // A titled on/off switch across a settings row. It never flips itself: a tap, Space or Enter asks
 // for the other state (toggleRequested) and the switch shows `checked` as its owner sets it, so a
-// switch that waits for an answer stays where it is until the answer comes.
-ButtonBase {
+// switch that waits for an answer stays where it is until the answer comes. A screen reader hears
+// it named by the title, with whether it is on.
+ChoiceBase {
     id: control
 
     property string title
     signal toggleRequested(bool on)
 
-    implicitWidth: implicitContentWidth
-    implicitHeight: Math.max(31, implicitContentHeight)
+    implicitWidth: layout.implicitWidth
+    implicitHeight: Math.max(31, layout.implicitHeight)
     text: title
-    checkable: false
+    // Qt 6.4 reads a checkable button as a plain push button, without its state; a check box is
+    // read with it.
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
@@ -24,10 +26,13 @@ ButtonBase {
         control.toggleRequested(!control.checked)
     }
 
-    contentItem: RowLayout {
+    RowLayout {
+        id: layout
+        anchors.fill: parent
         spacing: 12
 
         Text {
+            Accessible.ignored: true
             Layout.fillWidth: true
             text: control.title
             font: Theme.fontBody

@@ -42,14 +42,13 @@ Flickable {
         width: view.width - 32
         spacing: 16
 
-        Text {
+        Label {
             objectName: "settingsTitle"
             Layout.fillWidth: true
             text: qsTr("Settings")
             font: view.asTab ? Theme.fontDisplay : Theme.fontNavTitle
             color: Theme.textPrimary
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         SettingsGroup {
@@ -69,7 +68,9 @@ Flickable {
                 symbol: "target"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Target range") + " " + settings.targetRangeText
+                // Both texts are in the row's name.
                 Text {
+                    Accessible.ignored: true
                     Layout.fillWidth: true
                     text: qsTr("Target range")
                     font: Theme.fontBody
@@ -77,6 +78,7 @@ Flickable {
                 }
                 Text {
                     objectName: "targetRangeText"
+                    Accessible.ignored: true
                     text: settings.targetRangeText
                     font: Theme.fontBody
                     color: Theme.textSecondary
@@ -132,7 +134,7 @@ Flickable {
                         checked: settings.healthSyncOn
                         onToggleRequested: (on) => settings.setHealthSync(on)
                     }
-                    Text {
+                    Label {
                         objectName: "healthCaption"
                         Layout.fillWidth: true
                         visible: text !== ""
@@ -212,7 +214,7 @@ Flickable {
             }
             SettingsRow {
                 symbol: "exclamationmark.shield"
-                Text {
+                Label {
                     objectName: "disclaimer"
                     Layout.fillWidth: true
                     text: qsTr("Tivanel is not a medical device and does not provide medical advice.")
@@ -228,7 +230,7 @@ Flickable {
             Layout.fillWidth: true
             Layout.topMargin: 16
             spacing: 8
-            Text {
+            Label {
                 Layout.fillWidth: true
                 text: qsTr("Made with care. Your data stays on your device.")
                 font: Theme.fontFootnote
@@ -236,7 +238,7 @@ Flickable {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
             }
-            Text {
+            Label {
                 objectName: "versionText"
                 Layout.fillWidth: true
                 text: settings.versionText

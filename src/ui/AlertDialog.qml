@@ -87,8 +87,10 @@ C.Popup {
             Layout.fillWidth: true
             Layout.margins: 16
             spacing: 6
+            // The alert's name and description say both texts.
             Text {
                 objectName: "alertTitle"
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 text: alert.title
                 font: Theme.fontNavTitle
@@ -98,6 +100,7 @@ C.Popup {
             }
             Text {
                 objectName: "alertMessage"
+                Accessible.ignored: true
                 Layout.fillWidth: true
                 visible: alert.message !== ""
                 text: alert.message

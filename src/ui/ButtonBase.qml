@@ -4,7 +4,8 @@ import Tivanel.Ui
 
 // What every button of the app shares: reached with Tab, pressed with Space, Enter or Return (the
 // template alone ignores Enter), named to a screen reader by its text unless told otherwise, and
-// ringed while it has keyboard focus. Buttons with only a symbol set Accessible.name.
+// ringed while it has keyboard focus. Buttons with only a symbol set Accessible.name. The texts a
+// button draws are in its name, so they stay out of the accessibility tree (Accessible.ignored).
 T.AbstractButton {
     id: control
 
@@ -21,7 +22,8 @@ T.AbstractButton {
     Accessible.name: text
     // A hidden button (an action a screen does not offer now) is no control to a screen reader.
     Accessible.ignored: !visible
-    Accessible.onPressAction: control.clicked()
+    // A disabled button (on a page not shown, under a sheet) does nothing, whoever asks.
+    Accessible.onPressAction: if (control.enabled) control.clicked()
 
     Keys.onReturnPressed: (event) => control.activateByKey(event)
     Keys.onEnterPressed: (event) => control.activateByKey(event)

@@ -31,11 +31,13 @@ Item {
         spacing: 16
 
         DottedCurve {
+            Accessible.ignored: true
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(220, parent.width)
             height: 60
         }
-        Text {
+        Label {
+            objectName: "emptyStateMessage"
             width: parent.width
             text: empty.message
             font: Theme.fontLabel
@@ -54,6 +56,7 @@ Item {
             opacity: down ? 0.6 : 1
             onClicked: empty.runAction()
             contentItem: Text {
+                Accessible.ignored: true
                 text: empty.cta
                 font: Theme.fontLabel
                 color: Theme.brandMint

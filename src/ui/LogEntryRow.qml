@@ -6,7 +6,7 @@ import Tivanel.Ui
 // the value with its unit and meal, the time of day, and a chevron. The texts come ready from a
 // LogEntryListModel, whose role names are these properties. A row that opens its reading sets
 // `interactive` and answers clicked(); the others are read by a screen reader but not reached
-// with Tab.
+// with Tab. Its name (accessibleName) says everything the row shows.
 ButtonBase {
     id: row
 
@@ -57,18 +57,21 @@ ButtonBase {
 
                 Text {
                     objectName: "rowValue"
+                    Accessible.ignored: true
                     text: row.valueText
                     font: Theme.fontHeadline
                     color: Theme.textPrimary
                 }
                 Text {
                     objectName: "rowUnit"
+                    Accessible.ignored: true
                     text: row.unitText
                     font: Theme.fontCaption
                     color: Theme.textTertiary
                 }
                 Text {
                     objectName: "rowMeal"
+                    Accessible.ignored: true
                     visible: row.mealText !== ""
                     Layout.fillWidth: true
                     text: row.mealText
@@ -83,6 +86,7 @@ ButtonBase {
             }
             Text {
                 objectName: "rowTime"
+                Accessible.ignored: true
                 text: row.timeText
                 font: Theme.fontCaption
                 color: Theme.textTertiary

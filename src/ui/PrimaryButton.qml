@@ -53,6 +53,7 @@ ButtonBase {
                 color: Theme.onAccent
             }
             Text {
+                Accessible.ignored: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.title
                 font: Theme.fontHeadline

@@ -36,6 +36,7 @@ Item {
 
     Text {
         id: probe
+        Accessible.ignored: true
         visible: false
         text: "0"
         font: control.font
@@ -99,13 +100,16 @@ Item {
                     text: column.character
                 }
 
+                // The number's name says it; the columns are drawing.
                 Text {
+                    Accessible.ignored: true
                     visible: !column.isDigit
                     text: column.character
                     font: control.font
                     color: control.color
                 }
                 Text {
+                    Accessible.ignored: true
                     visible: column.isDigit
                     y: -(column.position - Math.floor(column.position)) * column.height
                     text: column.digitAt(column.position)
@@ -113,6 +117,7 @@ Item {
                     color: control.color
                 }
                 Text {
+                    Accessible.ignored: true
                     visible: column.isDigit && column.position !== Math.floor(column.position)
                     y: (1 - (column.position - Math.floor(column.position))) * column.height
                     text: column.digitAt(column.position + 1)

@@ -26,6 +26,7 @@ ButtonBase {
     }
 
     contentItem: Text {
+        Accessible.ignored: true
         text: control.title
         font: Theme.fontLabel
         color: Theme.textPrimary

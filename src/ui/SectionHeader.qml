@@ -1,8 +1,8 @@
 import QtQuick
 import Tivanel.Ui
 
-// The title of a section, leading-aligned across the available width.
-Text {
+// The title of a section, leading-aligned across the available width; a heading to a screen reader.
+Label {
     property string title
 
     text: title
@@ -10,4 +10,5 @@ Text {
     color: Theme.textPrimary
     horizontalAlignment: Text.AlignLeft
     elide: Text.ElideRight
+    Accessible.role: Accessible.Heading
 }

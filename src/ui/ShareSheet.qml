@@ -107,6 +107,8 @@ Item {
         y: sheet.height - sheet.presentation * height
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr("Share %1").arg(sheetModel.heading)
+        // Closed, it is no dialog to a screen reader.
+        Accessible.ignored: !sheet.visible
         Keys.onEscapePressed: sheet.close()
 
         Rectangle {
@@ -150,19 +152,16 @@ Item {
                 ColumnLayout {
                     Layout.fillWidth: true
                     spacing: 2
-                    Text {
+                    Label {
                         objectName: "shareHeading"
-                        // Nothing to read out before an item is presented.
-                        Accessible.ignored: text.length === 0
                         Layout.fillWidth: true
                         text: sheetModel.heading
                         font: Theme.fontHeadline
                         color: Theme.textPrimary
                         elide: Text.ElideMiddle
                     }
-                    Text {
+                    Label {
                         objectName: "shareDetail"
-                        Accessible.ignored: text.length === 0
                         Layout.fillWidth: true
                         text: sheetModel.detail
                         font: Theme.fontFootnote
@@ -205,6 +204,7 @@ Item {
                             color: Theme.brandMint
                         }
                         Text {
+                            Accessible.ignored: true
                             Layout.fillWidth: true
                             text: row.modelData.title
                             font: Theme.fontBody
@@ -216,7 +216,7 @@ Item {
             }
 
             // What the last action did, in one short line.
-            Text {
+            Label {
                 objectName: "shareStatus"
                 Layout.fillWidth: true
                 Layout.topMargin: 4
@@ -226,8 +226,6 @@ Item {
                 color: sheetModel.statusIsError ? Theme.danger : Theme.textSecondary
                 wrapMode: Text.WordWrap
                 Accessible.role: sheetModel.statusIsError ? Accessible.AlertMessage : Accessible.StaticText
-                Accessible.name: text
-                Accessible.ignored: text === ""
             }
 
             SecondaryButton {

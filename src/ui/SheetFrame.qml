@@ -37,7 +37,7 @@ FocusScope {
         height: 52
         z: 1
 
-        Text {
+        Label {
             objectName: "sheetTitle"
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width - 2 * Math.max(leading.width, trailing.width) - 48)
@@ -47,7 +47,6 @@ FocusScope {
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading
-            Accessible.name: text
         }
 
         TextButton {

@@ -20,6 +20,7 @@ Rectangle {
     border.color: Theme.separatorLine
     Accessible.role: Accessible.StaticText
     Accessible.name: label + ", " + value
+    Accessible.ignored: !visible
 
     Column {
         id: column
@@ -28,8 +29,10 @@ Rectangle {
         width: tile.width - 32
         spacing: 8
 
+        // Both texts are in the tile's name.
         CaptionLabel {
             id: caption
+            Accessible.ignored: true
             // Clear of the dot.
             width: parent.width - 16
             text: tile.label
@@ -40,6 +43,7 @@ Rectangle {
         Text {
             id: figure
             objectName: "tileValue"
+            Accessible.ignored: true
             width: parent.width
             text: tile.value
             font: Theme.fontTitle

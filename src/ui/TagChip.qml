@@ -58,6 +58,7 @@ ButtonBase {
                 color: control.foreground
             }
             Text {
+                Accessible.ignored: true
                 anchors.verticalCenter: parent.verticalCenter
                 text: control.title
                 font: Theme.fontSubhead

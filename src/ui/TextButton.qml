@@ -21,6 +21,7 @@ ButtonBase {
     onClicked: control.tapped()
 
     contentItem: Text {
+        Accessible.ignored: true
         text: control.title
         font: control.emphasized ? Theme.fontNavTitle : Theme.fontNavAction
         color: control.destructive ? Theme.danger : Theme.brandMint

@@ -20,6 +20,14 @@ Rectangle {
     border.color: Theme.separatorLine
     clip: true
 
+    // A card that takes focus (one that reads out what it shows) is ringed inside its edge, which
+    // the clip would cut.
+    FocusRing {
+        gap: -2
+        radius: 18
+        visible: card.activeFocus
+    }
+
     ColumnLayout {
         id: column
         x: card.padding

@@ -4,8 +4,8 @@ import Tivanel.Ui
 // An on/off switch with no visible title: a track in the brand mint when on, a white knob. It shows
 // `checked` as bound and never flips it itself: a tap or Space emits tapped(), and the screen's
 // action decides (and plays the selection tick). Like a chip it leaves Enter to the screen. Name it
-// with Accessible.name.
-ButtonBase {
+// with Accessible.name; a screen reader hears it with whether it is on.
+ChoiceBase {
     id: control
 
     signal tapped()
@@ -14,14 +14,17 @@ ButtonBase {
     implicitHeight: 31
     focusRadius: height / 2 + 3
     enterActivates: false
+    // Qt 6.4 reads a checkable button as a plain push button, without its state; a check box is
+    // read with it.
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: checked
     opacity: !enabled ? 0.4 : 1
-    checkable: false
     onClicked: control.tapped()
 
-    background: Rectangle {
+    Rectangle {
+        objectName: "switchTrack"
+        anchors.fill: parent
         radius: height / 2
         color: control.checked ? Theme.brandMint : Theme.controlFill
         Behavior on color {
@@ -29,7 +32,8 @@ ButtonBase {
         }
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             objectName: "knob"
             width: control.height - 4

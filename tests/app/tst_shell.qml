@@ -92,23 +92,43 @@ Item {
             compare(main.controller.tab, MainTabController.Home)
         }
 
-        // Tab walks the bar as it is read, the log button between History and Insights, and each
-        // item says what it is.
+        // The four tabs are one page-tab list and one Tab stop, the selected tab; the log button
+        // comes after them. Left and Right switch tabs, and focus stays on the new tab. Each item
+        // says what it is.
         function test_tabBarInReadingOrder() {
             const main = createTemporaryObject(mainComponent, top, { shown: true })
             tryCompare(main.controller, "startupTaskDone", true)
             const bar = findChild(main, "mainTabBar")
             findChild(bar, "tab0").forceActiveFocus(Qt.TabFocusReason)
-            const order = []
-            for (let i = 0; i < 4; ++i) {
-                keyClick(Qt.Key_Tab)
-                order.push(top.Window.activeFocusItem.objectName)
-            }
-            compare(order, ["tab1", "logButton", "tab2", "tab3"])
-            compare(findChild(bar, "logButton").Accessible.name, "Log a reading")
-            compare(findChild(bar, "tab2").Accessible.name, "Insights")
-            keyClick(Qt.Key_Return)
+            keyClick(Qt.Key_Tab)
+            compare(top.Window.activeFocusItem.objectName, "logButton")
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(top.Window.activeFocusItem.objectName, "tab0")
+            keyClick(Qt.Key_Right)
+            compare(main.controller.tab, MainTabController.History)
+            tryCompare(top.Window, "activeFocusItem", findChild(bar, "tab1"))
+            wait(50)
+            compare(top.Window.activeFocusItem, findChild(bar, "tab1"))
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
+            keyClick(Qt.Key_Right)
             compare(main.controller.tab, MainTabController.Settings)
+            tryCompare(top.Window, "activeFocusItem", findChild(bar, "tab3"))
+            keyClick(Qt.Key_Left)
+            compare(main.controller.tab, MainTabController.Insights)
+            tryCompare(top.Window, "activeFocusItem", findChild(bar, "tab2"))
+            compare(findChild(bar, "logButton").Accessible.name, "Log a reading")
+            const insights = findChild(bar, "tab2")
+            compare(insights.Accessible.name, "Insights")
+            compare(insights.Accessible.role, Accessible.PageTab)
+            verify(insights.Accessible.selected)
+            verify(!findChild(bar, "tab3").Accessible.selected)
+            compare(findChild(bar, "tabList").Accessible.role, Accessible.PageTabList)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            compare(top.Window.activeFocusItem, insights)
+            keyClick(Qt.Key_Return)
+            compare(main.controller.tab, MainTabController.Insights)
         }
 
         // The review request's prompt waits for the sheet to close, then asks; its rate button opens

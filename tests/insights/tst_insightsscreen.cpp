@@ -326,9 +326,10 @@ private slots:
         QVERIFY(m_services.readings.insert(m_demo));
     }
 
-    // Tab reaches the three segments and the report row in reading order, then the tab bar; Space
-    // chooses a segment; Enter on the report row opens the report sheet, and focus comes back to
-    // the row when it closes. In a short window the row scrolls clear of the tab bar first.
+    // The segments are one Tab stop, the chosen one, with Left and Right choosing inside; then the
+    // report row, then the tab bar (one stop, the selected tab) and the log button. Enter on the
+    // report row opens the report sheet, and focus comes back to the row when it closes. In a
+    // short window the row scrolls clear of the tab bar first.
     void keyboard()
     {
         setDark(false);
@@ -343,22 +344,23 @@ private slots:
 
         m_window->contentItem()->forceActiveFocus();
         QStringList order;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 4; ++i) {
             QTest::keyClick(m_window.get(), Qt::Key_Tab);
             order.append(m_window->activeFocusItem()->objectName());
         }
-        QCOMPARE(order, (QStringList { "rangeWeek", "rangeMonth", "range90 days", "reportRow", "tab0" }));
+        QCOMPARE(order, (QStringList { "rangeWeek", "reportRow", "tab2", "logButton" }));
 
-        QTest::keyClick(m_window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-        QTest::keyClick(m_window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("range90 days"));
-        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(m_window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("rangeWeek"));
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
+        QTest::keyClick(m_window.get(), Qt::Key_Right);
         QCOMPARE(model()->property("range").toInt(), 2);
+        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("range90 days"));
         QTest::keyClick(m_window.get(), Qt::Key_Left);
         QCOMPARE(model()->property("range").toInt(), 1);
         QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("rangeMonth"));
 
-        QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QTest::keyClick(m_window.get(), Qt::Key_Tab);
         QQuickItem *report = item("reportRow");
         QCOMPARE(m_window->activeFocusItem(), report);

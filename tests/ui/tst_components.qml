@@ -304,6 +304,34 @@ Item {
             compare(chosen, [2, 1, 1])
         }
 
+        // One radio group and one Tab stop, the chosen segment; the arrows choose inside and keep
+        // focus on the new choice, and stop at the ends.
+        function test_segmentedControlIsOneRadioGroup() {
+            const control = createTemporaryObject(segmentedComponent, top)
+            control.activated.connect(index => control.currentIndex = index)
+            control.currentIndex = 1
+            const day = findChild(control, "rangeDay")
+            const week = findChild(control, "rangeWeek")
+            const month = findChild(control, "rangeMonth")
+            compare([day.activeFocusOnTab, week.activeFocusOnTab, month.activeFocusOnTab], [false, true, false])
+            compare(control.Accessible.role, Accessible.Grouping)
+            compare(week.Accessible.role, Accessible.RadioButton)
+            compare([day.Accessible.checked, week.Accessible.checked], [false, true])
+            week.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(control.currentIndex, 2)
+            verify(month.activeFocus)
+            verify(month.activeFocusOnTab && !week.activeFocusOnTab)
+            keyClick(Qt.Key_Right)
+            compare(control.currentIndex, 2)
+            keyClick(Qt.Key_Left)
+            keyClick(Qt.Key_Left)
+            compare(control.currentIndex, 0)
+            verify(day.activeFocus)
+            verify(day.Accessible.checked)
+            compare(findChild(day, "focusRing").visible, true)
+        }
+
         function test_flowLayoutPlacesAndMeasures() {
             const flow = createTemporaryObject(flowComponent, top)
             waitForItemPolished(flow)

@@ -79,6 +79,8 @@ Item {
 
             // Home now shows it everywhere.
             tryVerify(() => home("latestCard").visible)
+            // The card that opened the sheet is gone: focus lands on the latest reading in its place.
+            tryCompare(root.Window, "activeFocusItem", home("latestCard"))
             verify(!home("homeEmpty").visible)
             compare(home("latestValue").text, "110")
             compare(home("latestUnit").text, "mg/dL")

@@ -81,6 +81,14 @@ Item {
             compare(button.title, "Get Started")
             verify(findChild(flow, "heroCurve").visible)
 
+            // Only the page on screen takes focus or presses: from the button, Tab comes straight
+            // round to it, past the controls of the pages not shown.
+            button.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            compare(top.Window.activeFocusItem, button)
+            verify(!findChild(flow, "tryButton").enabled)
+            verify(!findChild(flow, "unitPicker").enabled)
+
             // Page 0 to 1 by the button.
             tap(button)
             tryCompare(pager, "currentIndex", 1)
@@ -143,6 +151,8 @@ Item {
             // Home shows the reading in mmol/L.
             const home = root.mainTabs.tabContent
             tryCompare(findChild(home, "latestValue"), "text", "6.1")
+            // Focus lands on Home's first control, the latest reading, not nowhere.
+            tryCompare(top.Window, "activeFocusItem", findChild(home, "latestCard"))
             compare(findChild(home, "latestUnit").text, "mmol/L")
 
             // So does Settings, with the type chosen.
