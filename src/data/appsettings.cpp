@@ -102,6 +102,21 @@ void AppSettings::setTargetHigh(double value)
         &AppSettings::targetHighChanged);
 }
 
+bool AppSettings::setTargetRange(double low, double high)
+{
+    if (!m_defaults.setNumbers({ { targetLowKey, low }, { targetHighKey, high } }))
+        return false;
+    const bool lowDiffers = !(low == m_targetLow);
+    const bool highDiffers = !(high == m_targetHigh);
+    m_targetLow = low;
+    m_targetHigh = high;
+    if (lowDiffers)
+        emit targetLowChanged();
+    if (highDiffers)
+        emit targetHighChanged();
+    return true;
+}
+
 void AppSettings::setDiabetesType(std::optional<DiabetesType> type)
 {
     assign(

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // A persistent key-value store with typed values, the stand-in for the platform's user defaults.
 // value() returns an invalid QVariant for an absent key, otherwise a QString (text), a double
@@ -25,6 +27,8 @@ public:
     // True when another process changed the suite since the last call; the first call only takes
     // note. Suites no one else writes never change elsewhere.
     virtual bool changedElsewhere() { return false; }
+    // Several numbers stored together or not at all (the two ends of the target range).
+    virtual bool setNumbers(const QList<std::pair<QString, double>> &numbers);
 
     // Typed reads: nullopt when the key is absent or holds another kind of value.
     [[nodiscard]] std::optional<QString> text(const QString &key) const;
@@ -55,6 +59,7 @@ public:
     bool setData(const QString &key, const QByteArray &data) override;
     bool remove(const QString &key) override;
     bool changedElsewhere() override;
+    bool setNumbers(const QList<std::pair<QString, double>> &numbers) override;
 
 private:
     SqliteKeyValueSuite();
