@@ -18,11 +18,14 @@ std::span<const Command *const> commands()
 {
     static const Command *const all[] = {
         &addCommand(),
+        &editCommand(),
+        &deleteCommand(),
         &listCommand(),
         &statsCommand(),
         &exportCommand(),
         &snapshotCommand(),
         &remindersCommand(),
+        &targetsCommand(),
     };
     return all;
 }
