@@ -31,10 +31,12 @@ FocusScope {
     component TargetField: RowLayout {
         id: field
         property string name
+        property string unit
         property alias text: input.text
         property alias input: input
         signal edited(string text)
         signal stepped(int direction)
+        signal submitted()
         spacing: 8
 
         Text {
@@ -57,11 +59,11 @@ FocusScope {
             Layout.fillWidth: true
             horizontalAlignment: TextInput.AlignHCenter
             inputMethodHints: Qt.ImhFormattedNumbersOnly
-            Accessible.name: field.name + ", " + range.unitLabel
+            Accessible.name: field.name + ", " + field.unit
             onTextEdited: field.edited(text)
             Keys.onUpPressed: field.stepped(1)
             Keys.onDownPressed: field.stepped(-1)
-            onAccepted: view.trySave()
+            onAccepted: field.submitted()
         }
         IconButton {
             objectName: field.objectName + "Up"
@@ -72,7 +74,7 @@ FocusScope {
         }
         Text {
             Layout.preferredWidth: 52
-            text: range.unitLabel
+            text: field.unit
             font: Theme.fontSubhead
             color: Theme.textSecondary
             Accessible.ignored: true
@@ -98,18 +100,22 @@ FocusScope {
                 objectName: "lowTarget"
                 Layout.fillWidth: true
                 name: qsTr("Low")
+                unit: range.unitLabel
                 text: range.lowText
                 focus: true
                 onEdited: (text) => range.lowText = text
                 onStepped: (direction) => range.stepLow(direction)
+                onSubmitted: view.trySave()
             }
             TargetField {
                 objectName: "highTarget"
                 Layout.fillWidth: true
                 name: qsTr("High")
+                unit: range.unitLabel
                 text: range.highText
                 onEdited: (text) => range.highText = text
                 onStepped: (direction) => range.stepHigh(direction)
+                onSubmitted: view.trySave()
             }
         }
 
