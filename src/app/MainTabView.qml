@@ -57,10 +57,12 @@ Item {
     // What Settings asks of the main tabs: the reminders sheet, and the share sheet for the
     // all-data CSV or the app's link.
     property bool showReminders: false
+    property bool showTargetRange: false
     Connections {
         target: content.item
         ignoreUnknownSignals: true
         function onRemindersRequested() { main.showReminders = true }
+        function onTargetRangeRequested() { main.showTargetRange = true }
         function onShareFileRequested(path) { shareSheet.presentFile(path, "") }
         function onShareUrlRequested(link) { shareSheet.presentLink(link, qsTr("Share Tivanel")) }
     }
@@ -134,6 +136,16 @@ Item {
             tabs.showRemindersDemo = false
             main.showReminders = false
         }
+    }
+
+    SheetHost {
+        objectName: "targetRangeSheet"
+        anchors.fill: parent
+        covers: [content, tabBar]
+        screen: "TargetRangeSheet"
+        placeholderTitle: qsTr("Target range")
+        open: main.showTargetRange
+        onDismissed: main.showTargetRange = false
     }
 
     ShareSheet {

@@ -17,7 +17,7 @@ VALUE is in --unit, by default the unit of the settings: from 10 to 600 mg/dL or
 33.3 mmol/L, as in the app. Text must be UTF-8.
 
 Options:
-  --unit mgdL|mmolL             the unit of VALUE
+  --unit UNIT                   the unit of VALUE: mg/dL (mgdl) or mmol/L (mmol)
   --at YYYY-MM-DDTHH:MM[:SS]    local time the reading was taken (default: now)
   --meal CONTEXT                fasting, beforeMeal, afterMeal, bedtime, exercise or other
   --carbs G                     carbohydrates in grams, 0 or more
@@ -49,11 +49,9 @@ int runAdd(Invocation &run)
     };
     std::optional<GlucoseUnit> unit;
     if (args.options.contains(QStringLiteral("--unit"))) {
-        unit = glucoseUnitFromRaw(args.options.value(QStringLiteral("--unit")));
-        if (!unit) {
-            return run.fail(QStringLiteral("unknown unit %1 (use mgdL or mmolL)")
-                                .arg(quoted(args.options.value(QStringLiteral("--unit")))));
-        }
+        unit = parseUnit(args.options.value(QStringLiteral("--unit")));
+        if (!unit)
+            return run.fail(unknownUnit(args.options.value(QStringLiteral("--unit"))));
         if (outOfRange(*unit))
             return CliApp::BadInput;
     }

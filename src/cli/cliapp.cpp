@@ -19,6 +19,8 @@ std::span<const Command *const> commands()
 {
     static const Command *const all[] = {
         &addCommand(),
+        &editCommand(),
+        &deleteCommand(),
         &listCommand(),
         &statsCommand(),
         &exportCommand(),
@@ -26,6 +28,7 @@ std::span<const Command *const> commands()
         &remindersCommand(),
         &importCommand(),
         &importsCommand(),
+        &targetsCommand(),
     };
     return all;
 }

@@ -78,6 +78,72 @@ EntryRange entryRange(GlucoseUnit unit)
     return { 10, 600, "10 to 600 mg/dL" };
 }
 
+std::optional<GlucoseUnit> parseUnit(const QString &text)
+{
+    const QString t = text.toLower();
+    if (t == QLatin1String("mg/dl") || t == QLatin1String("mgdl"))
+        return GlucoseUnit::mgdL;
+    if (t == QLatin1String("mmol/l") || t == QLatin1String("mmol") || t == QLatin1String("mmoll"))
+        return GlucoseUnit::mmolL;
+    return std::nullopt;
+}
+
+QString unknownUnit(const QString &text)
+{
+    return QStringLiteral("unknown unit %1 (use mg/dL or mmol/L)").arg(quoted(text));
+}
+
+double shownValue(double mgdl, GlucoseUnit unit)
+{
+    return formatGlucose(mgdl, unit, false).toDouble();
+}
+
+QString readingIdText(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces).toUpper();
+}
+
+std::optional<IdMatch> findReadings(const ReadingsModel &readings, const QString &given, Failure &failure)
+{
+    // Braces and case as QUuid would print them are accepted too.
+    QString wanted = given.toUpper();
+    if (wanted.startsWith(QLatin1Char('{')) && wanted.endsWith(QLatin1Char('}')))
+        wanted = wanted.mid(1, wanted.size() - 2);
+    constexpr qsizetype shortest = 4;
+    QList<QUuid> ids;
+    for (const GlucoseReading &r : readings.readings()) {
+        const QString text = readingIdText(r.id);
+        if (text == wanted) {
+            ids = { r.id };
+            break;
+        }
+        if (wanted.size() >= shortest && text.startsWith(wanted) && !ids.contains(r.id))
+            ids.append(r.id);
+    }
+    if (ids.isEmpty()) {
+        failure.message = wanted.size() < shortest && !wanted.isEmpty()
+            ? QStringLiteral("no reading has the id %1 (give at least %2 characters of it)")
+                  .arg(quoted(given))
+                  .arg(shortest)
+            : QStringLiteral("no reading has the id %1").arg(quoted(given));
+        return std::nullopt;
+    }
+    if (ids.size() > 1) {
+        QStringList names;
+        for (const QUuid &id : ids)
+            names.append(readingIdText(id));
+        failure.message = QStringLiteral("%1 starts more than one id; give more of it:\n  %2")
+                              .arg(quoted(given), names.join(QStringLiteral("\n  ")));
+        return std::nullopt;
+    }
+    IdMatch match { ids.first(), {} };
+    for (const GlucoseReading &r : readings.readings()) {
+        if (r.id == match.id)
+            match.readings.append(r);
+    }
+    return match;
+}
+
 QString oneLine(QString text)
 {
     // Stored free text may hold line breaks or terminal control characters: neither reaches the

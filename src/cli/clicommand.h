@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+#include <QUuid>
 #include <memory>
 #include <optional>
 #include <span>
@@ -55,6 +56,28 @@ struct EntryRange {
 };
 
 [[nodiscard]] EntryRange entryRange(GlucoseUnit unit);
+
+// A unit as people type it: "mg/dL", "mgdl", "mgdL", "mmol/L", "mmol", "mmolL", any case.
+[[nodiscard]] std::optional<GlucoseUnit> parseUnit(const QString &text);
+// The message for a unit that is none of those.
+[[nodiscard]] QString unknownUnit(const QString &text);
+
+// A value in `unit` as the screens show it, as a number: 5.5 (mmol/L), 110 (mg/dL).
+[[nodiscard]] double shownValue(double mgdl, GlucoseUnit unit);
+
+// A reading's id as list --ids prints it (and the store keeps it): upper-case hex with hyphens, no
+// braces. Ids given are matched in any case.
+[[nodiscard]] QString readingIdText(const QUuid &id);
+
+// The id a user gave: the whole of a reading's id, or enough of its start to name one id. Every
+// reading that has that id is in `readings` (ids need not be unique). On failure `failure` says
+// why: no reading, or a prefix of several ids (listed).
+struct IdMatch {
+    QUuid id;
+    QList<GlucoseReading> readings;
+};
+[[nodiscard]] std::optional<IdMatch> findReadings(
+    const ReadingsModel &readings, const QString &given, Failure &failure);
 
 struct Arguments {
     QStringList positional;
@@ -133,5 +156,8 @@ const Command &snapshotCommand();
 const Command &remindersCommand();
 const Command &importCommand();
 const Command &importsCommand();
+const Command &targetsCommand();
+const Command &deleteCommand();
+const Command &editCommand();
 
 } // namespace Cli

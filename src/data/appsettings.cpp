@@ -111,6 +111,11 @@ void AppSettings::setTargetHigh(double value)
         &AppSettings::targetHighChanged);
 }
 
+bool AppSettings::setTargetRange(double low, double high)
+{
+    return setTargets(low, high).stored();
+}
+
 void AppSettings::setDiabetesType(std::optional<DiabetesType> type)
 {
     assign(

@@ -39,6 +39,10 @@ public:
     void setTargetLow(double value);
     [[nodiscard]] double targetHigh() const { return m_targetHigh; }
     void setTargetHigh(double value);
+    // Both ends of the target range, in mg/dL, stored together in one transaction exactly as given
+    // (the rules are TargetRange's, checked by whoever took the values from the user). False when
+    // nothing was stored; then nothing changed here either.
+    bool setTargetRange(double low, double high);
     [[nodiscard]] std::optional<DiabetesType> diabetesType() const { return m_diabetesType; }
     void setDiabetesType(std::optional<DiabetesType> type);
     [[nodiscard]] AppearanceMode appearance() const { return m_appearance; }

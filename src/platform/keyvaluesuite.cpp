@@ -57,6 +57,20 @@ KeyValueSuite::Outcome KeyValueSuite::transact(const std::function<bool()> &chan
     return change() ? Outcome::Stored : Outcome::Declined;
 }
 
+bool KeyValueSuite::setNumbers(const QList<std::pair<QString, double>> &numbers)
+{
+    // A store of one process: nothing reads between the writes. A NaN is refused before any write.
+    for (const auto &entry : numbers) {
+        if (std::isnan(entry.second))
+            return false;
+    }
+    for (const auto &[key, number] : numbers) {
+        if (!setNumber(key, number))
+            return false;
+    }
+    return true;
+}
+
 struct SqliteKeyValueSuite::Impl {
     SqliteDatabase db;
     qint64 seenVersion = -1;
@@ -312,4 +326,26 @@ bool SqliteKeyValueSuite::changedElsewhere()
     const bool changed = d->seenVersion >= 0 && version != d->seenVersion;
     d->seenVersion = version;
     return changed;
+}
+
+bool SqliteKeyValueSuite::setNumbers(const QList<std::pair<QString, double>> &numbers)
+{
+    for (const auto &entry : numbers) {
+        if (std::isnan(entry.second))
+            return false;
+    }
+    // One transaction: a reader in another process sees all the old numbers or all the new ones.
+    if (!d->db.begin())
+        return false;
+    for (const auto &[key, number] : numbers) {
+        if (!d->put(key, "number", [&](SqliteStatement &s) { s.bind(3, number); })) {
+            d->db.rollback();
+            return false;
+        }
+    }
+    if (!d->db.commit()) {
+        d->db.rollback();
+        return false;
+    }
+    return true;
 }

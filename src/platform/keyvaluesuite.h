@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 // A persistent key-value store with typed values, the stand-in for the platform's user defaults.
 // value() returns an invalid QVariant for an absent key, otherwise a QString (text), a double
@@ -26,6 +28,8 @@ public:
     // True when another process changed the suite since the last call; the first call only takes
     // note. Suites no one else writes never change elsewhere.
     virtual bool changedElsewhere() { return false; }
+    // Several numbers stored together or not at all (the two ends of the target range).
+    virtual bool setNumbers(const QList<std::pair<QString, double>> &numbers);
 
     // One read-modify-write: `change` runs inside a write transaction of the suite, so what it
     // reads is the value stored at that moment and no other writer, in this process or another,
@@ -69,6 +73,7 @@ public:
     bool changedElsewhere() override;
     Outcome transact(const std::function<bool()> &change) override;
     [[nodiscard]] QString lastError() const override;
+    bool setNumbers(const QList<std::pair<QString, double>> &numbers) override;
 
 private:
     SqliteKeyValueSuite();

@@ -19,6 +19,7 @@ Flickable {
 
     signal reportRequested()
     signal remindersRequested()
+    signal targetRangeRequested()
     signal shareFileRequested(string path)
     signal shareUrlRequested(url link)
 
@@ -64,25 +65,12 @@ Flickable {
                 choiceNamePrefix: "unit"
                 onActivated: (index) => settings.unitIndex = index
             }
-            SettingsRow {
+            SettingsButtonRow {
+                objectName: "targetRangeRow"
                 symbol: "target"
-                Accessible.role: Accessible.StaticText
-                Accessible.name: qsTr("Target range") + " " + settings.targetRangeText
-                // Both texts are in the row's name.
-                Text {
-                    Accessible.ignored: true
-                    Layout.fillWidth: true
-                    text: qsTr("Target range")
-                    font: Theme.fontBody
-                    color: Theme.textPrimary
-                }
-                Text {
-                    objectName: "targetRangeText"
-                    Accessible.ignored: true
-                    text: settings.targetRangeText
-                    font: Theme.fontBody
-                    color: Theme.textSecondary
-                }
+                title: qsTr("Target range")
+                detail: settings.targetRangeText
+                onTapped: view.targetRangeRequested()
             }
             SettingsPicker {
                 objectName: "diabetesTypePicker"

@@ -3,6 +3,7 @@
 #include "backups/backupscheduler.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
+#include "data/targetrange.h"
 #include "health/healthkitmanager.h"
 #include "reports/csvexport.h"
 #include "settings/settingslinks.h"
@@ -91,8 +92,7 @@ QString SettingsModel::targetRangeText() const
     const AppSettings *settings = m_context ? m_context->settings() : nullptr;
     if (!settings)
         return {};
-    return formatGlucose(settings->targetLow(), settings->unit(), false) + QChar(0x2013)
-        + formatGlucose(settings->targetHigh(), settings->unit(), true);
+    return TargetRange::text(settings->targetLow(), settings->targetHigh(), settings->unit());
 }
 
 QStringList SettingsModel::diabetesTypeLabels() const

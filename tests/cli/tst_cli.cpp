@@ -128,6 +128,10 @@ private slots:
         QTest::newRow("export csv") << QStringList { "export", "csv", "--help" };
         QTest::newRow("export pdf") << QStringList { "export", "pdf", "--help" };
         QTest::newRow("snapshot") << QStringList { "snapshot", "--help" };
+        QTest::newRow("edit") << QStringList { "edit", "--help" };
+        QTest::newRow("delete") << QStringList { "delete", "--help" };
+        QTest::newRow("targets") << QStringList { "targets", "--help" };
+        QTest::newRow("reminders") << QStringList { "reminders", "--help" };
     }
     void help()
     {
@@ -158,7 +162,29 @@ private slots:
         QTest::newRow("unknown meal") << QStringList { "add", "100", "--meal", "lunch" };
         QTest::newRow("meal label instead of raw value")
             << QStringList { "add", "100", "--meal", "After meal" };
-        QTest::newRow("unknown unit") << QStringList { "add", "100", "--unit", "mmol/L" };
+        QTest::newRow("unknown unit") << QStringList { "add", "100", "--unit", "mmol/dL" };
+        QTest::newRow("delete without an id") << QStringList { "delete" };
+        QTest::newRow("delete two ids") << QStringList { "delete", "ABCD", "EF01" };
+        QTest::newRow("edit without a change") << QStringList { "edit", "ABCD" };
+        QTest::newRow("edit without an id") << QStringList { "edit", "--value", "100" };
+        QTest::newRow("edit, unit without a value") << QStringList { "edit", "ABCD", "--unit", "mmol" };
+        QTest::newRow("edit, unknown unit")
+            << QStringList { "edit", "ABCD", "--value", "5", "--unit", "mol" };
+        QTest::newRow("edit, value out of range")
+            << QStringList { "edit", "ABCD", "--value", "40", "--unit", "mmol" };
+        QTest::newRow("edit, unknown meal") << QStringList { "edit", "ABCD", "--meal", "lunch" };
+        QTest::newRow("edit, negative carbs") << QStringList { "edit", "ABCD", "--carbs", "-1" };
+        QTest::newRow("targets, one value") << QStringList { "targets", "80" };
+        QTest::newRow("targets, three values") << QStringList { "targets", "80", "140", "200" };
+        QTest::newRow("targets, not a number") << QStringList { "targets", "low", "140", "--unit", "mgdl" };
+        QTest::newRow("targets, unknown unit") << QStringList { "targets", "80", "140", "--unit", "mg" };
+        QTest::newRow("targets, low below 54") << QStringList { "targets", "53", "140", "--unit", "mg/dL" };
+        QTest::newRow("targets, low below 3.0") << QStringList { "targets", "2.9", "7.8", "--unit", "mmol" };
+        QTest::newRow("targets, high above 400") << QStringList { "targets", "70", "401", "--unit", "mgdL" };
+        QTest::newRow("targets, high above 22.2") << QStringList { "targets", "3.9", "22.3", "--unit=mmolL" };
+        QTest::newRow("targets, 9 apart") << QStringList { "targets", "100", "109", "--unit", "mgdl" };
+        QTest::newRow("targets, 0.5 apart") << QStringList { "targets", "6.0", "6.5", "--unit", "mmol/L" };
+        QTest::newRow("targets reversed") << QStringList { "targets", "180", "70", "--unit", "mgdl" };
         QTest::newRow("malformed date") << QStringList { "add", "100", "--at", "5 Aug 2024" };
         QTest::newRow("impossible date") << QStringList { "add", "100", "--at", "2024-02-30T10:00" };
         QTest::newRow("time in the spring-forward gap")
@@ -517,6 +543,180 @@ private slots:
         QVERIFY(!profile.run({ "stats" }).out.contains(QStringLiteral("Average")));
         QCOMPARE(profile.run({ "add", "6.1" }).code, 0);
         QVERIFY(profile.run({ "stats" }).out.contains(QStringLiteral("Average         6.1 mmol/L\n")));
+    }
+
+    // Units as people type them, for add as for every command that takes one.
+    void unitsAsTyped_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<double>("mgdl");
+        for (const char *u : { "mg/dL", "mgdl", "mgdL", "MG/DL" })
+            QTest::newRow(u) << QString::fromLatin1(u) << QStringLiteral("110") << 110.0;
+        for (const char *u : { "mmol/L", "mmol", "mmolL", "mmoll" })
+            QTest::newRow(u) << QString::fromLatin1(u) << QStringLiteral("5.5") << 5.5 * 18.0182;
+    }
+    void unitsAsTyped()
+    {
+        QFETCH(QString, unit);
+        QFETCH(QString, value);
+        QFETCH(double, mgdl);
+        const Profile profile;
+        const Result r = profile.run({ "add", value, "--unit", unit });
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), mgdl);
+    }
+
+    // The range from the terminal: shown in any unit, set with the sheet's rules, stored exactly
+    // as converted, followed by the snapshot and by every reading's status.
+    void targets()
+    {
+        const Profile profile;
+        Result r = profile.run({ "targets" });
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.out, QStringLiteral("70–180 mg/dL\n"));
+        QCOMPARE(profile.run({ "add", "150" }).code, 0);
+        QVERIFY(profile.run({ "list" }).out.contains(QStringLiteral("  In range")));
+
+        r = profile.run({ "targets", "3.9", "7.8", "--unit", "mmol" });
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QCOMPARE(r.out, QStringLiteral("Target range 3.9–7.8 mmol/L\n"));
+        QCOMPARE(profile.run({ "targets", "--unit", "mmol/L" }).out, QStringLiteral("3.9–7.8 mmol/L\n"));
+        QCOMPARE(profile.run({ "targets" }).out, QStringLiteral("70–141 mg/dL\n"));
+        QCOMPARE(profile.snapshot().value("targetLow").toDouble(), 3.9 * 18.0182);
+        QCOMPARE(profile.snapshot().value("targetHigh").toDouble(), 7.8 * 18.0182);
+        QVERIFY(profile.run({ "list" }).out.contains(QStringLiteral("  High")));
+
+        // A broken rule is said, and the stored range stays.
+        r = profile.run({ "targets", "100", "105" });
+        QCOMPARE(r.code, 2);
+        QCOMPARE(r.err,
+            QStringLiteral(
+                "tivanel-cli targets: The high target must be at least 10 mg/dL above the low one.\n"));
+        QCOMPARE(profile.run({ "targets", "--unit", "mmol" }).out, QStringLiteral("3.9–7.8 mmol/L\n"));
+        // The bounds themselves are ranges.
+        QCOMPARE(profile.run({ "targets", "54", "400" }).code, 0);
+        QCOMPARE(profile.run({ "targets", "3.0", "22.2", "--unit", "mmol" }).code, 0);
+        QCOMPARE(profile.run({ "targets", "--unit", "mmol" }).out, QStringLiteral("3.0–22.2 mmol/L\n"));
+    }
+
+    // Readings by id: list --ids, edit and delete by a prefix, an ambiguous prefix refused with the
+    // ids it matches, and an id several readings share changing all of them.
+    void readingsById()
+    {
+        const Profile profile;
+        for (const auto &[v, t] : { std::pair { "100", "08" }, std::pair { "120", "09" },
+                 std::pair { "140", "10" }, std::pair { "160", "11" } })
+            QCOMPARE(
+                profile.run({ "add", v, "--at", QStringLiteral("2024-03-12T%1:00").arg(QLatin1String(t)) })
+                    .code,
+                0);
+        {
+            SqliteDatabase db;
+            QVERIFY(db.open(profile.data() + QStringLiteral("/tivanel/readings.sqlite"),
+                SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.exec(
+                "UPDATE readings SET id = 'ABCD1111-0000-0000-0000-000000000001' WHERE valueMgdl = 100"));
+            QVERIFY(db.exec(
+                "UPDATE readings SET id = 'ABCD2222-0000-0000-0000-000000000002' WHERE valueMgdl = 120"));
+            QVERIFY(db.exec(
+                "UPDATE readings SET id = 'EEEE0000-0000-0000-0000-000000000003' WHERE valueMgdl >= 140"));
+        }
+        Result r = profile.run({ "list", "--ids" });
+        QCOMPARE(r.code, 0);
+        QVERIFY2(r.out.contains(QStringLiteral("ABCD1111-0000-0000-0000-000000000001  ")), qPrintable(r.out));
+
+        r = profile.run({ "delete", "abcd" });
+        QCOMPARE(r.code, 2);
+        QVERIFY(r.err.contains(QStringLiteral("ABCD1111-0000-0000-0000-000000000001")));
+        QVERIFY(r.err.contains(QStringLiteral("ABCD2222-0000-0000-0000-000000000002")));
+        QCOMPARE(profile.run({ "list" }).out.count(QLatin1Char('\n')), 4);
+        QCOMPARE(profile.run({ "delete", "FFFF" }).code, 2);
+
+        r = profile.run(
+            { "edit", "abcd1", "--value", "6.1", "--unit", "mmol", "--meal", "fasting", "--notes", "walk" });
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.out.startsWith(QStringLiteral("Saved ")), qPrintable(r.out));
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 160.0);
+
+        // Two readings of one id that an edit would not make alike are left as they are.
+        r = profile.run({ "edit", "EEEE", "--carbs", "30" });
+        QCOMPARE(r.code, 2);
+        QVERIFY2(r.err.contains(QStringLiteral("2 readings share the id")), qPrintable(r.err));
+        r = profile.run({ "edit", "EEEE", "--carbs", "30", "--value", "150", "--at", "2024-03-12T10:30" });
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.out.startsWith(QStringLiteral("Edited 2 readings")), qPrintable(r.out));
+        QCOMPARE(profile.run({ "list" }).out.count(QStringLiteral("150 mg/dL  In range  30.0 g carbs")), 2);
+
+        r = profile.run({ "delete", "EEEE0000-0000-0000-0000-000000000003" });
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.out.startsWith(QStringLiteral("Deleted 2 readings")), qPrintable(r.out));
+        r = profile.run({ "delete", "{abcd2222-0000-0000-0000-000000000002}" });
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        r = profile.run({ "list" });
+        QCOMPARE(r.out.count(QLatin1Char('\n')), 1);
+        QVERIFY2(r.out.contains(QStringLiteral("110 mg/dL  In range  Fasting  walk")), qPrintable(r.out));
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 6.1 * 18.0182);
+    }
+
+    // list --json and stats --json, read by Python's json module against their schema.
+    void jsonOutput()
+    {
+        const Profile profile;
+        QCOMPARE(profile.run({ "add", "100", "--at", "2024-03-12T08:00", "--meal", "beforeMeal" }).code, 0);
+        QCOMPARE(
+            profile.run({ "add", "190", "--at", "2024-03-12T09:00", "--meal", "afterMeal", "--carbs", "40" })
+                .code,
+            0);
+        const Result few = profile.run({ "stats", "--json", "--days", "36500" });
+        QCOMPARE(few.code, 0);
+        QCOMPARE(
+            profile.run({ "add", "60", "--at", "2024-03-12T20:00", "--notes", "a \"quoted\" note" }).code, 0);
+        const Result list = profile.run({ "list", "--json" });
+        const Result stats = profile.run({ "stats", "--json" });
+        QCOMPARE(list.code, 0);
+        QCOMPARE(stats.code, 0);
+        QTemporaryDir dir;
+        const auto save = [&](const char *name, const QString &text) {
+            QFile f(dir.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text.toUtf8());
+        };
+        save("list.json", list.out);
+        save("stats.json", stats.out);
+        save("few.json", few.out);
+        const char *check = R"(
+import json, re, sys
+d = sys.argv[1]
+rows = json.load(open(d + "/list.json"))
+assert isinstance(rows, list) and len(rows) == 3, rows
+keys = {"id", "date", "valueMgdl", "value", "unit", "status", "meal", "carbs", "insulin", "medication", "notes"}
+for r in rows:
+    assert set(r) == keys, r
+    assert re.fullmatch(r"[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}", r["id"]), r
+    assert re.fullmatch(r"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d", r["date"]), r
+    assert r["unit"] == "mg/dL" and r["status"] in ("low", "inRange", "high"), r
+    assert r["insulin"] is None and r["medication"] is None, r
+newest, middle, oldest = rows
+assert newest["valueMgdl"] == 60 and newest["status"] == "low" and newest["notes"] == 'a "quoted" note'
+assert newest["meal"] is None and newest["carbs"] is None
+assert middle["meal"] == "afterMeal" and middle["carbs"] == 40 and middle["status"] == "high"
+assert oldest["value"] == 100 and oldest["status"] == "inRange" and oldest["date"].startswith("2024-03-12T08:00:00")
+s = json.load(open(d + "/stats.json"))
+assert set(s) == {"window", "count", "average", "low", "inRange", "high", "lows", "highs", "dayParts", "mealImpact", "sentence"}, s
+assert s["window"] is None and s["count"] == 3 and s["average"] == 117
+assert (s["low"], s["inRange"], s["high"], s["lows"], s["highs"]) == (33, 33, 33, 1, 1), s
+assert s["dayParts"] == {"Morning": 145, "Afternoon": None, "Evening": 60, "Night": None}, s
+assert s["mealImpact"] == 90, s
+assert isinstance(s["sentence"], str), s
+f = json.load(open(d + "/few.json"))
+assert f == {"window": 36500, "count": 2, "empty": True}, f
+)";
+        QProcess python;
+        python.start(
+            QStringLiteral("python3"), { QStringLiteral("-c"), QString::fromUtf8(check), dir.path() });
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     }
 
     // The sheet's range in the unit typed, checked before any file is opened; carbs and insulin

@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(units->width(), 390.0 - 32);
         QCOMPARE(findItem(units, QStringLiteral("pickerValue"))->property("text").toString(),
             QStringLiteral("mg/dL"));
-        QCOMPARE(item("targetRangeText")->property("text").toString(), QString::fromUtf8("70–180 mg/dL"));
+        QCOMPARE(item("targetRangeRow")->property("detail").toString(), QString::fromUtf8("70–180 mg/dL"));
         QCOMPARE(item("remindersRow")->property("detail").toString(), QStringLiteral("2 on"));
         QVERIFY(item("healthCaption")->isVisible());
         QCOMPARE(item("healthSwitch")->property("checked").toBool(), false);
@@ -252,7 +252,7 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Return);
         QTRY_COMPARE(m_services.settings.unit(), GlucoseUnit::mmolL);
         QTRY_VERIFY(!menu->property("visible").toBool());
-        QCOMPARE(item("targetRangeText")->property("text").toString(), QString::fromUtf8("3.9–10.0 mmol/L"));
+        QCOMPARE(item("targetRangeRow")->property("detail").toString(), QString::fromUtf8("3.9–10.0 mmol/L"));
         QCOMPARE(m_window->activeFocusItem(), item("unitPicker"));
         m_services.settings.setUnit(GlucoseUnit::mgdL);
 
