@@ -1,5 +1,6 @@
 #include "imports/importfile.h"
 
+#include "data/formulaguard.h"
 #include "data/numbertext.h"
 #include "imports/csvrecords.h"
 #include "imports/jsonobjects.h"
@@ -337,13 +338,7 @@ std::optional<QString> unguarded(const QString &raw)
 {
     if (raw.isEmpty())
         return std::nullopt;
-    if (raw.size() >= 2 && raw.at(0) == QLatin1Char('\'')) {
-        const QChar c = raw.at(1);
-        if (c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@')
-            || c == QLatin1Char('\t') || c == QLatin1Char('\r'))
-            return raw.mid(1);
-    }
-    return raw;
+    return FormulaGuard::unguard(raw);
 }
 
 bool readTivanel(Reader &r)

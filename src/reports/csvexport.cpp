@@ -1,5 +1,6 @@
 #include "reports/csvexport.h"
 
+#include "data/formulaguard.h"
 #include "data/numbertext.h"
 #include "reports/exportfiles.h"
 
@@ -93,30 +94,14 @@ void CsvWriter::appendField(QByteArray &out, const QString &text)
     out += '"';
 }
 
-namespace {
-
-// Whether a text, past any apostrophes it begins with, begins as a spreadsheet formula would.
-bool looksLikeFormula(QStringView text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == QLatin1Char('\''))
-        ++i;
-    if (i == text.size())
-        return false;
-    static constexpr QStringView starts = u"=+-@\t\r";
-    return starts.contains(text[i]);
-}
-
-} // namespace
-
 QString CsvWriter::guardFormula(const QString &text)
 {
-    return looksLikeFormula(text) ? QLatin1Char('\'') + text : text;
+    return FormulaGuard::guard(text);
 }
 
 QString CsvWriter::unguardFormula(const QString &cell)
 {
-    return cell.startsWith(QLatin1Char('\'')) && looksLikeFormula(cell) ? cell.mid(1) : cell;
+    return FormulaGuard::unguard(cell);
 }
 
 void CsvWriter::appendNumber(QByteArray &out, const std::optional<double> &value)
