@@ -28,4 +28,9 @@ QString location(const QString &fileName, bool *dirReady = nullptr, QString *pro
 QString write(const QString &fileName, const std::function<void(const AtomicFile::Sink &)> &produce,
     bool *written = nullptr, QString *error = nullptr);
 
+// What a screen says when writing `fileName` failed with `error` (as write() gave it): the cause,
+// in words. A temporary folder that cannot be used safely is named with what is wrong with it,
+// and nothing is said about trying again, which cannot help until it is put right.
+QString failureMessage(const QString &fileName, const QString &error);
+
 } // namespace ExportFiles
