@@ -196,6 +196,7 @@ private slots:
     {
         showTab(1);
         expectFailure(item("loadingOlder"));
+        QVERIFY(QMetaObject::invokeMethod(item("historyList"), "positionViewAtEnd"));
         shootBoth(QStringLiteral("history-older-failed"));
     }
 
