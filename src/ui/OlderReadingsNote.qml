@@ -13,7 +13,7 @@ ColumnLayout {
     property font font: Theme.fontLabel
     property color color: Theme.textSecondary
     property int horizontalAlignment: Text.AlignHCenter
-    readonly property bool failed: App.readings !== null && App.readings.olderLoadFailed
+    readonly property bool failed: App.olderReadingsFailed
 
     visible: waiting
     spacing: 4
@@ -34,6 +34,6 @@ ColumnLayout {
         Layout.alignment: note.horizontalAlignment === Text.AlignHCenter ? Qt.AlignHCenter
             : note.horizontalAlignment === Text.AlignRight ? Qt.AlignRight : Qt.AlignLeft
         title: qsTr("Try again")
-        onTapped: App.readings.retryOlder()
+        onTapped: App.retryOlderReadings()
     }
 }
