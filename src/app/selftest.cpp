@@ -33,6 +33,11 @@ bool runSelfTest(QQmlEngine &engine)
     files.sort();
 
     QQuickWindow scratch; // items are built inside a window that is never shown
+    // Each file is built alone, without the model, the parent or the properties the app gives it,
+    // so its bindings may meet nulls; what they say of that is no finding. Only a file that does
+    // not compile or cannot be built is reported.
+    const bool printedWarnings = engine.outputWarningsToStandardError();
+    engine.setOutputWarningsToStandardError(false);
     int failed = 0;
     for (const QString &file : files) {
         const QUrl url(QStringLiteral("qrc") + file);
@@ -56,8 +61,8 @@ bool runSelfTest(QQmlEngine &engine)
         }
         if (auto *window = qobject_cast<QWindow *>(object.get()))
             window->setVisible(false);
-        std::printf("ok   %s\n", qPrintable(url.toString()));
     }
+    engine.setOutputWarningsToStandardError(printedWarnings);
     std::printf("%lld QML files, %d failed\n", static_cast<long long>(files.size()), failed);
     return failed == 0 && !files.isEmpty();
 }

@@ -67,6 +67,7 @@ ReadingsModel::ReadingsModel(ReadingStore &store, const QDateTime &recentSince, 
     : QAbstractListModel(parent)
     , m_store(store)
 {
+    setUpRetries();
     if (std::optional<ReadingPage> recent = m_store.fetchRecent(recentSince, minimumRecent)) {
         m_readings = std::move(recent->readings);
         m_rowIds = std::move(recent->rowIds);
@@ -75,6 +76,15 @@ ReadingsModel::ReadingsModel(ReadingStore &store, const QDateTime &recentSince, 
     } else {
         m_loadFailed = true;
     }
+}
+
+void ReadingsModel::setUpRetries()
+{
+    m_retryTimer.setSingleShot(true);
+    connect(&m_retryTimer, &QTimer::timeout, this, [this] {
+        if (!m_olderLoaded && !m_loader)
+            startLoader();
+    });
 }
 
 ReadingsModel::~ReadingsModel()
@@ -155,9 +165,40 @@ bool ReadingsModel::belongsToLoadedPart(const QDateTime &date, qint64 rowId) con
 
 void ReadingsModel::loadOlder(qsizetype batchSize)
 {
-    if (m_olderLoaded || m_loader)
+    if (m_olderLoaded || m_loader || m_retryTimer.isActive() || m_olderFailed)
         return;
     m_olderBatch = std::max<qsizetype>(batchSize, 1);
+    m_retries = 0;
+    startLoader();
+}
+
+void ReadingsModel::retryOlder()
+{
+    if (!m_olderFailed || m_olderLoaded || m_loader)
+        return;
+    // One try: should it fail as well, the failure shows again at once.
+    m_retries = m_retryDelays.size();
+    setOlderFailed(false);
+    startLoader();
+}
+
+void ReadingsModel::setOlderFailed(bool failed)
+{
+    if (m_olderFailed == failed)
+        return;
+    m_olderFailed = failed;
+    emit olderLoadFailedChanged();
+}
+
+void ReadingsModel::olderComplete()
+{
+    m_retryTimer.stop();
+    m_retries = 0;
+    setOlderFailed(false);
+}
+
+void ReadingsModel::startLoader()
+{
     m_loader = std::make_unique<Loader>();
     m_loader->path = m_store.path();
     m_loader->thread.setObjectName(QStringLiteral("older readings"));
@@ -224,9 +265,15 @@ void ReadingsModel::takeOlder(quint64 request, std::optional<ReadingPage> page, 
             qCWarning(lcData) << "older readings could not be loaded:" << m_store.lastError();
             m_loadFailed = true;
             stopLoader();
+            if (m_retries < m_retryDelays.size())
+                m_retryTimer.start(m_retryDelays.at(m_retries++));
+            else
+                setOlderFailed(true);
             return;
         }
     }
+    m_loadFailed = false;
+    m_retries = 0;
     if (const qsizetype n = page->readings.size(); n > 0) {
         if (m_readings.capacity() - m_readings.size() < n)
             reserveFor(std::max(n, m_readings.size())); // rows inserted meanwhile took the room
@@ -257,6 +304,7 @@ void ReadingsModel::reserveFor(qsizetype more)
 void ReadingsModel::finishOlder()
 {
     stopLoader();
+    olderComplete();
     m_olderLoaded = true;
     emit olderLoadedChanged();
     emit coverageChanged();
@@ -461,6 +509,7 @@ bool ReadingsModel::removeAll()
     if (!m_olderLoaded) {
         // Nothing older is left to load.
         stopLoader();
+        olderComplete();
         m_olderLoaded = true;
         emit olderLoadedChanged();
         emit coverageChanged();
@@ -481,6 +530,7 @@ bool ReadingsModel::reloadFromStore()
     // The whole list is read here, so a loader still bringing older rows has nothing left to do.
     const bool olderWereMissing = !m_olderLoaded;
     stopLoader();
+    olderComplete();
     const int before = count();
     beginResetModel();
     m_readings = std::move(*all);

@@ -5,6 +5,8 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -18,7 +20,8 @@
 // olderLoaded() is true the list is the newest part of the store, complete back to a point that
 // only ever moves further back: figures over a recent window are right from the start (see covers()), but
 // whatever needs every reading (figures over all of them, the all-data export, History's older
-// sections) must wait for olderLoaded() and say "Loading older readings…" meanwhile. Changes made
+// sections) must wait for olderLoaded() and say "Loading older readings…" meanwhile, or, once they
+// could not be read (olderLoadFailed()), say so and offer retryOlder(). Changes made
 // while the older readings load are kept right: a row dated before the loaded part is left to the
 // loader, which reads the store as it then is.
 class ReadingsModel : public QAbstractListModel
@@ -26,6 +29,7 @@ class ReadingsModel : public QAbstractListModel
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool olderLoaded READ olderLoaded NOTIFY olderLoadedChanged)
+    Q_PROPERTY(bool olderLoadFailed READ olderLoadFailed NOTIFY olderLoadFailedChanged)
 
 public:
     // DateRole is the reading's instant as a UTC QDateTime; screens format it through the calendar.
@@ -47,6 +51,10 @@ public:
     // Rows per batch of older readings: large enough that loading is not slowed by the round trips,
     // small enough that appending one never holds up a frame.
     static constexpr qsizetype defaultOlderBatch = 16384;
+    // A batch of older readings that could not be read is asked for again after each of these
+    // waits in turn; when the last try fails too, olderLoadFailed() is true until retryOlder().
+    static inline const QList<std::chrono::milliseconds> defaultOlderRetryDelays { std::chrono::seconds(1),
+        std::chrono::seconds(5), std::chrono::seconds(30) };
 
     // Loads every reading now.
     explicit ReadingsModel(ReadingStore &store, QObject *parent = nullptr);
@@ -76,6 +84,13 @@ public:
     // Batches of `batchSize` rows arrive through the event loop; olderLoadedChanged() and
     // readingsChanged() follow the last one.
     void loadOlder(qsizetype batchSize = defaultOlderBatch);
+    // True once the older readings could not be read, retries included: the screens waiting for
+    // them say so and offer retryOlder() instead of loading for ever.
+    [[nodiscard]] bool olderLoadFailed() const { return m_olderFailed; }
+    // One more try at once (the user's "Try again"); does nothing unless olderLoadFailed().
+    Q_INVOKABLE void retryOlder();
+    [[nodiscard]] QList<std::chrono::milliseconds> olderRetryDelays() const { return m_retryDelays; }
+    void setOlderRetryDelays(const QList<std::chrono::milliseconds> &delays) { m_retryDelays = delays; }
 
     // Each returns false, and leaves the list unchanged, when the store refused the change.
     bool insert(const GlucoseReading &reading);
@@ -96,6 +111,7 @@ signals:
     void readingsChanged();
     void countChanged();
     void olderLoadedChanged();
+    void olderLoadFailedChanged();
     // The loaded part reached further back: covers() may now hold for an earlier date.
     void coverageChanged();
 
@@ -117,6 +133,11 @@ private:
     void reserveFor(qsizetype more);
     void finishOlder();
     void stopLoader();
+    void startLoader();
+    void setUpRetries();
+    // Nothing older is missing any more: no retry is pending and nothing has failed.
+    void olderComplete();
+    void setOlderFailed(bool failed);
 
     ReadingStore &m_store;
     QList<GlucoseReading> m_readings;
@@ -131,4 +152,8 @@ private:
     quint64 m_requestGeneration = 0; // m_generation when it was asked for
     qsizetype m_olderBatch = defaultOlderBatch;
     std::unique_ptr<Loader> m_loader;
+    bool m_olderFailed = false;
+    qsizetype m_retries = 0; // failed tries since the last batch that arrived
+    QList<std::chrono::milliseconds> m_retryDelays = defaultOlderRetryDelays;
+    QTimer m_retryTimer;
 };

@@ -75,17 +75,17 @@ TivanelCard {
         }
 
         // The window reaches past the readings loaded so far; they follow within moments.
-        Label {
+        Item {
             objectName: "homeChartLoading"
             visible: chartModel.loading
             Layout.fillWidth: true
             Layout.preferredHeight: 170
-            text: chartModel.loadingText
-            font: Theme.fontLabel
-            color: Theme.textSecondary
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
+
+            OlderReadingsNote {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width
+                waiting: chartModel.loading
+            }
         }
     }
 }

@@ -100,6 +100,16 @@ Flickable {
             }
         }
 
+        // A streak that reaches into older readings: the chip waits for them, and the wait is
+        // only spoken of when they could not be read.
+        OlderReadingsNote {
+            id: streakNote
+            objectName: "streakLoading"
+            Layout.fillWidth: true
+            waiting: homeModel.streakLoading && streakNote.failed
+            horizontalAlignment: Text.AlignRight
+        }
+
         // The newest reading, large, with how long ago it was taken and its status.
         TivanelCard {
             objectName: "latestCard"

@@ -334,16 +334,11 @@ Flickable {
         }
 
         // The window reaches past the readings loaded so far; they follow within moments.
-        Label {
+        OlderReadingsNote {
             objectName: "insightsLoading"
             Layout.fillWidth: true
             Layout.topMargin: 24
-            visible: insights.loading
-            text: insights.loadingText
-            font: Theme.fontLabel
-            color: Theme.textSecondary
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
+            waiting: insights.loading
         }
 
         // Room for the tab bar.

@@ -4,42 +4,37 @@
 #include "data/readingsmodel.h"
 #include "glucoselinechart.h"
 #include "platform/calendarservice.h"
-#include "platform/calendarwatch.h"
 #include "ui/appcontext.h"
-#include "ui/contextlinks.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 
 HomeChartModel::HomeChartModel(QObject *parent)
     : QObject(parent)
+    , m_link(this, [this](ContextChange change) {
+        switch (change) {
+        case ContextChange::Coverage:
+            if (m_loading)
+                refresh();
+            return;
+        case ContextChange::Targets:
+            emit targetsChanged();
+            return;
+        case ContextChange::Readings:
+        case ContextChange::Unit: // the spoken summary names the unit
+        case ContextChange::Calendar: // the window ends now: it moves on with the day and the zone
+            refresh();
+            return;
+        }
+    })
 { }
 
 void HomeChartModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context)
-        disconnectFromContext(*m_context, this);
     m_context = context;
-    if (m_context) {
-        if (ReadingsModel *readings = m_context->readings()) {
-            connect(readings, &ReadingsModel::readingsChanged, this, &HomeChartModel::refresh);
-            connect(readings, &ReadingsModel::coverageChanged, this, [this] {
-                if (m_loading)
-                    refresh();
-            });
-        }
-        if (AppSettings *settings = m_context->settings()) {
-            // The spoken summary names the unit.
-            connect(settings, &AppSettings::unitChanged, this, &HomeChartModel::refresh);
-            connect(settings, &AppSettings::targetLowChanged, this, &HomeChartModel::targetsChanged);
-            connect(settings, &AppSettings::targetHighChanged, this, &HomeChartModel::targetsChanged);
-        }
-        // The window ends now: it moves on with the day, the zone and the user's return.
-        if (CalendarWatch *watch = m_context->calendarWatch())
-            connect(watch, &CalendarWatch::changed, this, &HomeChartModel::refresh);
-    }
+    m_link.link(context);
     emit contextChanged();
     emit targetsChanged();
     refresh();

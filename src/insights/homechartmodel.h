@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 
 #include <QObject>
 #include <QPointer>
@@ -64,6 +65,7 @@ signals:
 
 private:
     QPointer<AppContext> m_context;
+    ContextLink m_link;
     int m_range = Day;
     QVariantList m_points;
     bool m_loading = false;

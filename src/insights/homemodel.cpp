@@ -4,9 +4,7 @@
 #include "data/readingsmodel.h"
 #include "insights/insightsengine.h"
 #include "platform/calendarservice.h"
-#include "platform/calendarwatch.h"
 #include "ui/appcontext.h"
-#include "ui/contextlinks.h"
 
 #include <span>
 
@@ -18,6 +16,22 @@ const QString missing = QStringLiteral("—");
 
 HomeModel::HomeModel(QObject *parent)
     : QObject(parent)
+    , m_link(this,
+          [this](ContextChange change) {
+              switch (change) {
+              case ContextChange::Coverage:
+                  // A streak that reaches into readings still loading shows once they are there.
+                  if (m_figures.streakLoading)
+                      refresh();
+                  return;
+              case ContextChange::Readings:
+              case ContextChange::Unit:
+              case ContextChange::Targets:
+              case ContextChange::Calendar:
+                  refresh();
+                  return;
+              }
+          })
     , m_recent(this)
 { }
 
@@ -27,26 +41,8 @@ void HomeModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context)
-        disconnectFromContext(*m_context, this);
     m_context = context;
-    if (m_context) {
-        if (ReadingsModel *readings = m_context->readings()) {
-            connect(readings, &ReadingsModel::readingsChanged, this, &HomeModel::refresh);
-            // A streak that reaches into readings still loading shows once they are there.
-            connect(readings, &ReadingsModel::coverageChanged, this, [this] {
-                if (m_streakPending)
-                    refresh();
-            });
-        }
-        if (AppSettings *settings = m_context->settings()) {
-            connect(settings, &AppSettings::unitChanged, this, &HomeModel::refresh);
-            connect(settings, &AppSettings::targetLowChanged, this, &HomeModel::refresh);
-            connect(settings, &AppSettings::targetHighChanged, this, &HomeModel::refresh);
-        }
-        if (CalendarWatch *watch = m_context->calendarWatch())
-            connect(watch, &CalendarWatch::changed, this, &HomeModel::refresh);
-    }
+    m_link.link(context);
     emit contextChanged();
     refresh();
 }
@@ -100,7 +96,7 @@ void HomeModel::refresh()
         const LoggingStreak streak = loggingStreak(all, calendar);
         f.streak = streak.days;
         const bool counted = !readings || readings->covers(streak.endedBy);
-        m_streakPending = !counted;
+        f.streakLoading = streak.days >= 1 && !counted;
         f.showsStreak = streak.days >= 1 && counted;
         if (streak.days >= 1) {
             f.streakText = streak.days == 1 ? tr("%1 day").arg(1) : tr("%1 days").arg(streak.days);

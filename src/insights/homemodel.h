@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 #include "ui/glucoseenums.h"
 #include "ui/logentry.h"
 
@@ -32,6 +33,8 @@ class HomeModel : public QObject
     Q_PROPERTY(int streak READ streak NOTIFY figuresChanged)
     // False with no streak, and while the older readings the count reaches into are still loading.
     Q_PROPERTY(bool showsStreak READ showsStreak NOTIFY figuresChanged)
+    // The streak reaches into older readings not yet loaded: it shows once they are in.
+    Q_PROPERTY(bool streakLoading READ streakLoading NOTIFY figuresChanged)
     Q_PROPERTY(QString streakText READ streakText NOTIFY figuresChanged) // "5 days"
     Q_PROPERTY(QString streakAccessibleName READ streakAccessibleName NOTIFY figuresChanged)
 
@@ -67,6 +70,7 @@ public:
     [[nodiscard]] QString dateLine() const { return m_figures.dateLine; }
     [[nodiscard]] int streak() const { return m_figures.streak; }
     [[nodiscard]] bool showsStreak() const { return m_figures.showsStreak; }
+    [[nodiscard]] bool streakLoading() const { return m_figures.streakLoading; }
     [[nodiscard]] QString streakText() const { return m_figures.streakText; }
     [[nodiscard]] QString streakAccessibleName() const { return m_figures.streakAccessibleName; }
     [[nodiscard]] bool hasReadings() const { return m_figures.hasReadings; }
@@ -97,6 +101,7 @@ private:
         QString dateLine;
         int streak = 0;
         bool showsStreak = false;
+        bool streakLoading = false;
         QString streakText;
         QString streakAccessibleName;
         bool hasReadings = false;
@@ -117,8 +122,8 @@ private:
     void ensureFormatters();
 
     QPointer<AppContext> m_context;
+    ContextLink m_link;
     Figures m_figures;
-    bool m_streakPending = false; // the streak reaches into readings still loading
     LogEntryListModel m_recent;
     QByteArray m_formattersZone;
     QString m_formattersLocale;

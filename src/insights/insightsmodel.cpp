@@ -11,29 +11,28 @@
 
 InsightsModel::InsightsModel(QObject *parent)
     : QObject(parent)
+    , m_link(this, [this](ContextChange change) {
+        switch (change) {
+        case ContextChange::Coverage:
+            if (m_loading)
+                refresh();
+            return;
+        case ContextChange::Readings:
+        case ContextChange::Unit:
+        case ContextChange::Targets:
+        case ContextChange::Calendar: // the window ends now: it moves on with the day and the zone
+            refresh();
+            return;
+        }
+    })
 { }
 
 void InsightsModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context)
-        disconnectFromContext(*m_context, this);
     m_context = context;
-    if (m_context) {
-        if (ReadingsModel *readings = m_context->readings()) {
-            connect(readings, &ReadingsModel::readingsChanged, this, &InsightsModel::refresh);
-            connect(readings, &ReadingsModel::coverageChanged, this, [this] {
-                if (m_loading)
-                    refresh();
-            });
-        }
-        if (AppSettings *settings = m_context->settings()) {
-            connect(settings, &AppSettings::unitChanged, this, &InsightsModel::refresh);
-            connect(settings, &AppSettings::targetLowChanged, this, &InsightsModel::refresh);
-            connect(settings, &AppSettings::targetHighChanged, this, &InsightsModel::refresh);
-        }
-    }
+    m_link.link(context);
     emit contextChanged();
     refresh();
 }

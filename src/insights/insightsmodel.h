@@ -2,6 +2,7 @@
 
 #include "insights/insightssummary.h"
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,8 +12,9 @@
 
 // The insights screen: the chosen window (Week, Month, 90 days) and the summary of its readings as
 // display-ready texts. Recomputed whenever the readings, the unit, the targets or the window
-// change. While older readings are still loading and the window reaches past them, it shows
-// neither figures nor the empty state, only that they are loading.
+// change, and as the calendar moves the window on (midnight, a new zone, the app active again).
+// While older readings are still loading and the window reaches past them, it shows neither
+// figures nor the empty state, only that they are loading.
 class InsightsModel : public QObject
 {
     Q_OBJECT
@@ -104,6 +106,7 @@ signals:
 
 private:
     QPointer<AppContext> m_context;
+    ContextLink m_link;
     int m_range = Week;
     InsightsSummary m_summary;
     bool m_loading = false;

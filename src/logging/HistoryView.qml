@@ -254,16 +254,14 @@ FocusScope {
                     width: list.width
                     height: history.bottomSpace + (loadingNote.visible ? loadingNote.height + 16 : 0)
 
-                    Label {
+                    OlderReadingsNote {
                         id: loadingNote
                         objectName: "loadingOlder"
                         y: 16
                         width: parent.width
-                        visible: !historyModel.complete
-                        text: qsTr("Loading older readings…")
+                        waiting: !historyModel.complete
                         font: Theme.fontFootnote
                         color: Theme.textTertiary
-                        horizontalAlignment: Text.AlignHCenter
                     }
                 }
             }

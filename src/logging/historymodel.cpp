@@ -3,9 +3,7 @@
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "platform/calendarservice.h"
-#include "platform/calendarwatch.h"
 #include "platform/textfold.h"
-#include "ui/contextlinks.h"
 
 #include <QSet>
 #include <cstring>
@@ -20,6 +18,7 @@ constexpr int chipCount = 10;
 
 HistoryModel::HistoryModel(QObject *parent)
     : QAbstractListModel(parent)
+    , m_link(this, [this](ContextChange change) { follow(change); })
 { }
 
 HistoryModel::~HistoryModel() = default;
@@ -66,30 +65,37 @@ void HistoryModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context)
-        disconnectFromContext(*m_context, this);
+    if (m_context && m_context->readings())
+        disconnect(m_context->readings(), nullptr, this, nullptr);
     m_context = context;
-    if (m_context) {
+    m_link.link(context);
+    if (m_context)
         connectReadings();
-        if (AppSettings *settings = m_context->settings()) {
-            connect(settings, &AppSettings::unitChanged, this, &HistoryModel::settingsChanged);
-            connect(settings, &AppSettings::targetLowChanged, this, &HistoryModel::settingsChanged);
-            connect(settings, &AppSettings::targetHighChanged, this, &HistoryModel::settingsChanged);
-        }
-        if (CalendarWatch *watch = m_context->calendarWatch()) {
-            // Midnight changes nothing here; a new zone or locale moves readings between days.
-            connect(watch, &CalendarWatch::changed, this, [this] {
-                if (!ensureCalendar())
-                    return;
-                rebuildEntries(true);
-                m_allRowsChanged = true;
-                refresh(Cause::Store);
-            });
-        }
-    }
     emit contextChanged();
     rebuildEntries(false);
     refresh(Cause::Filter);
+}
+
+void HistoryModel::follow(ContextChange change)
+{
+    switch (change) {
+    case ContextChange::Readings: // the change is complete
+    case ContextChange::Coverage: // a batch of older readings is in
+        refresh(Cause::Store);
+        return;
+    case ContextChange::Unit:
+    case ContextChange::Targets:
+        settingsChanged();
+        return;
+    case ContextChange::Calendar:
+        // Midnight changes nothing here; a new zone or locale moves readings between days.
+        if (!ensureCalendar())
+            return;
+        rebuildEntries(true);
+        m_allRowsChanged = true;
+        refresh(Cause::Store);
+        return;
+    }
 }
 
 void HistoryModel::connectReadings()
@@ -98,7 +104,7 @@ void HistoryModel::connectReadings()
     if (!readings)
         return;
     // The entries follow the readings row for row; the result is worked out once the change is
-    // complete (readingsChanged), or once a batch of older readings is in (coverageChanged).
+    // complete, or once a batch of older readings is in (the context link).
     connect(readings, &QAbstractItemModel::rowsInserted, this,
         [this](const QModelIndex &, int first, int last) { insertEntries(first, last); });
     connect(readings, &QAbstractItemModel::rowsRemoved, this,
@@ -122,8 +128,6 @@ void HistoryModel::connectReadings()
             }
         });
     connect(readings, &QAbstractItemModel::modelReset, this, [this] { rebuildEntries(false); });
-    connect(readings, &ReadingsModel::readingsChanged, this, [this] { refresh(Cause::Store); });
-    connect(readings, &ReadingsModel::coverageChanged, this, [this] { refresh(Cause::Store); });
 }
 
 bool HistoryModel::ensureCalendar()
@@ -438,6 +442,16 @@ void HistoryModel::refresh(Cause cause, bool narrow)
                     rows.append(i);
             }
         }
+        if (!readings->olderLoaded() && !m_entries.isEmpty()) {
+            // The oldest loaded day may have readings still to come: its rows, count and average
+            // wait until it is whole.
+            const CalendarService &calendar = m_context->calendar();
+            const qint32 oldest = m_entries.constLast().day;
+            if (!readings->covers(calendar.startOfDay(readings->readings().constLast().date))) {
+                while (!rows.isEmpty() && entries[rows.constLast()].day == oldest)
+                    rows.removeLast();
+            }
+        }
         serials.resize(rows.size());
         quint32 *serial = serials.data();
         for (const qint32 i : std::as_const(rows))
@@ -503,13 +517,15 @@ void HistoryModel::refresh(Cause cause, bool narrow)
     m_dirtySerials.clear();
 
     regroup();
-    if (!readings || readings->count() == 0)
+    // Until every reading is in, neither empty state can be known to be true: the list (or only
+    // its loading line) shows instead.
+    const bool complete = !readings || readings->olderLoaded();
+    if (!readings || (readings->count() == 0 && complete))
         setBodyState(BodyState::NoReadings);
     else
-        setBodyState(m_rows.isEmpty() ? BodyState::NothingMatches : BodyState::List);
+        setBodyState(m_rows.isEmpty() && complete ? BodyState::NothingMatches : BodyState::List);
     if (count() != countBefore)
         emit countChanged();
-    const bool complete = !readings || readings->olderLoaded();
     if (complete != m_complete) {
         m_complete = complete;
         emit completeChanged();

@@ -2,6 +2,7 @@
 
 #include "data/glucose.h"
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 #include "ui/glucoseenums.h"
 #include "ui/logentry.h"
 
@@ -47,7 +48,8 @@ class HistoryModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     // Bumped whenever the sections' titles or summaries may have changed.
     Q_PROPERTY(int sectionsRevision READ sectionsRevision NOTIFY sectionsChanged)
-    // False while older readings are still loading: the list then ends with a note saying so.
+    // False while older readings are still loading: the list then ends with a note saying so,
+    // the oldest loaded day is held back until it is whole, and no empty state is shown.
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged)
 
 public:
@@ -134,6 +136,7 @@ private:
     // change keeps it where it is and signals only the rows that changed.
     enum class Cause { Filter, Store };
 
+    void follow(ContextChange change);
     void connectReadings();
     // Entries for source rows [first, last], inserted at `first`.
     void insertEntries(int first, int last);
@@ -152,6 +155,7 @@ private:
     [[nodiscard]] const LogEntry &entryAt(int row) const;
 
     QPointer<AppContext> m_context;
+    ContextLink m_link;
     QString m_search;
     std::optional<MealContext> m_filterMeal;
     std::optional<RangeStatus> m_filterStatus;

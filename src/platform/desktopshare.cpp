@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +48,18 @@ public:
         , m_bus(std::move(bus))
         , m_done(std::move(done))
     { }
+
+    // A portal that goes away (it crashed, the session's services were restarted) never answers:
+    // the request ends there instead of waiting for ever.
+    void watchPortal()
+    {
+        auto *watcher = new QDBusServiceWatcher(
+            portalService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
+        connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
+            qCInfo(lcPlatform) << "the portal left the bus before it answered";
+            finish(DesktopShare::SaveAnswer::Failed);
+        });
+    }
 
     // Listens at `path` (the handle the portal will use) before the call is made, so that an
     // answer that comes at once is not missed.
@@ -145,7 +158,7 @@ void DesktopShare::showInFolder(const QString &path, const std::function<void(bo
 }
 
 void DesktopShare::chooseSaveLocation(const QString &title, const QString &suggestedName,
-    const std::function<void(SaveAnswer, const QString &)> &done)
+    const QString &parentWindow, const std::function<void(SaveAnswer, const QString &)> &done)
 {
     auto *request = new PortalRequest(m_bus, done, this);
     if (!m_bus.isConnected()) {
@@ -158,12 +171,13 @@ void DesktopShare::chooseSaveLocation(const QString &title, const QString &sugge
     QString sender = m_bus.baseService().mid(1);
     sender.replace(QLatin1Char('.'), QLatin1Char('_'));
     request->listen(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
+    request->watchPortal();
 
     QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
         QStringLiteral("org.freedesktop.portal.FileChooser"), QStringLiteral("SaveFile"));
     const QVariantMap options { { QStringLiteral("handle_token"), token },
         { QStringLiteral("current_name"), suggestedName }, { QStringLiteral("modal"), true } };
-    call << QString() << title << options;
+    call << parentWindow << title << options;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), request);
     connect(watcher, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher *w) {
         w->deleteLater();

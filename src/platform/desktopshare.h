@@ -36,8 +36,11 @@ public:
         Unavailable, // no portal: ask with a dialog of our own
         Failed, // the portal failed
     };
-    // The portal's "save file" dialog with `suggestedName` filled in.
-    void chooseSaveLocation(const QString &title, const QString &suggestedName,
+    // The portal's "save file" dialog with `suggestedName` filled in, over the window that
+    // `parentWindow` names in the portal's terms ("x11:1e00007"; empty where none can be named).
+    // The dialog is the user's for as long as they like: nothing times it out. Failed comes
+    // when the portal refuses the request or leaves the bus before it answered.
+    void chooseSaveLocation(const QString &title, const QString &suggestedName, const QString &parentWindow,
         const std::function<void(SaveAnswer answer, const QString &path)> &done);
 
 private:

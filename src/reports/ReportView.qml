@@ -65,14 +65,11 @@ FocusScope {
                     elide: Text.ElideRight
                 }
 
-                Label {
+                OlderReadingsNote {
                     objectName: "reportLoading"
-                    visible: reportModel.loading
                     Layout.fillWidth: true
-                    text: reportModel.loadingText
-                    font: Theme.fontLabel
-                    color: Theme.textSecondary
-                    wrapMode: Text.WordWrap
+                    waiting: reportModel.loading
+                    horizontalAlignment: Text.AlignLeft
                 }
 
                 RowLayout {

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -66,6 +67,22 @@ int removeOld(const QDateTime &now)
     }
     ::close(dirFd);
     return removed;
+}
+
+QString failureMessage(const QString &fileName, const QString &error)
+{
+    bool dirReady = false;
+    QString problem;
+    const QString path = location(fileName, &dirReady, &problem);
+    if (!dirReady)
+        return QCoreApplication::translate("ExportFiles", "Couldn't create the file: %1.").arg(problem);
+    // The file is named by the screen already; its cause is what is left ("No space left on device").
+    const QString prefix = path + QStringLiteral(": ");
+    const QString cause = error.startsWith(prefix) ? error.mid(prefix.size()) : error;
+    if (cause.isEmpty())
+        return QCoreApplication::translate("ExportFiles", "Couldn't create the file. Please try again.");
+    return QCoreApplication::translate("ExportFiles", "Couldn't create the file (%1). Please try again.")
+        .arg(cause);
 }
 
 } // namespace ExportFiles

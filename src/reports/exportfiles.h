@@ -35,4 +35,9 @@ QString write(const QString &fileName, const std::function<void(const AtomicFile
 // and at quit. Only regular files of this user are removed; returns how many.
 int removeOld(const QDateTime &now = QDateTime::currentDateTimeUtc());
 
+// What a screen says when writing `fileName` failed with `error` (as write() gave it): the cause,
+// in words. A temporary folder that cannot be used safely is named with what is wrong with it,
+// and nothing is said about trying again, which cannot help until it is put right.
+QString failureMessage(const QString &fileName, const QString &error);
+
 } // namespace ExportFiles

@@ -4,14 +4,27 @@
 #include "data/readingsmodel.h"
 #include "insights/glucoselinechart.h"
 #include "platform/calendarservice.h"
-#include "platform/calendarwatch.h"
 #include "reports/csvexport.h"
-#include "ui/contextlinks.h"
+#include "reports/exportfiles.h"
 
 #include <algorithm>
 
 ReportModel::ReportModel(QObject *parent)
     : QObject(parent)
+    , m_link(this, [this](ContextChange change) {
+        switch (change) {
+        case ContextChange::Coverage:
+            if (m_loading)
+                refresh();
+            return;
+        case ContextChange::Readings:
+        case ContextChange::Unit:
+        case ContextChange::Targets:
+        case ContextChange::Calendar: // the window ends now: it moves on with the day and the zone
+            refresh();
+            return;
+        }
+    })
 {
     refresh();
 }
@@ -20,26 +33,8 @@ void ReportModel::setContext(AppContext *context)
 {
     if (m_context == context)
         return;
-    if (m_context)
-        disconnectFromContext(*m_context, this);
     m_context = context;
-    if (m_context) {
-        if (ReadingsModel *readings = m_context->readings()) {
-            connect(readings, &ReadingsModel::readingsChanged, this, &ReportModel::refresh);
-            connect(readings, &ReadingsModel::coverageChanged, this, [this] {
-                if (m_loading)
-                    refresh();
-            });
-        }
-        if (AppSettings *settings = m_context->settings()) {
-            connect(settings, &AppSettings::unitChanged, this, &ReportModel::refresh);
-            connect(settings, &AppSettings::targetLowChanged, this, &ReportModel::refresh);
-            connect(settings, &AppSettings::targetHighChanged, this, &ReportModel::refresh);
-        }
-        // The window ends now: it moves on with the day, the zone and the user's return.
-        if (CalendarWatch *watch = m_context->calendarWatch())
-            connect(watch, &CalendarWatch::changed, this, &ReportModel::refresh);
-    }
+    m_link.link(context);
     emit contextChanged();
     refresh();
 }
@@ -114,6 +109,8 @@ QVariantList ReportModel::figures() const
 
 void ReportModel::refresh()
 {
+    // An export's failure belongs to the window and the readings it was about.
+    setExportError(QString());
     const GlucoseUnit shownUnit = unit();
     m_subtitle = tr("Last %1 days · %2").arg(m_days).arg(label(shownUnit));
     m_figures = {};
@@ -151,7 +148,7 @@ void ReportModel::refresh()
     emit previewChanged();
 }
 
-template <typename Export> void ReportModel::runExport(Export write)
+template <typename Export> void ReportModel::runExport(const char *fileName, Export write)
 {
     if (!m_context || !m_context->readings() || m_loading)
         return;
@@ -159,10 +156,11 @@ template <typename Export> void ReportModel::runExport(Export write)
     const std::span<const GlucoseReading> selection
         = reportSelection(std::span(m_context->readings()->readings()), m_days, calendar);
     bool written = false;
-    const QString path = write(selection, calendar, &written);
+    QString error;
+    const QString path = write(selection, calendar, &written, &error);
     if (!written) {
         // Whatever an earlier export left under that name is not this report.
-        setExportError(tr("Couldn't create the file. Please try again."));
+        setExportError(ExportFiles::failureMessage(QLatin1String(fileName), error));
         clearShareItem();
         return;
     }
@@ -174,15 +172,17 @@ template <typename Export> void ReportModel::runExport(Export write)
 
 void ReportModel::exportCsv()
 {
-    runExport([this](std::span<const GlucoseReading> selection, const CalendarService &calendar,
-                  bool *written) { return exportCSV(selection, unit(), calendar, written); });
+    runExport(ExportFiles::reportCsvName,
+        [this](std::span<const GlucoseReading> selection, const CalendarService &calendar, bool *written,
+            QString *error) { return exportCSV(selection, unit(), calendar, written, error); });
 }
 
 void ReportModel::exportPdf()
 {
-    runExport(
-        [this](std::span<const GlucoseReading> selection, const CalendarService &calendar, bool *written) {
-            return exportPDF(selection, m_days, unit(), targetLow(), targetHigh(), calendar, written);
+    runExport(ExportFiles::reportPdfName,
+        [this](std::span<const GlucoseReading> selection, const CalendarService &calendar, bool *written,
+            QString *error) {
+            return exportPDF(selection, m_days, unit(), targetLow(), targetHigh(), calendar, written, error);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "reports/reportdocument.h"
 #include "ui/appcontext.h"
+#include "ui/contextlinks.h"
 #include "ui/sharesheetmodel.h"
 
 #include <QObject>
@@ -13,8 +14,9 @@
 // The doctor-report sheet: the window (7, 30 or 90 days, 30 at first), the preview of what the PDF
 // will carry (the five figures and the chart of the window's readings) and the two exports. The
 // preview follows the readings, the unit, the targets and the clock. An export that wrote its file
-// hands a fresh ShareItem to the share sheet (shareRequested); one that did not says so in
-// `exportError` and offers nothing, so an older file is never passed off as the new one. While
+// hands a fresh ShareItem to the share sheet (shareRequested); one that did not says why in
+// `exportError` and offers nothing, so an older file is never passed off as the new one. The
+// error goes as soon as the preview changes (the window, the readings, the settings, the day). While
 // older readings are still loading and the window reaches past them, the preview waits and the
 // exports are not offered.
 class ReportModel : public QObject
@@ -84,11 +86,12 @@ signals:
     void shareRequested(const ShareItem &item);
 
 private:
-    template <typename Export> void runExport(Export write);
+    template <typename Export> void runExport(const char *fileName, Export write);
     void setExportError(const QString &error);
     [[nodiscard]] GlucoseUnit unit() const;
 
     QPointer<AppContext> m_context;
+    ContextLink m_link;
     int m_days = 30;
     QString m_subtitle;
     ReportDocument::Figures m_figures;

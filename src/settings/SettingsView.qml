@@ -261,7 +261,8 @@ Flickable {
         title: settings.problem
         message: ""
         actions: [{ text: qsTr("OK"), role: "default" }]
-        onTriggered: settings.clearProblem()
+        // However it closes (OK, Escape): the same failure again must open it again.
+        onClosed: settings.clearProblem()
     }
 
     readonly property Item focusedItem: Window.activeFocusItem

@@ -6,6 +6,7 @@
 #include "data/targetrange.h"
 #include "health/healthkitmanager.h"
 #include "reports/csvexport.h"
+#include "reports/exportfiles.h"
 #include "settings/settingslinks.h"
 #include "widgetbridge/snapshotwriter.h"
 
@@ -203,7 +204,7 @@ void SettingsModel::exportAllData()
     }
     if (!written) {
         qCWarning(lcSettings) << "all-data export failed:" << error;
-        setProblem(tr("Couldn't create the file. Please try again."));
+        setProblem(ExportFiles::failureMessage(QLatin1String(ExportFiles::allDataCsvName), error));
         return;
     }
     setProblem({});

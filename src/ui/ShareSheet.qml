@@ -72,6 +72,7 @@ Item {
 
     ShareSheetModel {
         id: sheetModel
+        window: sheet.Window.window
         onDone: sheet.close()
         onFileDialogRequested: (name) => {
             saveDialog.currentFolder = ShareSheetModel.suggestedFolder()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/readingsmodel.h"
 #include "data/reviewrequest.h"
 #include "platform/haptics.h"
 #include "platform/urlopener.h"
@@ -31,6 +32,8 @@ class AppContext : public QObject
     Q_PROPERTY(AppSettings *settings READ settings CONSTANT)
     Q_PROPERTY(ReadingsModel *readings READ readings CONSTANT)
     Q_PROPERTY(HealthKitManager *health READ health CONSTANT)
+    // The older readings could not be loaded, retries included (ReadingsModel::olderLoadFailed).
+    Q_PROPERTY(bool olderReadingsFailed READ olderReadingsFailed NOTIFY olderReadingsFailedChanged)
 
 public:
     struct Services {
@@ -55,7 +58,11 @@ public:
     explicit AppContext(const Services &services, QObject *parent = nullptr)
         : QObject(parent)
         , m_services(services)
-    { }
+    {
+        if (m_services.readings)
+            connect(m_services.readings, &ReadingsModel::olderLoadFailedChanged, this,
+                &AppContext::olderReadingsFailedChanged);
+    }
 
     [[nodiscard]] AppSettings *settings() const { return m_services.settings; }
     [[nodiscard]] ReadingsModel *readings() const { return m_services.readings; }
@@ -70,6 +77,17 @@ public:
     [[nodiscard]] NotificationSettings *notificationSettings() const
     {
         return m_services.notificationSettings;
+    }
+
+    [[nodiscard]] bool olderReadingsFailed() const
+    {
+        return m_services.readings && m_services.readings->olderLoadFailed();
+    }
+    // "Try again" where the older readings could not be loaded.
+    Q_INVOKABLE void retryOlderReadings() const
+    {
+        if (m_services.readings)
+            m_services.readings->retryOlder();
     }
 
     // Feedback for QML components; view models call haptics() directly.
@@ -91,6 +109,7 @@ public:
 
 signals:
     void reviewPromptRequested();
+    void olderReadingsFailedChanged();
 
 private:
     Services m_services;

@@ -72,9 +72,31 @@ void ShareSheetModel::setItem(const ShareItem &item)
 {
     if (m_item == item)
         return;
+    const bool another = m_item.id != item.id;
     m_item = item;
+    if (another) {
+        // A dialog still open for the old item answers into nothing; the new one starts afresh.
+        ++m_saveRequest;
+        m_pendingFor = QUuid();
+        setChoosing(false);
+    }
     emit itemChanged();
     setStatus(QString(), false);
+}
+
+void ShareSheetModel::setWindow(QWindow *window)
+{
+    if (m_window == window)
+        return;
+    m_window = window;
+    emit windowChanged();
+}
+
+QString ShareSheetModel::portalParentWindow(const QString &platformName, quintptr windowId)
+{
+    if (platformName == QLatin1String("xcb") && windowId != 0)
+        return QStringLiteral("x11:") + QString::number(windowId, 16);
+    return {};
 }
 
 QString ShareSheetModel::fileName() const
@@ -190,8 +212,13 @@ void ShareSheetModel::trigger(const QString &action)
         }
         setChoosing(true);
         m_pendingFor = id;
-        m_desktop->chooseSaveLocation(
-            tr("Save a copy"), fileName(), [this](DesktopShare::SaveAnswer answer, const QString &path) {
+        const quint64 request = ++m_saveRequest;
+        const QString parent
+            = m_window ? portalParentWindow(QGuiApplication::platformName(), m_window->winId()) : QString();
+        m_desktop->chooseSaveLocation(tr("Save a copy"), fileName(), parent,
+            [this, request](DesktopShare::SaveAnswer answer, const QString &path) {
+                if (request != m_saveRequest)
+                    return;
                 switch (answer) {
                 case DesktopShare::SaveAnswer::Chosen:
                     saveCopyTo(QUrl::fromLocalFile(path));

@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QUuid>
 #include <QVariantList>
+#include <QWindow>
 #include <QtQml/qqmlregistration.h>
 
 class DesktopShare;
@@ -60,8 +61,11 @@ class ShareSheetModel : public QObject
     Q_PROPERTY(QVariantList actions READ actions NOTIFY itemChanged)
     Q_PROPERTY(QString status READ status NOTIFY statusChanged)
     Q_PROPERTY(bool statusIsError READ statusIsError NOTIFY statusChanged)
-    // A save dialog is open (the portal's or ours): a second one is not asked for.
+    // A save dialog is open (the portal's or ours): a second one is not asked for. Never stuck:
+    // it ends with the dialog's answer, a failed request, the portal leaving the bus, or a new item.
     Q_PROPERTY(bool choosing READ choosing NOTIFY choosingChanged)
+    // The window the portal's dialog opens over.
+    Q_PROPERTY(QWindow *window READ window WRITE setWindow NOTIFY windowChanged)
 
 public:
     explicit ShareSheetModel(QObject *parent = nullptr);
@@ -76,6 +80,11 @@ public:
     [[nodiscard]] QString status() const { return m_status; }
     [[nodiscard]] bool statusIsError() const { return m_statusIsError; }
     [[nodiscard]] bool choosing() const { return m_choosing; }
+    [[nodiscard]] QWindow *window() const { return m_window; }
+    void setWindow(QWindow *window);
+    // How the portal is told which window is the dialog's parent: "x11:" and the window's id in
+    // hex on X11; empty elsewhere (Qt 6.4 cannot export a Wayland surface handle).
+    [[nodiscard]] static QString portalParentWindow(const QString &platformName, quintptr windowId);
 
     Q_INVOKABLE void trigger(const QString &action);
     // Where the fallback dialog said to save the copy; an empty URL is a cancel.
@@ -97,6 +106,7 @@ signals:
     void itemChanged();
     void statusChanged();
     void choosingChanged();
+    void windowChanged();
     // No portal answered: the sheet shows its own save dialog with this name filled in.
     void fileDialogRequested(const QString &suggestedName);
     // Another program took over (a viewer, the file manager, the mail client): the sheet closes.
@@ -115,4 +125,6 @@ private:
     DesktopShare *m_desktop = nullptr;
     // Answers that arrive for an item the sheet no longer shows are dropped.
     QUuid m_pendingFor;
+    quint64 m_saveRequest = 0; // the save dialog asked for last; answers to any other are dropped
+    QPointer<QWindow> m_window;
 };

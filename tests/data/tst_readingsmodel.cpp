@@ -1,11 +1,13 @@
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
 #include "readings.h"
+#include "readingsfault.h"
 #include "sqlitecli.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -324,6 +326,52 @@ private slots:
             next = signal.at(2).toInt() + 1;
         }
         QCOMPARE(next, 1000);
+    }
+
+    // Older readings that cannot be read are asked for again after 1, 5 and 30 seconds (shorter
+    // here); when the last try fails too, the failure shows and nothing more is tried until the
+    // user's "Try again", which tries once.
+    void olderLoadRetriesThenFails()
+    {
+        using namespace std::chrono_literals;
+        fillStore(250);
+        openStagedModel(ny(2024, 5, 1, 7, 0));
+        QCOMPARE(m_model->olderRetryDelays(), (QList<std::chrono::milliseconds> { 1s, 5s, 30s }));
+        m_model->setOlderRetryDelays({ 20ms, 20ms, 20ms });
+        QVERIFY(setReadingsReadable(m_path, false));
+        QSignalSpy failed(m_model.get(), &ReadingsModel::olderLoadFailedChanged);
+        QSignalSpy loaded(m_model.get(), &ReadingsModel::olderLoadedChanged);
+        const QRegularExpression notLoaded("older readings could not be loaded");
+        for (int attempt = 0; attempt < 4; ++attempt)
+            QTest::ignoreMessage(QtWarningMsg, notLoaded);
+        m_model->loadOlder(100);
+        QVERIFY(!m_model->olderLoadFailed()); // the retries come first
+        QVERIFY(failed.wait(10000));
+        QVERIFY(m_model->olderLoadFailed());
+        QVERIFY(!m_model->olderLoaded());
+
+        // Nothing more by itself, not even when the app asks to load again.
+        QTest::failOnWarning(notLoaded);
+        m_model->loadOlder(100);
+        QTest::qWait(100);
+        QCOMPARE(failed.size(), 1);
+
+        // "Try again" that fails again shows the failure again at once, without the waits.
+        QTest::ignoreMessage(QtWarningMsg, notLoaded);
+        m_model->retryOlder();
+        QVERIFY(!m_model->olderLoadFailed());
+        QTRY_VERIFY_WITH_TIMEOUT(m_model->olderLoadFailed(), 10000);
+        QCOMPARE(failed.size(), 3);
+
+        QVERIFY(setReadingsReadable(m_path, true));
+        m_model->retryOlder();
+        QVERIFY(loaded.wait(20000));
+        QVERIFY(m_model->olderLoaded());
+        QVERIFY(!m_model->olderLoadFailed());
+        // Read back on a connection of its own: the store's was open while the table was away.
+        const auto stored = ReadingStore::open(m_path)->fetchAll();
+        QVERIFY(stored);
+        QCOMPARE(m_model->readings(), *stored);
     }
 
     void everythingRecentNeedsNoWorker()

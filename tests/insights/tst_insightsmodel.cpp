@@ -66,6 +66,52 @@ class TestInsightsModel : public QObject
     Q_OBJECT
 
 private slots:
+    // Left open, the window moves on with the calendar, as Home's does: past midnight, into a new
+    // time zone (a week back from Tokyo is 168 hours, from New York's spring week 167), and when
+    // the user comes back to the app.
+    void windowFollowsTheCalendar_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("edge"); // the third reading, near the start of the week
+        QTest::addColumn<QString>("move");
+        QTest::addColumn<bool>("figuresBefore");
+        QTest::addColumn<bool>("figuresAfter");
+        QTest::newRow("past midnight")
+            << local(2024, 3, 12, 23, 59).addMSecs(59'700) << local(2024, 3, 5, 23, 59).addMSecs(59'900)
+            << "midnight" << true << false;
+        QTest::newRow("new zone") << local(2024, 3, 12, 14, 41) << local(2024, 3, 5, 14, 11) << "zone"
+                                  << false << true;
+        QTest::newRow("active again")
+            << local(2024, 3, 12, 14, 41) << local(2024, 3, 5, 15, 0) << "active" << true << false;
+    }
+    void windowFollowsTheCalendar()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, edge);
+        QFETCH(QString, move);
+        Fixture f(start);
+        f.add(local(2024, 3, 10, 9, 0), 120);
+        f.add(local(2024, 3, 11, 9, 0), 130);
+        f.add(edge, 140);
+        InsightsModel model;
+        model.setContext(f.context.get());
+        QTEST(model.hasFigures(), "figuresBefore");
+
+        QSignalSpy changed(&model, &InsightsModel::summaryChanged);
+        if (move == QLatin1String("midnight")) {
+            f.calendar.setNow(local(2024, 3, 13, 0, 0).addMSecs(100));
+            QVERIFY(changed.wait(5000));
+        } else if (move == QLatin1String("zone")) {
+            f.timeZones.change("Asia/Tokyo");
+        } else {
+            f.calendar.setNow(local(2024, 3, 12, 20, 0));
+            f.calendarWatch.applicationStateChanged(Qt::ApplicationInactive);
+            f.calendarWatch.applicationStateChanged(Qt::ApplicationActive);
+        }
+        QTEST(model.hasFigures(), "figuresAfter");
+        QTEST(model.showsEmptyState(), "figuresBefore");
+    }
+
     // The cards as the screen binds them, from readings of yesterday at the given hours.
     void cards_data()
     {

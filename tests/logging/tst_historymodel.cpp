@@ -104,6 +104,62 @@ class TestHistoryModel : public QObject
     Q_OBJECT
 
 private slots:
+    // Right after start only the recent readings are in. Until the older ones are too, History
+    // never says that nothing matches (the loading line shows instead), and the oldest loaded
+    // day, which may have readings still to come, is held back rather than counted in part.
+    void whileOlderReadingsLoad()
+    {
+        Fixture f;
+        QList<GlucoseReading> batch;
+        for (int i = 0; i < 110; ++i) // Monday and Tuesday, every 20 minutes: the recent part
+            batch.append(makeReading(120, ny(3, 12, 14, 0).addSecs(-1200LL * i)));
+        batch.append(makeReading(200, ny(3, 10, 13, 0))); // Sunday, after the recent part starts
+        batch.append(makeReading(100, ny(3, 10, 9, 0))); // Sunday, before it
+        GlucoseReading fasting = makeReading(300, ny(3, 5, 7, 0));
+        fasting.setMealContext(MealContext::fasting);
+        batch.append(fasting);
+        QVERIFY(f.readings.insert(batch));
+
+        ReadingsModel staged(*f.store, ny(3, 10, 12, 0));
+        QVERIFY(!staged.olderLoaded());
+        QCOMPARE(staged.count(), 111);
+        AppContext::Services services = f.contextServices(&f.health);
+        services.readings = &staged;
+        AppContext context(services);
+        HistoryModel model;
+        const auto check = tester(model);
+        model.setContext(&context);
+        const auto titles = [&] {
+            QStringList out;
+            for (const HistoryModel::Section &s : model.sections())
+                out.append(s.title + QStringLiteral(": ") + model.summary(s));
+            return out;
+        };
+        QVERIFY(!model.complete());
+        QCOMPARE(model.bodyState(), HistoryModel::BodyState::List);
+        QCOMPARE(model.count(), 110); // Sunday's 200 waits for its day to be whole
+        QVERIFY(!titles().join(u'|').contains(QStringLiteral("March 10")));
+
+        // No loaded reading is a fasting one: the list stays, with only its loading line.
+        model.toggleMeal(MealContext::fasting);
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(model.bodyState(), HistoryModel::BodyState::List);
+        QVERIFY(model.emptyMessage().isEmpty());
+
+        QSignalSpy complete(&model, &HistoryModel::completeChanged);
+        staged.loadOlder(1);
+        QVERIFY(complete.wait(20000));
+        QVERIFY(model.complete());
+        QCOMPARE(titles(), QStringList { QStringLiteral("March 5, 2024: 1 · avg 300") });
+        model.toggleMeal(MealContext::fasting);
+        QCOMPARE(model.count(), 113);
+        QVERIFY(titles().contains(QStringLiteral("March 10, 2024: 2 · avg 150")));
+
+        // Once every reading is in, an empty result is an empty result.
+        model.setSearch(QStringLiteral("no such note"));
+        QCOMPARE(model.bodyState(), HistoryModel::BodyState::NothingMatches);
+    }
+
     void filter_data();
     void filter();
     void searchThatGrowsNarrowsTheSameAsAFreshSearch_data();

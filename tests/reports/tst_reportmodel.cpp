@@ -5,6 +5,7 @@
 #include "insights/glucoselinechart.h"
 #include "platform/atomicfile.h"
 #include "platform/paths.h"
+#include "platform/systemerror.h"
 #include "readings.h"
 #include "reports/reportmodel.h"
 #include "testservices.h"
@@ -219,12 +220,18 @@ private slots:
     }
 
     // An export that could not write its file offers nothing, not the file an earlier export left,
-    // and says so; the next export that works clears the line.
+    // and says why (asking to try again only where that can help); the next export that works
+    // clears the line.
     void failedExportOffersNothing_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("the disk refuses the new file") << "fsync";
-        QTest::newRow("the temporary folder is a symbolic link") << "symlink";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the disk refuses the new file")
+            << "fsync"
+            << "Couldn't create the file (%1 while saving to the disk). Please try again.";
+        QTest::newRow("the temporary folder is a symbolic link")
+            << "symlink"
+            << "Couldn't create the file: the temporary folder %2 is a symbolic link.";
     }
     void failedExportOffersNothing()
     {
@@ -253,10 +260,13 @@ private slots:
             QVERIFY(QDir(Paths::privateTempDirPath()).removeRecursively());
             QVERIFY(QFile::link(elsewhere.path(), Paths::privateTempDirPath()));
         }
+        QFETCH(QString, message);
+        message = message.arg(
+            failure == QLatin1String("fsync") ? systemErrorText(EIO) : Paths::privateTempDirPath());
         for (const bool pdf : { true, false }) {
             pdf ? model.exportPdf() : model.exportCsv();
             QCOMPARE(shares.count(), 1);
-            QCOMPARE(model.exportError(), "Couldn't create the file. Please try again.");
+            QCOMPARE(model.exportError(), message);
             QVERIFY(!model.shareItem().isValid());
         }
         QVERIFY(QDir(elsewhere.path()).isEmpty());
@@ -269,6 +279,44 @@ private slots:
         QCOMPARE(shares.count(), 2);
         QVERIFY(model.exportError().isEmpty());
         QVERIFY(model.shareItem().isValid());
+    }
+
+    // The error is about the window and the readings it was written for: it goes when either
+    // changes, whether or not the next export works.
+    void exportErrorClearedByAChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("another window") << "days";
+        QTest::newRow("a new reading") << "reading";
+        QTest::newRow("another unit") << "unit";
+        QTest::newRow("the next day") << "day";
+    }
+    void exportErrorClearedByAChange()
+    {
+        QFETCH(QString, change);
+        Fixture f;
+        f.add(120, now.addDays(-1));
+        ReportModel model;
+        model.setContext(f.context.get());
+        QTemporaryDir elsewhere;
+        QVERIFY(QDir(Paths::privateTempDirPath()).removeRecursively());
+        QVERIFY(QFile::link(elsewhere.path(), Paths::privateTempDirPath()));
+        model.exportCsv();
+        QFile::remove(Paths::privateTempDirPath());
+        QVERIFY(!model.exportError().isEmpty());
+        QSignalSpy cleared(&model, &ReportModel::exportErrorChanged);
+        if (change == QLatin1String("days"))
+            model.setDays(7);
+        else if (change == QLatin1String("reading"))
+            f.add(130, now.addSecs(-60));
+        else if (change == QLatin1String("unit"))
+            f.settings.setUnit(GlucoseUnit::mmolL);
+        else {
+            f.calendarWatch.applicationStateChanged(Qt::ApplicationInactive);
+            f.calendarWatch.applicationStateChanged(Qt::ApplicationActive);
+        }
+        QCOMPARE(cleared.count(), 1);
+        QVERIFY(model.exportError().isEmpty());
     }
 
     // Right after start only the recent readings are loaded: a window that reaches past them

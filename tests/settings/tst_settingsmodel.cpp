@@ -411,7 +411,9 @@ private slots:
         qputenv("XDG_RUNTIME_DIR", runtime);
         QCOMPARE(share.count(), 0);
         QCOMPARE(problem.count(), 1);
-        QCOMPARE(f.model.problem(), QStringLiteral("Couldn't create the file. Please try again."));
+        QCOMPARE(f.model.problem(),
+            QStringLiteral("Couldn't create the file: the temporary folder %1 is a symbolic link.")
+                .arg(scratch.filePath(QStringLiteral("tivanel"))));
         f.model.clearProblem();
         QVERIFY(f.model.problem().isEmpty());
     }

@@ -16,11 +16,14 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -274,6 +277,30 @@ private slots:
         QMetaObject::invokeMethod(alert, "choose", Q_ARG(QVariant, 0));
         QTRY_COMPARE(m_services.readings.count(), 0);
         QCOMPARE(item("remindersRow")->property("detail").toString(), QStringLiteral("2 on"));
+    }
+
+    // The error alert closed with Escape forgets its message, so the same failure shows again.
+    void errorAlertClosedWithEscape()
+    {
+        showSettings();
+        QVERIFY(settle());
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir scratch;
+        QVERIFY(QFile::link(QDir::tempPath(), scratch.filePath(QStringLiteral("tivanel"))));
+        qputenv("XDG_RUNTIME_DIR", scratch.path().toLocal8Bit());
+        QObject *alert = view()->property("problemAlert").value<QObject *>();
+        for (int round = 0; round < 2; ++round) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("all-data export failed: .*symbolic link"));
+            QMetaObject::invokeMethod(item("exportRow"), "tapped");
+            QTRY_VERIFY2(
+                alert->property("opened").toBool(), qPrintable(QStringLiteral("round %1").arg(round)));
+            QVERIFY(
+                alert->property("title").toString().startsWith(QStringLiteral("Couldn't create the file")));
+            QVERIFY(settle());
+            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            QTRY_VERIFY(!alert->property("visible").toBool());
+        }
+        qputenv("XDG_RUNTIME_DIR", runtime);
     }
 };
 

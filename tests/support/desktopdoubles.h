@@ -17,15 +17,17 @@
 // save dialog and the file manager. (Virtual objects: the fixture headers are not run through moc.)
 
 // org.freedesktop.portal.FileChooser.SaveFile: answers at once, as a user who picks `chosenPath`
-// (or cancels) would, through the Response signal on the request's handle.
+// (or cancels) would, through the Response signal on the request's handle; or leaves the dialog
+// open (Open: no answer), or refuses the request (Refuse: an error reply).
 class FakeSavePortal final : public QDBusVirtualObject
 {
 public:
-    enum class Answer { Choose, Cancel };
+    enum class Answer { Choose, Cancel, Open, Refuse };
 
     Answer answer = Answer::Choose;
     QString chosenPath;
     int calls = 0;
+    QString parentWindow; // of the last call
     QString suggestedName; // current_name of the last call
     QString title;
 
@@ -50,6 +52,7 @@ public:
             || message.member() != QLatin1String("SaveFile"))
             return false;
         ++calls;
+        parentWindow = message.arguments().value(0).toString();
         title = message.arguments().value(1).toString();
         const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(2));
         suggestedName = options.value(QStringLiteral("current_name")).toString();
@@ -58,7 +61,14 @@ public:
         const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender
             + QLatin1Char('/') + options.value(QStringLiteral("handle_token")).toString();
         QDBusConnection bus = connection;
+        if (answer == Answer::Refuse) {
+            bus.send(message.createErrorReply(
+                QStringLiteral("org.freedesktop.portal.Error.Failed"), QStringLiteral("refused")));
+            return true;
+        }
         bus.send(message.createReply(QVariant::fromValue(QDBusObjectPath(handle))));
+        if (answer == Answer::Open)
+            return true;
         QDBusMessage response = QDBusMessage::createSignal(
             handle, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
         const bool chose = answer == Answer::Choose;

@@ -289,6 +289,72 @@ private slots:
         portal.stop();
     }
 
+    // A dialog the user keeps open is never timed out, but "Save a copy…" never stays disabled
+    // either: it comes back when the request fails, when the portal leaves the bus, and for a new
+    // item, which starts afresh (a late answer for the old one goes nowhere).
+    void saveCopyNeverStuck_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("the portal refuses") << "refuse"
+                                            << "Couldn't open the save dialog.";
+        QTest::newRow("the portal leaves the bus") << "leave"
+                                                   << "Couldn't open the save dialog.";
+        QTest::newRow("a new item is shared") << "item"
+                                              << "";
+    }
+    void saveCopyNeverStuck()
+    {
+        QFETCH(QString, ending);
+        FakeSavePortal portal;
+        QVERIFY(portal.start(m_bus.address()));
+        portal.answer = ending == QLatin1String("refuse") ? FakeSavePortal::Answer::Refuse
+                                                          : FakeSavePortal::Answer::Open;
+        ShareSheetModel model;
+        model.setItem(ShareItem::file(m_report));
+        model.trigger(QStringLiteral("saveCopy"));
+        QVERIFY(model.choosing());
+        QTRY_COMPARE(portal.calls, 1);
+        QCOMPARE(portal.parentWindow, QString()); // no window given
+        if (ending == QLatin1String("leave")) {
+            QTest::qWait(100); // open, and left open
+            QVERIFY(model.choosing());
+            portal.stop();
+        } else if (ending == QLatin1String("item")) {
+            model.setItem(ShareItem::file(m_report));
+            QVERIFY(!model.choosing());
+        }
+        QTRY_VERIFY(!model.choosing());
+        QFETCH(QString, status);
+        QCOMPARE(model.status(), status);
+        QCOMPARE(model.statusIsError(), !status.isEmpty());
+        if (ending != QLatin1String("leave")) {
+            // Asked again, the portal is asked again.
+            model.trigger(QStringLiteral("saveCopy"));
+            QTRY_COMPARE(portal.calls, 2);
+            portal.stop();
+        }
+    }
+
+    // The dialog opens over the app's window, which the portal knows by its X11 id in hex; a
+    // Wayland surface cannot be named with Qt 6.4, and no handle is given there.
+    void portalParentWindow_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<quintptr>("id");
+        QTest::addColumn<QString>("handle");
+        QTest::newRow("X11") << "xcb" << quintptr(0x3a00007) << "x11:3a00007";
+        QTest::newRow("Wayland") << "wayland" << quintptr(0x3a00007) << "";
+        QTest::newRow("no window yet") << "xcb" << quintptr(0) << "";
+        QTest::newRow("offscreen") << "offscreen" << quintptr(12) << "";
+    }
+    void portalParentWindow()
+    {
+        QFETCH(QString, platform);
+        QFETCH(quintptr, id);
+        QTEST(ShareSheetModel::portalParentWindow(platform, id), "handle");
+    }
+
     // No portal on the bus: the sheet's own dialog is asked for, and its answer is saved the same
     // way; a file that went away in between is reported, not copied.
     void saveCopyWithoutAPortal()
