@@ -2,6 +2,7 @@
 
 #include "backups/automaticbackups.h"
 #include "backups/backup.h"
+#include "cli/reminderfollow.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
@@ -60,7 +61,7 @@ Options:
   -h, --help    show this help
 )";
 
-enum Exit { Ok = 0, Failed = 1, BadInput = 2 };
+enum Exit { Ok = 0, Failed = 1, BadInput = 2, NotScheduled = 3 };
 
 struct Run {
     QString name;
@@ -103,14 +104,13 @@ void follow(const CalendarService &calendar, const Backup::MergeResult &result, 
     std::unique_ptr<SqliteKeyValueSuite> defaults = SqliteKeyValueSuite::openReadOnly(here.settingsPath);
     InMemoryKeyValueSuite none;
     AppSettings settings(defaults ? static_cast<KeyValueSuite &>(*defaults) : none);
-    if (result.remindersAdded > 0) {
-        LocalNotificationCenter notifications(Paths::notificationStorePath());
-        rescheduleReminders(settings.reminders(), notifications);
-        ReminderAgentControl::Options options;
-        options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
-        options.autostartPath = Paths::reminderAutostartPath();
-        options.waitForReload = true;
-        ReminderAgentControl(options).remindersStored(settings.reminders());
+    if (result.remindersAdded > 0 && defaults) {
+        const ReminderFollow follow = followRemindersCommand(*defaults, true);
+        if (!follow.ok)
+            run.fail(QStringLiteral("the backup is merged, but the reminders' notifications could not be "
+                                    "rebuilt: %1")
+                         .arg(follow.error),
+                NotScheduled);
     }
     std::unique_ptr<ReadingStore> store = ReadingStore::open(here.readingsPath);
     if (!store)
