@@ -470,14 +470,14 @@ private slots:
         startAgent(QStringLiteral("2026-12-14T08:59:58"));
         QVERIFY(waitForAgent());
         QTRY_COMPARE_WITH_TIMEOUT(
-            readPendingRequests(requestsPath()), std::optional(requestsFor({ old, due })), 10000);
+            readPendingRequests(requestsPath(mainData)), std::optional(requestsFor({ old, due })), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
         QCOMPARE(m_server->calls.first().body, QStringLiteral("Stored last \u2014 log it in Tivanel."));
 
         // A running agent asked to reload catches up the same way.
         storeListOnly({ due });
         QCOMPARE(call(QStringLiteral("Reload")), QString());
-        QCOMPARE(readPendingRequests(requestsPath()), std::optional(requestsFor({ due })));
+        QCOMPARE(readPendingRequests(requestsPath(mainData)), std::optional(requestsFor({ due })));
     }
 
     // A real kill: tivanel-cli stored its reminder and was killed while it waited for the
@@ -487,7 +487,7 @@ private slots:
         store({});
         storeListOnly({});
         SqliteDatabase holder;
-        QVERIFY(holder.open(requestsPath()));
+        QVERIFY(holder.open(requestsPath(mainData)));
         QVERIFY(holder.begin());
 
         QProcess cli;
@@ -507,12 +507,12 @@ private slots:
         holder.rollback();
         holder.close();
         const QList<Reminder> list = storedList();
-        QCOMPARE(readPendingRequests(requestsPath()), std::optional(QList<NotificationRequest>()));
+        QCOMPARE(readPendingRequests(requestsPath(mainData)), std::optional(QList<NotificationRequest>()));
 
         startAgent(QStringLiteral("2026-12-14T08:59:58"));
         QVERIFY(waitForAgent());
         QTRY_COMPARE_WITH_TIMEOUT(
-            readPendingRequests(requestsPath()), std::optional(requestsFor(list)), 10000);
+            readPendingRequests(requestsPath(mainData)), std::optional(requestsFor(list)), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_server->calls.size(), 1, 30000);
         QCOMPARE(m_server->calls.first().body, QStringLiteral("Killed \u2014 log it in Tivanel."));
     }
