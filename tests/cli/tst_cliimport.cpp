@@ -236,7 +236,10 @@ private slots:
                 { QStringLiteral("import"), path, QStringLiteral("--zone"), QStringLiteral("UTC") });
             QVERIFY(process.waitForStarted());
             QTest::qWait(delay);
-            ::kill(pid_t(process.processId()), SIGKILL);
+            // An import already finished has no pid (0), and kill(0) would reach the whole
+            // process group: the test runner included.
+            if (process.state() == QProcess::Running && process.processId() > 0)
+                ::kill(pid_t(process.processId()), SIGKILL);
             process.waitForFinished(60000);
             const QString readings = p.sql("SELECT count(*) FROM readings");
             const QString imports = p.sql("SELECT count(*) FROM imports");
