@@ -159,7 +159,7 @@ Item {
             root.mainTabs.controller.selectTab(3)
             tryVerify(() => root.mainTabs.tabContent !== null && root.mainTabs.tabContent.objectName === "settingsView")
             const settings = root.mainTabs.tabContent
-            compare(findChild(settings, "targetRangeText").text, "3.9–10.0 mmol/L")
+            compare(findChild(settings, "targetRangeRow").detail, "3.9–10.0 mmol/L")
             compare(findChild(findChild(settings, "diabetesTypePicker"), "pickerValue").text, "Type 1")
             compare(findChild(findChild(settings, "unitPicker"), "pickerValue").text, "mmol/L")
 
