@@ -1,6 +1,8 @@
 #include "fileinfo.h"
 #include "platform/keyvaluesuite.h"
+#include "platform/paths.h"
 #include "platform/sqlitedb.h"
+#include "reminders/reminderagentcontrol.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -312,15 +314,24 @@ private slots:
                            "%1-4|Time to check|After lunch \u2014 log it in Tivanel.|13|5|4\n"
                            "%1-6|Time to check|After lunch \u2014 log it in Tivanel.|13|5|6\n")
                 .arg(id));
-        const QString autostart
-            = profile.config() + QStringLiteral("/autostart/com.vorn.tivanel.reminders.desktop");
-        QFile entry(autostart);
-        QVERIFY(entry.open(QIODevice::ReadOnly));
-        const QString entryText = QString::fromUtf8(entry.readAll());
-        entry.close();
-        QVERIFY2(entryText.contains(QStringLiteral("\nExec="))
-                && entryText.contains(QStringLiteral("tivanel-reminders\n")),
-            qPrintable(entryText));
+        // The entry of this profile, named by its key.
+        const QString agentProfile = Paths::profileOf(profile.data() + QStringLiteral("/tivanel"));
+        const QString autostart = profile.config()
+            + QStringLiteral("/autostart/com.vorn.tivanel.reminders-%1.desktop")
+                  .arg(Paths::profileKey(agentProfile));
+        // The entry is written only for an agent no other user could have replaced (a build tree
+        // under /tmp is not one of those).
+        const bool entryExpected = ReminderAgentControl::safelyOwned(
+            ReminderAgentControl::findAgentProgram(QFileInfo(QStringLiteral(TIVANEL_CLI)).absolutePath()));
+        QCOMPARE(QFile::exists(autostart), entryExpected);
+        if (entryExpected) {
+            QFile entry(autostart);
+            QVERIFY(entry.open(QIODevice::ReadOnly));
+            const QString entryText = QString::fromUtf8(entry.readAll());
+            QVERIFY2(entryText.contains(QStringLiteral("\nExec="))
+                    && entryText.contains(QStringLiteral("tivanel-reminders --profile ")),
+                qPrintable(entryText));
+        }
 
         // A unique start of the id is enough.
         r = profile.run({ "reminders", "disable", id.left(8).toLower() });
@@ -332,7 +343,7 @@ private slots:
         r = profile.run({ "reminders", "enable", second });
         QCOMPARE(r.code, 0);
         QCOMPARE(pending().count(QLatin1Char('\n')), 7);
-        QVERIFY(QFile::exists(autostart));
+        QCOMPARE(QFile::exists(autostart), entryExpected);
 
         r = profile.run({ "reminders", "remove", second });
         QCOMPARE(r.code, 0);
