@@ -109,7 +109,7 @@ private:
     // "report-90-pdf", "report-csv" (the share sheet over the report, or the export's error line);
     // "reminders", and over it "reminders-new" (the editor on a new reminder), "reminders-weekend"
     // (that editor with Saturday and Sunday chosen) or "reminders-add" (the add button tapped: the
-    // editor, or the alert when the permission is refused).
+    // editor, or the alert when the permission is refused); "targets" (the target range sheet).
     void present()
     {
         if (m_present.isEmpty())
@@ -127,6 +127,8 @@ private:
             presentReport(mainTabs, controller);
         else if (m_present.startsWith(QLatin1String("reminders")))
             presentReminders(mainTabs, controller);
+        else if (m_present == QLatin1String("targets"))
+            mainTabs->setProperty("showTargetRange", true);
     }
 
     void presentReport(QQuickItem *mainTabs, QObject *controller)
