@@ -631,37 +631,6 @@ std::optional<Comparison> compare(const QString &path, const BackupSources &here
 
 namespace {
 
-// The import records beside the readings, where both files have them: rows not already here.
-bool mergeImportRecords(sqlite3 *db, MergeResult &result, QString *error)
-{
-    for (const char *table : { "imports", "importedReadings" }) {
-        if (!hasTable(db, "main", table) || !hasTable(db, "backup", table))
-            return true;
-    }
-    for (const char *table : { "imports", "importedReadings" }) {
-        // The columns both sides have, in this file's order.
-        QStringList columns;
-        SqliteStatement info = prepare(db,
-            QStringLiteral("SELECT m.name FROM pragma_table_info(?1, 'main') AS m "
-                           "JOIN pragma_table_info(?1, 'backup') AS b ON b.name = m.name ORDER BY m.cid"));
-        info.bind(1, QString::fromLatin1(table));
-        while (info.step() == SqliteStatement::Step::Row)
-            columns.append(QLatin1Char('"')
-                + info.columnText(0).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"'));
-        if (columns.isEmpty())
-            continue;
-        const QString list = columns.join(QStringLiteral(", "));
-        const QString sql = QStringLiteral(
-            "INSERT INTO main.%1 (%2) SELECT %2 FROM backup.%1 EXCEPT SELECT %2 FROM main.%1")
-                                .arg(QLatin1String(table), list);
-        if (!exec(db, sql.toUtf8().constData(), error))
-            return false;
-        if (std::strcmp(table, "imports") == 0)
-            result.importRecordsAdded = sqlite3_changes64(db);
-    }
-    return true;
-}
-
 bool mergeReadings(const QString &path, const FileIdentity &checked, const BackupSources &here,
     MergeResult &result, QString *error)
 {
@@ -684,7 +653,8 @@ bool mergeReadings(const QString &path, const FileIdentity &checked, const Backu
         QStringLiteral("SELECT count(*) FROM backup.readings AS r WHERE %1").arg(QLatin1String(usableRow)))
                               .value_or(0);
     result.readingsSkipped = summary.readings - usable;
-    if (!exec(db.get(), mergeReadingsSql, &message) || !mergeImportRecords(db.get(), result, &message)) {
+    // Import records stay with the store they were made in: they name its own row numbers.
+    if (!exec(db.get(), mergeReadingsSql, &message)) {
         exec(db.get(), "ROLLBACK", nullptr);
         return fail(error, QStringLiteral("%1: %2").arg(here.readingsPath, message));
     }

@@ -73,7 +73,6 @@ struct MergeResult {
     qint64 readingsAdded = 0;
     qint64 readingsAlreadyHere = 0;
     qint64 readingsSkipped = 0; // unusable rows of the backup
-    qint64 importRecordsAdded = 0;
     qint64 settingsTaken = 0; // carried keys changed here
     qint64 remindersAdded = 0;
     bool remindersUnreadableHere = false; // the reminders here could not be read: left as they are
