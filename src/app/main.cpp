@@ -13,6 +13,7 @@
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "harness/harness.h"
+#include "platform/coredumps.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/quitonsignal.h"
@@ -53,6 +54,7 @@ void applyAccent(QGuiApplication &app)
 
 int main(int argc, char *argv[])
 {
+    forbidCoreDumpsInRelease();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Tivanel"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));

@@ -1,5 +1,6 @@
 #include "cli/cliapp.h"
 #include "platform/calendarservice.h"
+#include "platform/coredumps.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -7,6 +8,8 @@
 
 int main(int argc, char **argv)
 {
+    forbidCoreDumpsInRelease();
+
     // The bytes as given, before Qt reads (and decodes, replacing what is not UTF-8) its own options.
     QList<QByteArray> arguments;
     for (int i = 0; i < argc; ++i)

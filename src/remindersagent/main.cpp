@@ -2,6 +2,7 @@
 // closed, one per profile. Started by the app, and at login by the profile's autostart entry while
 // a reminder is on.
 
+#include "platform/coredumps.h"
 #include "platform/paths.h"
 #include "platform/quitonsignal.h"
 #include "remindersagent/reminderagent.h"
@@ -32,6 +33,7 @@ QString appProgram()
 
 int main(int argc, char *argv[])
 {
+    forbidCoreDumpsInRelease();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tivanel-reminders"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));

@@ -2,6 +2,7 @@
 // path and shows its small and medium sizes in windows, or renders one of them to a PNG.
 
 #include "platform/atomicfile.h"
+#include "platform/coredumps.h"
 #include "platform/paths.h"
 #include "widgethost/reloadmarkerwatcher.h"
 #include "widgethost/widgetplugin.h"
@@ -37,6 +38,8 @@ std::optional<TivanelWidgetApi::Family> familyFromName(const QString &name)
 
 int main(int argc, char *argv[])
 {
+    forbidCoreDumpsInRelease();
+
     // Rendering a PNG and printing the help need no display.
     bool headless = false;
     for (int i = 1; i < argc; ++i) {

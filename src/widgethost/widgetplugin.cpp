@@ -60,16 +60,10 @@ std::unique_ptr<WidgetPlugin> WidgetPlugin::load(const QString &path, const QStr
 
 QString WidgetPlugin::defaultPath()
 {
-    // Looked up relative to the host itself, never at a path of the machine that built it, so an
-    // installed, relocated or unpacked tree loads its own plug-in: beside the host, where the
-    // install puts it (bin/ -> lib/tivanel/), or where the build tree has it (src/widget/).
+    // Only the plug-in in the lib folder beside the host's bin folder (bin/ -> lib/tivanel/), found
+    // relative to the host so a relocated or unpacked tree loads its own; never a library lying
+    // beside the host. The build tree puts the plug-in at the same place relative to the host.
     const QDir here(QCoreApplication::applicationDirPath());
-    const QString file = QStringLiteral("libTivanelWidget.so");
-    const QString installed = here.filePath(QStringLiteral(TIVANEL_WIDGET_PLUGIN_INSTALL_DIR "/") + file);
-    for (const QString &candidate :
-        { here.filePath(file), installed, here.filePath(QStringLiteral("../widget/") + file) }) {
-        if (QFileInfo(candidate).isFile())
-            return QDir::cleanPath(candidate);
-    }
-    return QDir::cleanPath(installed);
+    return QDir::cleanPath(
+        here.filePath(QStringLiteral(TIVANEL_WIDGET_PLUGIN_INSTALL_DIR "/libTivanelWidget.so")));
 }

@@ -41,6 +41,17 @@ desktop-file-validate "$root/usr/share/applications/com.vorn.tivanel.desktop" ||
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.vorn.tivanel.metainfo.xml" || fail "metainfo"
 zcat "$root/usr/share/man/man1/tivanel-cli.1.gz" | man -l - >/dev/null 2>&1 || fail "man page"
 
+# Hardened as the distribution's own packages: a relocation table made read-only and bound at
+# start, the stack protector, and no RUNPATH (Qt comes from the system's library folders only).
+for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*.so; do
+  dynamic=$(readelf -dW "$f")
+  grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$f is not bound at start (-z now)"
+  readelf -lW "$f" | grep -q GNU_RELRO || fail "$f has no read-only relocations (-z relro)"
+  if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then fail "$f carries a run path"; fi
+  readelf --dyn-syms -W "$f" | grep -q __stack_chk_fail || fail "$f is built without the stack protector"
+done
+readelf --dyn-syms -W "$root/usr/bin/tivanel" | grep -Eq '__[a-z0-9_]+_chk\b' || fail "tivanel uses no checked libc calls"
+
 # No program may know where it was built.
 for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*; do
   if grep -qF "$build" "$f"; then fail "$f names the build folder $build"; fi
@@ -55,6 +66,8 @@ list=$(tivanel-cli list) || fail "cli list"
 grep -q "123" <<<"$list" || fail "cli list shows no 123: $list"
 grep -q "from the package" <<<"$list" || fail "cli list shows no note: $list"
 
+# The host loads only the plug-in in its lib folder: a library of that name beside it is ignored.
+printf 'not a plug-in' >"$root/usr/bin/libTivanelWidget.so"
 out="$root/widget.png"
 tivanel-widget-host --render medium --now 2026-03-04T09:00:00 "$out" || fail "widget host"
 [ "$(head -c 8 "$out" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] || fail "widget PNG"
