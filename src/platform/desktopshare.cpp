@@ -5,8 +5,10 @@
 #include "platform/platformlog.h"
 
 #include <QCoreApplication>
+#include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -35,13 +37,60 @@ bool launch(const QString &program, const QStringList &arguments)
     return started;
 }
 
+// The FileChooser's filter list, a(sa(us)): a label and its rules, each a kind (0 a glob, 1 a MIME
+// type) and the pattern.
+struct PortalFilterRule {
+    uint kind = 0;
+    QString pattern;
+};
+struct PortalFilter {
+    QString label;
+    QList<PortalFilterRule> rules;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PortalFilterRule)
+Q_DECLARE_METATYPE(PortalFilter)
+
+namespace {
+
+QDBusArgument &operator<<(QDBusArgument &out, const PortalFilterRule &rule)
+{
+    out.beginStructure();
+    out << rule.kind << rule.pattern;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument &operator>>(const QDBusArgument &in, PortalFilterRule &rule)
+{
+    in.beginStructure();
+    in >> rule.kind >> rule.pattern;
+    in.endStructure();
+    return in;
+}
+QDBusArgument &operator<<(QDBusArgument &out, const PortalFilter &filter)
+{
+    out.beginStructure();
+    out << filter.label << filter.rules;
+    out.endStructure();
+    return out;
+}
+const QDBusArgument &operator>>(const QDBusArgument &in, PortalFilter &filter)
+{
+    in.beginStructure();
+    in >> filter.label >> filter.rules;
+    in.endStructure();
+    return in;
+}
+
 // Hears the one Response of a portal request, then goes.
 class PortalRequest : public QObject
 {
     Q_OBJECT
 
 public:
-    using Done = std::function<void(DesktopShare::SaveAnswer, const QString &)>;
+    using Done = DesktopShare::ChooserDone;
 
     PortalRequest(QDBusConnection bus, Done done, QObject *parent)
         : QObject(parent)
@@ -57,7 +106,7 @@ public:
             portalService, m_bus, QDBusServiceWatcher::WatchForUnregistration, this);
         connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
             qCInfo(lcPlatform) << "the portal left the bus before it answered";
-            finish(DesktopShare::SaveAnswer::Failed);
+            finish(DesktopShare::ChooserAnswer::Failed);
         });
     }
 
@@ -75,7 +124,7 @@ public:
             QStringLiteral("Response"), this, SLOT(response(uint, QVariantMap)));
     }
 
-    void finish(DesktopShare::SaveAnswer answer, const QString &path = {})
+    void finish(DesktopShare::ChooserAnswer answer, const QString &path = {})
     {
         if (m_finished)
             return;
@@ -90,17 +139,17 @@ public slots:
     {
         // 0 chosen, 1 cancelled by the user, 2 anything else.
         if (code == 1) {
-            finish(DesktopShare::SaveAnswer::Cancelled);
+            finish(DesktopShare::ChooserAnswer::Cancelled);
             return;
         }
         const QStringList uris = results.value(QStringLiteral("uris")).toStringList();
         const QUrl url = uris.isEmpty() ? QUrl() : QUrl(uris.first());
         if (code != 0 || !url.isLocalFile()) {
-            qCInfo(lcPlatform) << "the portal's save dialog answered" << code << uris;
-            finish(DesktopShare::SaveAnswer::Failed);
+            qCInfo(lcPlatform) << "the portal's file dialog answered" << code << uris;
+            finish(DesktopShare::ChooserAnswer::Failed);
             return;
         }
-        finish(DesktopShare::SaveAnswer::Chosen, url.toLocalFile());
+        finish(DesktopShare::ChooserAnswer::Chosen, url.toLocalFile());
     }
 
 private:
@@ -115,7 +164,16 @@ private:
 DesktopShare::DesktopShare(const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_bus(bus)
-{ }
+{
+    static const bool registered = [] {
+        qDBusRegisterMetaType<PortalFilterRule>();
+        qDBusRegisterMetaType<QList<PortalFilterRule>>();
+        qDBusRegisterMetaType<PortalFilter>();
+        qDBusRegisterMetaType<QList<PortalFilter>>();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
 
 bool DesktopShare::open(const QUrl &url)
 {
@@ -157,13 +215,38 @@ void DesktopShare::showInFolder(const QString &path, const std::function<void(bo
         });
 }
 
-void DesktopShare::chooseSaveLocation(const QString &title, const QString &suggestedName,
-    const QString &parentWindow, const std::function<void(SaveAnswer, const QString &)> &done)
+void DesktopShare::chooseSaveLocation(
+    const QString &title, const QString &suggestedName, const QString &parentWindow, const ChooserDone &done)
+{
+    askPortal(QStringLiteral("SaveFile"), title, { { QStringLiteral("current_name"), suggestedName } },
+        parentWindow, done);
+}
+
+void DesktopShare::chooseOpenFile(const QString &title, const QList<FileFilter> &filters,
+    const QString &parentWindow, const ChooserDone &done)
+{
+    QList<PortalFilter> portalFilters;
+    for (const FileFilter &filter : filters) {
+        PortalFilter entry { filter.label, {} };
+        for (const QString &glob : filter.globs)
+            entry.rules.append({ 0, glob });
+        portalFilters.append(entry);
+    }
+    QVariantMap options { { QStringLiteral("multiple"), false } };
+    if (!portalFilters.isEmpty()) {
+        options.insert(QStringLiteral("filters"), QVariant::fromValue(portalFilters));
+        options.insert(QStringLiteral("current_filter"), QVariant::fromValue(portalFilters.first()));
+    }
+    askPortal(QStringLiteral("OpenFile"), title, options, parentWindow, done);
+}
+
+void DesktopShare::askPortal(const QString &method, const QString &title, QVariantMap options,
+    const QString &parentWindow, const ChooserDone &done)
 {
     auto *request = new PortalRequest(m_bus, done, this);
     if (!m_bus.isConnected()) {
         QMetaObject::invokeMethod(
-            request, [request] { request->finish(SaveAnswer::Unavailable); }, Qt::QueuedConnection);
+            request, [request] { request->finish(ChooserAnswer::Unavailable); }, Qt::QueuedConnection);
         return;
     }
     // The portal answers on a path made of our unique name and a token of ours.
@@ -173,24 +256,24 @@ void DesktopShare::chooseSaveLocation(const QString &title, const QString &sugge
     request->listen(portalPath + QStringLiteral("/request/") + sender + QLatin1Char('/') + token);
     request->watchPortal();
 
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath,
-        QStringLiteral("org.freedesktop.portal.FileChooser"), QStringLiteral("SaveFile"));
-    const QVariantMap options { { QStringLiteral("handle_token"), token },
-        { QStringLiteral("current_name"), suggestedName }, { QStringLiteral("modal"), true } };
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        portalService, portalPath, QStringLiteral("org.freedesktop.portal.FileChooser"), method);
+    options.insert(QStringLiteral("handle_token"), token);
+    options.insert(QStringLiteral("modal"), true);
     call << parentWindow << title << options;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), request);
     connect(watcher, &QDBusPendingCallWatcher::finished, request, [request](QDBusPendingCallWatcher *w) {
         w->deleteLater();
         if (w->isError()) {
             const QString name = w->error().name();
-            qCInfo(lcPlatform) << "no save dialog from the portal:" << w->error().message();
+            qCInfo(lcPlatform) << "no file dialog from the portal:" << w->error().message();
             const bool absent = name == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown")
                 || name == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner")
                 || name == QLatin1String("org.freedesktop.DBus.Error.UnknownMethod")
                 || name == QLatin1String("org.freedesktop.DBus.Error.UnknownInterface")
                 || name == QLatin1String("org.freedesktop.DBus.Error.UnknownObject")
                 || name == QLatin1String("org.freedesktop.DBus.Error.Disconnected");
-            request->finish(absent ? SaveAnswer::Unavailable : SaveAnswer::Failed);
+            request->finish(absent ? ChooserAnswer::Unavailable : ChooserAnswer::Failed);
             return;
         }
         // An older portal may pick another path for its answer.

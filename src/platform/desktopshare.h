@@ -30,20 +30,34 @@ public:
     // the folder opened with xdg-open. `done(false)` when neither could be done.
     void showInFolder(const QString &path, const std::function<void(bool ok)> &done);
 
-    enum class SaveAnswer {
-        Chosen, // `path` is where the user wants the copy
+    enum class ChooserAnswer {
+        Chosen, // `path` is the file the user picked, or where they want the copy
         Cancelled,
         Unavailable, // no portal: ask with a dialog of our own
         Failed, // the portal failed
     };
+    using ChooserDone = std::function<void(ChooserAnswer answer, const QString &path)>;
     // The portal's "save file" dialog with `suggestedName` filled in, over the window that
     // `parentWindow` names in the portal's terms ("x11:1e00007"; empty where none can be named).
     // The dialog is the user's for as long as they like: nothing times it out. Failed comes
     // when the portal refuses the request or leaves the bus before it answered.
     void chooseSaveLocation(const QString &title, const QString &suggestedName, const QString &parentWindow,
-        const std::function<void(SaveAnswer answer, const QString &path)> &done);
+        const ChooserDone &done);
+
+    // One entry of the open dialog's file type list: "CSV files" with {"*.csv", "*.CSV"}.
+    struct FileFilter {
+        QString label;
+        QStringList globs;
+    };
+    // The portal's "open file" dialog for one local file, offering `filters` (the first is chosen
+    // at first), with the same answers and the same lifetime as chooseSaveLocation.
+    void chooseOpenFile(const QString &title, const QList<FileFilter> &filters, const QString &parentWindow,
+        const ChooserDone &done);
 
 private:
+    void askPortal(const QString &method, const QString &title, QVariantMap options,
+        const QString &parentWindow, const ChooserDone &done);
+
     QDBusConnection m_bus;
 };
 

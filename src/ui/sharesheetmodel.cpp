@@ -216,23 +216,23 @@ void ShareSheetModel::trigger(const QString &action)
         const QString parent
             = m_window ? portalParentWindow(QGuiApplication::platformName(), m_window->winId()) : QString();
         m_desktop->chooseSaveLocation(tr("Save a copy"), fileName(), parent,
-            [this, request](DesktopShare::SaveAnswer answer, const QString &path) {
+            [this, request](DesktopShare::ChooserAnswer answer, const QString &path) {
                 if (request != m_saveRequest)
                     return;
                 switch (answer) {
-                case DesktopShare::SaveAnswer::Chosen:
+                case DesktopShare::ChooserAnswer::Chosen:
                     saveCopyTo(QUrl::fromLocalFile(path));
                     return;
-                case DesktopShare::SaveAnswer::Cancelled:
+                case DesktopShare::ChooserAnswer::Cancelled:
                     saveCopyTo(QUrl());
                     return;
-                case DesktopShare::SaveAnswer::Unavailable:
+                case DesktopShare::ChooserAnswer::Unavailable:
                     if (m_item.id == m_pendingFor)
                         emit fileDialogRequested(fileName());
                     else
                         saveCopyTo(QUrl());
                     return;
-                case DesktopShare::SaveAnswer::Failed:
+                case DesktopShare::ChooserAnswer::Failed:
                     setChoosing(false);
                     if (m_item.id == m_pendingFor)
                         setStatus(tr("Couldn't open the save dialog."), true);

@@ -33,7 +33,7 @@ class Probe : public QObject
     Q_PROPERTY(int portalCalls READ portalCalls)
 
 public:
-    FakeSavePortal *portal = nullptr;
+    FakeFilePortal *portal = nullptr;
     QTemporaryDir *scratch = nullptr;
 
     [[nodiscard]] QString portalTarget() const { return portal->chosenPath; }
@@ -112,7 +112,7 @@ public slots:
 
 private:
     PrivateBus m_bus;
-    FakeSavePortal m_portal;
+    FakeFilePortal m_portal;
     std::unique_ptr<QTemporaryDir> m_scratch = scratchDir(QStringLiteral("saved"));
     Probe m_probe;
     FixedAppearance m_appearance { false };

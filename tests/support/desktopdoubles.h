@@ -16,10 +16,10 @@
 // its own to the test's private bus (PrivateBus), as a separate program would: the desktop portal's
 // save dialog and the file manager. (Virtual objects: the fixture headers are not run through moc.)
 
-// org.freedesktop.portal.FileChooser.SaveFile: answers at once, as a user who picks `chosenPath`
-// (or cancels) would, through the Response signal on the request's handle; or leaves the dialog
-// open (Open: no answer), or refuses the request (Refuse: an error reply).
-class FakeSavePortal final : public QDBusVirtualObject
+// org.freedesktop.portal.FileChooser's SaveFile and OpenFile: answers at once, as a user who picks
+// `chosenPath` (or cancels) would, through the Response signal on the request's handle; or leaves
+// the dialog open (Open: no answer), or refuses the request (Refuse: an error reply).
+class FakeFilePortal final : public QDBusVirtualObject
 {
 public:
     enum class Answer { Choose, Cancel, Open, Refuse };
@@ -30,6 +30,8 @@ public:
     QString parentWindow; // of the last call
     QString suggestedName; // current_name of the last call
     QString title;
+    QString method; // SaveFile or OpenFile, of the last call
+    QStringList filters; // OpenFile's filters of the last call: "label: glob glob"
 
     // Takes the portal's name on its own connection to `address`.
     bool start(const QString &address)
@@ -49,13 +51,16 @@ public:
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
     {
         if (message.interface() != QLatin1String("org.freedesktop.portal.FileChooser")
-            || message.member() != QLatin1String("SaveFile"))
+            || (message.member() != QLatin1String("SaveFile")
+                && message.member() != QLatin1String("OpenFile")))
             return false;
         ++calls;
+        method = message.member();
         parentWindow = message.arguments().value(0).toString();
         title = message.arguments().value(1).toString();
         const QVariantMap options = qdbus_cast<QVariantMap>(message.arguments().value(2));
         suggestedName = options.value(QStringLiteral("current_name")).toString();
+        filters = readFilters(options.value(QStringLiteral("filters")));
         QString sender = message.service().mid(1);
         sender.replace(QLatin1Char('.'), QLatin1Char('_'));
         const QString handle = QStringLiteral("/org/freedesktop/portal/desktop/request/") + sender
@@ -82,6 +87,36 @@ public:
 
 private:
     QDBusConnection m_bus { QString() };
+
+    // a(sa(us)) as it came over the bus.
+    static QStringList readFilters(const QVariant &value)
+    {
+        QStringList read;
+        if (!value.canConvert<QDBusArgument>())
+            return read;
+        const QDBusArgument list = value.value<QDBusArgument>();
+        list.beginArray();
+        while (!list.atEnd()) {
+            QString label;
+            QStringList patterns;
+            list.beginStructure();
+            list >> label;
+            list.beginArray();
+            while (!list.atEnd()) {
+                uint kind = 0;
+                QString pattern;
+                list.beginStructure();
+                list >> kind >> pattern;
+                list.endStructure();
+                patterns.append(pattern);
+            }
+            list.endArray();
+            list.endStructure();
+            read.append(label + QStringLiteral(": ") + patterns.join(QLatin1Char(' ')));
+        }
+        list.endArray();
+        return read;
+    }
 };
 
 // org.freedesktop.FileManager1.ShowItems: records the URIs it was asked to show.

@@ -250,7 +250,7 @@ private slots:
     void saveCopyThroughThePortal()
     {
         QFETCH(bool, existing);
-        FakeSavePortal portal;
+        FakeFilePortal portal;
         QVERIFY(portal.start(m_bus.address()));
         auto target = scratchDir(QStringLiteral("chosen"));
         portal.chosenPath = target->filePath(QStringLiteral("for Dr Lee.pdf"));
@@ -280,13 +280,47 @@ private slots:
 
         // The user cancels: nothing written, nothing said.
         QVERIFY(QFile::remove(portal.chosenPath));
-        portal.answer = FakeSavePortal::Answer::Cancel;
+        portal.answer = FakeFilePortal::Answer::Cancel;
         model.trigger(QStringLiteral("saveCopy"));
         QTRY_COMPARE(portal.calls, 2);
         QTRY_VERIFY(!model.choosing());
         QVERIFY(!QFile::exists(portal.chosenPath));
         QVERIFY(model.status().isEmpty());
         portal.stop();
+    }
+
+    // The open dialog: one file, the filters as given, the same answers as the save dialog.
+    void openFileThroughThePortal()
+    {
+        FakeFilePortal portal;
+        QVERIFY(portal.start(m_bus.address()));
+        portal.chosenPath = m_report;
+        DesktopShare share;
+        QList<std::pair<DesktopShare::ChooserAnswer, QString>> answers;
+        const auto record = [&answers](DesktopShare::ChooserAnswer answer, const QString &path) {
+            answers.append({ answer, path });
+        };
+        share.chooseOpenFile(QStringLiteral("Import readings"),
+            { { QStringLiteral("Exports"), { QStringLiteral("*.csv"), QStringLiteral("*.json") } },
+                { QStringLiteral("All files"), { QStringLiteral("*") } } },
+            QStringLiteral("x11:2a"), record);
+        QTRY_COMPARE(answers.size(), 1);
+        QCOMPARE(portal.method, "OpenFile");
+        QCOMPARE(portal.title, "Import readings");
+        QCOMPARE(portal.parentWindow, "x11:2a");
+        QCOMPARE(portal.filters, (QStringList { "Exports: *.csv *.json", "All files: *" }));
+        QCOMPARE(answers.first().first, DesktopShare::ChooserAnswer::Chosen);
+        QCOMPARE(answers.first().second, m_report);
+
+        portal.answer = FakeFilePortal::Answer::Cancel;
+        share.chooseOpenFile(QStringLiteral("Import readings"), {}, QString(), record);
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(answers.last().first, DesktopShare::ChooserAnswer::Cancelled);
+        portal.stop();
+
+        share.chooseOpenFile(QStringLiteral("Import readings"), {}, QString(), record);
+        QTRY_COMPARE(answers.size(), 3);
+        QCOMPARE(answers.last().first, DesktopShare::ChooserAnswer::Unavailable);
     }
 
     // A dialog the user keeps open is never timed out, but "Save a copy…" never stays disabled
@@ -306,10 +340,10 @@ private slots:
     void saveCopyNeverStuck()
     {
         QFETCH(QString, ending);
-        FakeSavePortal portal;
+        FakeFilePortal portal;
         QVERIFY(portal.start(m_bus.address()));
-        portal.answer = ending == QLatin1String("refuse") ? FakeSavePortal::Answer::Refuse
-                                                          : FakeSavePortal::Answer::Open;
+        portal.answer = ending == QLatin1String("refuse") ? FakeFilePortal::Answer::Refuse
+                                                          : FakeFilePortal::Answer::Open;
         ShareSheetModel model;
         model.setItem(ShareItem::file(m_report));
         model.trigger(QStringLiteral("saveCopy"));
