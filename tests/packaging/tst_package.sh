@@ -18,42 +18,50 @@ for want in libc6 libqt6core6 libqt6quick6 libsqlite3-0 qml6-module-qtquick-cont
   grep -q "\b$want\b" <<<"$depends" || fail "Depends has no $want: $depends"
 done
 
-# lintian: no errors (warnings are printed for the reader).
-lintian --fail-on error --allow-root --suppress-tags-from-file /dev/null "$deb" || fail "lintian found errors"
+# lintian: no errors and no warnings (its hardening checks included).
+lintian --fail-on error,warning --allow-root --suppress-tags-from-file /dev/null "$deb" || fail "lintian complains"
 
+triplet=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 root=$(mktemp -d "${TMPDIR:-/tmp}/tivanel-root.XXXXXX")
 trap 'rm -rf "$root"' EXIT
 dpkg -x "$deb" "$root"
 
 for f in usr/bin/tivanel usr/bin/tivanel-cli usr/bin/tivanel-widget-host usr/bin/tivanel-reminders \
-         usr/lib/tivanel/libTivanelWidget.so \
+         usr/lib/$triplet/tivanel/libTivanelWidget.so \
          usr/share/applications/com.vorn.tivanel.desktop \
          usr/share/metainfo/com.vorn.tivanel.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/com.vorn.tivanel.svg \
          usr/share/icons/hicolor/48x48/apps/com.vorn.tivanel.png \
          usr/share/icons/hicolor/128x128/apps/com.vorn.tivanel.png \
          usr/share/icons/hicolor/256x256/apps/com.vorn.tivanel.png \
-         usr/share/man/man1/tivanel-cli.1.gz \
+         usr/share/man/man1/tivanel.1.gz usr/share/man/man1/tivanel-cli.1.gz \
+         usr/share/man/man1/tivanel-reminders.1.gz usr/share/man/man1/tivanel-widget-host.1.gz \
          usr/share/doc/tivanel/copyright usr/share/doc/tivanel/changelog.gz; do
   [ -e "$root/$f" ] || fail "missing /$f"
 done
 desktop-file-validate "$root/usr/share/applications/com.vorn.tivanel.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$root/usr/share/metainfo/com.vorn.tivanel.metainfo.xml" || fail "metainfo"
-zcat "$root/usr/share/man/man1/tivanel-cli.1.gz" | man -l - >/dev/null 2>&1 || fail "man page"
+for page in "$root"/usr/share/man/man1/*.1.gz; do
+  zcat "$page" | man -l - >/dev/null 2>&1 || fail "man page $page"
+done
 
 # Hardened as the distribution's own packages: a relocation table made read-only and bound at
 # start, the stack protector, and no RUNPATH (Qt comes from the system's library folders only).
-for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*.so; do
+for f in "$root"/usr/bin/* "$root"/usr/lib/$triplet/tivanel/*.so; do
+  # Read whole first: `grep -q` on a pipe would end readelf early, which pipefail counts as failure.
   dynamic=$(readelf -dW "$f")
+  headers=$(readelf -lW "$f")
+  symbols=$(readelf --dyn-syms -W "$f")
   grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$f is not bound at start (-z now)"
-  readelf -lW "$f" | grep -q GNU_RELRO || fail "$f has no read-only relocations (-z relro)"
+  grep -q GNU_RELRO <<<"$headers" || fail "$f has no read-only relocations (-z relro)"
   if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then fail "$f carries a run path"; fi
-  readelf --dyn-syms -W "$f" | grep -q __stack_chk_fail || fail "$f is built without the stack protector"
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$f is built without the stack protector"
 done
-readelf --dyn-syms -W "$root/usr/bin/tivanel" | grep -Eq '__[a-z0-9_]+_chk\b' || fail "tivanel uses no checked libc calls"
+symbols=$(readelf --dyn-syms -W "$root/usr/bin/tivanel")
+grep -Eq '__[a-z0-9_]+_chk@' <<<"$symbols" || fail "tivanel uses no checked libc calls"
 
 # No program may know where it was built.
-for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*; do
+for f in "$root"/usr/bin/* "$root"/usr/lib/$triplet/tivanel/*; do
   if grep -qF "$build" "$f"; then fail "$f names the build folder $build"; fi
 done
 
