@@ -619,13 +619,35 @@ bool readMySugr(Reader &r)
     return r.error.isEmpty();
 }
 
+// The pump's event markers, written as free text: "Meal: 45.00grams", "Insulin: 8.00". Anything
+// else the marker says is kept as a note.
+void readCareLinkMarker(const QString &raw, ImportExtras &extras)
+{
+    static const QRegularExpression marker(
+        QStringLiteral("^\\s*(Meal|Insulin)\\s*:\\s*([0-9]+(?:[.,][0-9]+)?)\\s*(?:grams|g|U|units)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const std::optional<QString> text = optionalText(raw);
+    if (!text)
+        return;
+    const QRegularExpressionMatch m = marker.match(*text);
+    if (!m.hasMatch()) {
+        extras.notes = *text;
+        return;
+    }
+    const std::optional<double> amount = number(m.captured(2));
+    if (m.captured(1).compare(QLatin1String("Meal"), Qt::CaseInsensitive) == 0)
+        extras.carbs = amount;
+    else
+        extras.insulin = amount;
+}
+
 bool readCareLink(Reader &r)
 {
     CsvRecords csv(r.text, QLatin1Char(','));
     QStringList fields;
     qint64 line = 0;
     Header h;
-    int cDate = -1, cTime = -1, cBg = -1, cSensor = -1, cCarbs = -1, cBolus = -1;
+    int cDate = -1, cTime = -1, cBg = -1, cSensor = -1, cCarbs = -1, cBolus = -1, cMarker = -1;
     GlucoseUnit unit = GlucoseUnit::mgdL;
     while (csv.next(fields, line)) {
         if (!r.tick())
@@ -638,6 +660,7 @@ bool readCareLink(Reader &r)
             cSensor = h.find({ "Sensor Glucose" });
             cCarbs = h.find({ "BWZ Carb Input" });
             cBolus = h.find({ "Bolus Volume Delivered" });
+            cMarker = h.find({ "Event Marker" });
             if (const std::optional<GlucoseUnit> u
                 = unitOfHeader(field(fields, cSensor >= 0 ? cSensor : cBg))) {
                 r.file.unit = u;
@@ -664,10 +687,13 @@ bool readCareLink(Reader &r)
                 r.reading(line, QStringLiteral("BG"), t, mgdl, std::move(extras));
             continue;
         }
-        extras.carbs = number(field(fields, cCarbs));
-        extras.insulin = number(field(fields, cBolus));
-        if (!extras.carbs && !extras.insulin) {
-            r.file.skip(line, QStringLiteral("no glucose, carbs or bolus in this row"));
+        readCareLinkMarker(field(fields, cMarker), extras);
+        if (const std::optional<double> carbs = number(field(fields, cCarbs)))
+            extras.carbs = carbs;
+        if (const std::optional<double> bolus = number(field(fields, cBolus)))
+            extras.insulin = bolus;
+        if (!extras.carbs && !extras.insulin && !extras.notes) {
+            r.file.skip(line, QStringLiteral("no glucose, carbs, bolus or event marker in this row"));
             continue;
         }
         r.event(line, QStringLiteral("Pump"), t, std::move(extras));

@@ -141,8 +141,8 @@ private slots:
                                 << "2017-08-08T01:42:20Z";
         QTest::newRow("CareLink") << "carelink.csv"
                                   << "carelink" << int(GlucoseUnit::mgdL)
-                                  << QList<qint64> { 3, 1, 3, 1, 0, 2 } << "2024-03-01T16:58:00Z"
-                                  << "2024-03-01T17:05:00Z";
+                                  << QList<qint64> { 5, 3, 5, 3, 0, 2 } << "2024-03-01T16:58:00Z"
+                                  << "2024-03-01T19:31:00Z";
         QTest::newRow("Glooko") << "glooko.csv"
                                 << "glooko" << int(GlucoseUnit::mgdL) << QList<qint64> { 3, 0, 3, 0, 0, 0 }
                                 << "2024-03-01T13:00:00Z"
@@ -246,6 +246,23 @@ private slots:
         QCOMPARE(byValue.value(110).carbs, 40.0); // a minute later, the nearest without carbs
         QCOMPARE(byValue.value(131).notes, QStringLiteral("walked home, then\nfelt \"fine\""));
         QCOMPARE(byValue.value(104).insulin, std::nullopt);
+    }
+
+    // The pump's free-text event markers join the sensor readings beside them.
+    void careLinkEventMarkers()
+    {
+        Store s;
+        auto importer = Importer::open(s.path);
+        QVERIFY(importer->read(fixture(QStringLiteral("carelink.csv"))));
+        QVERIFY(importer->plan(in("America/New_York")));
+        QVERIFY(importer->commit());
+        QHash<double, GlucoseReading> byValue;
+        for (const GlucoseReading &r : s.all())
+            byValue.insert(r.valueMgdl, r);
+        QCOMPARE(byValue.value(150).carbs, 30.0);
+        QCOMPARE(byValue.value(150).insulin, std::nullopt);
+        QCOMPARE(byValue.value(160).insulin, 4.0);
+        QCOMPARE(byValue.value(160).carbs, std::nullopt);
     }
 
     void mySugrAndLongActing()
