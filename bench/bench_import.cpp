@@ -2,7 +2,8 @@
 // readings, next to a bare sqlite3 `.import` of the same rows into a copy of that store (a table of
 // the readings' shape with the same indexes), measured side by side in one run:
 // - whole import (read, plan, commit), wall time: target at most 3x the bare .import;
-// - how long the commit holds the store's write lock: target at most 2 s;
+// - how long the commit holds the store's write lock, as another writer sees it (the longest
+//   stretch in which `BEGIN IMMEDIATE` from a second connection is refused): target at most 2 s;
 // - resident memory growth of the importing process (peak over its start): target at most 64 MiB.
 // The import runs in a forked child so that its peak is its own.
 
@@ -16,8 +17,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <poll.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,9 +41,40 @@ qint64 statusKb(const char *key)
     return -1;
 }
 
+// Tries to take the store's write lock every millisecond until `doneFd` becomes readable, as a
+// save from the app would (without waiting); returns the longest stretch it was refused, in ms.
+double longestRefusal(const QString &store, int doneFd)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(store).constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_busy_timeout(db, 0);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 refusedSince = -1;
+    qint64 longest = 0;
+    pollfd done { doneFd, POLLIN, 0 };
+    while (::poll(&done, 1, 1) == 0) {
+        const qint64 now = clock.nsecsElapsed();
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            refusedSince = -1;
+        } else if (refusedSince < 0) {
+            refusedSince = now;
+        } else {
+            longest = std::max(longest, now - refusedSince);
+        }
+    }
+    sqlite3_close(db);
+    return double(longest) / 1e6;
+}
+
 struct ChildResult {
     double totalMs = 0;
-    double commitMs = 0;
+    double commitMs = 0; // the whole commit() call, ids and checkpoint included
     qint64 growthKb = 0;
     qint64 added = 0;
 };
@@ -139,6 +174,7 @@ void BM_Import500kInto500k(benchmark::State &state)
             ::_exit(0);
         }
         ::close(fds[1]);
+        const double lockMs = longestRefusal(ours, fds[0]);
         ChildResult r;
         const bool got = ::read(fds[0], &r, sizeof r) == ssize_t(sizeof r);
         ::close(fds[0]);
@@ -161,12 +197,15 @@ void BM_Import500kInto500k(benchmark::State &state)
         state.counters["ours_ms"] = r.totalMs;
         state.counters["bare_ms"] = bareMs;
         state.counters["ratio"] = r.totalMs / bareMs;
-        state.counters["lock_ms"] = r.commitMs;
+        state.counters["lock_ms"] = lockMs;
+        state.counters["commit_ms"] = r.commitMs;
         state.counters["rss_growth_MiB"] = double(r.growthKb) / 1024.0;
         std::printf("import of 500,000 rows into 500,000: ours %.0f ms / sqlite3 .import %.0f ms = %.2f "
                     "(target at most 3)\n",
             r.totalMs, bareMs, r.totalMs / bareMs);
-        std::printf("write lock held by the commit: %.0f ms (target at most 2000 ms)\n", r.commitMs);
+        std::printf("write lock held by the commit, as another writer saw it: %.0f ms (target at most 2000 "
+                    "ms); the whole commit call: %.0f ms\n",
+            lockMs, r.commitMs);
         std::printf(
             "resident memory growth: %.1f MiB (target at most 64 MiB)\n", double(r.growthKb) / 1024.0);
     }

@@ -592,11 +592,16 @@ std::optional<qint64> Importer::commit()
         s.fail(message);
         return std::nullopt;
     };
-    // The new readings' ids, made before the write lock is taken.
+    // The new readings' ids, made before the write lock is taken, in ascending order: the rows go
+    // in by time and take the ids in that order, so both the date and the id index grow along one
+    // path of pages instead of touching a random page for every row (random ids into a large store
+    // made the commit hold the lock many times longer). Random (version 4) ids of one variant sort
+    // as QUuid the way their text sorts in the index.
     QList<QUuid> ids;
     ids.reserve(s.summary.counts.added);
     for (qint64 k = 0; k < s.summary.counts.added; ++k)
         ids.append(QUuid::createUuid());
+    std::sort(ids.begin(), ids.end());
     if (!s.db.begin()) {
         s.fail(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
         return std::nullopt;
@@ -645,16 +650,23 @@ std::optional<qint64> Importer::commit()
     }
     const QList<ImportRecord> &records = s.file->records;
     const ImportExtras none;
-    const qsizetype n = records.size();
+    QList<qsizetype> order; // the new readings, by time
+    order.reserve(s.summary.counts.added);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (s.fate[i] == Fate::New && records.at(i).kind == ImportRecord::Kind::Reading)
+            order.append(i);
+    }
+    std::stable_sort(
+        order.begin(), order.end(), [&s](qsizetype a, qsizetype b) { return s.utc[a] < s.utc[b]; });
+    const qsizetype n = order.size();
     qsizetype nextId = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        if ((i & 4095) == 0) {
+    for (qsizetype k = 0; k < n; ++k) {
+        if ((k & 4095) == 0) {
             if (s.isCancelled())
                 return failed(QStringLiteral("cancelled; nothing was imported"));
-            s.report(0.75 + 0.2 * double(i) / double(n), QStringLiteral("Saving"));
+            s.report(0.75 + 0.2 * double(k) / double(n), QStringLiteral("Saving"));
         }
-        if (s.fate[i] != Fate::New || records.at(i).kind != ImportRecord::Kind::Reading)
-            continue;
+        const qsizetype i = order.at(k);
         const ImportRecord &r = records.at(i);
         const auto it = s.joined.constFind(qint32(i));
         const ImportExtras &x = it != s.joined.constEnd() ? *it
