@@ -3,6 +3,7 @@
 // that record how they were run.
 
 #include "desktopdoubles.h"
+#include "platform/desktopshare.h"
 #include "privatebus.h"
 #include "scratchdir.h"
 #include "ui/sharesheetmodel.h"
