@@ -43,14 +43,17 @@ zcat "$root/usr/share/man/man1/tivanel-cli.1.gz" | man -l - >/dev/null 2>&1 || f
 
 # Hardened as the distribution's own packages: a relocation table made read-only and bound at
 # start, the stack protector, and no RUNPATH (Qt comes from the system's library folders only).
+# (readelf's output is read whole before grep looks at it: a grep -q that stops at the first match
+# would leave readelf writing into a closed pipe, which pipefail counts as a failure.)
 for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*.so; do
   dynamic=$(readelf -dW "$f")
   grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$f is not bound at start (-z now)"
-  readelf -lW "$f" | grep -q GNU_RELRO || fail "$f has no read-only relocations (-z relro)"
+  grep -q GNU_RELRO <<<"$(readelf -lW "$f")" || fail "$f has no read-only relocations (-z relro)"
   if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then fail "$f carries a run path"; fi
-  readelf --dyn-syms -W "$f" | grep -q __stack_chk_fail || fail "$f is built without the stack protector"
+  grep -q __stack_chk_fail <<<"$(readelf --dyn-syms -W "$f")" || fail "$f is built without the stack protector"
 done
-readelf --dyn-syms -W "$root/usr/bin/tivanel" | grep -Eq '__[a-z0-9_]+_chk\b' || fail "tivanel uses no checked libc calls"
+grep -Eq '__[a-z0-9_]+_chk\b' <<<"$(readelf --dyn-syms -W "$root/usr/bin/tivanel")" \
+  || fail "tivanel uses no checked libc calls"
 
 # No program may know where it was built.
 for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*; do
