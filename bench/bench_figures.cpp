@@ -6,6 +6,7 @@
 // Readings come five minutes apart (a sensor's pace), so a 90-day window holds about 26,000 of
 // them; the "all" variants run an operation over every reading, the worst case a window can reach.
 
+#include "benchsupport.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
@@ -47,37 +48,14 @@ const FixedCalendar &calendar()
 
 QTemporaryDir &scratch()
 {
-    static QTemporaryDir dir(
-        (qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME")
-                                                    : QDir::tempPath())
-        + QStringLiteral("/bench-figures-XXXXXX"));
+    static QTemporaryDir dir(bench::scratchTemplate("bench_figures"));
     return dir;
 }
 
+// With carbs, insulin, notes and medications, as the CSV and the report write them.
 QList<GlucoseReading> sensorReadings(int count)
 {
-    QRandomGenerator random(7);
-    QList<GlucoseReading> readings;
-    readings.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        GlucoseReading r;
-        r.id = QUuid::createUuid();
-        r.valueMgdl = 55 + random.bounded(200) + random.bounded(10) / 10.0;
-        r.date = fixtureEnd.addSecs(-qint64(i) * 300 - random.bounded(60));
-        const int meal = random.bounded(10);
-        if (meal < 6)
-            r.setMealContext(allMealContexts[meal]);
-        if (meal == 2) {
-            r.carbs = 25 + random.bounded(40);
-            r.insulin = 2 + random.bounded(9) / 2.0;
-        }
-        if (random.bounded(20) == 0)
-            r.notes = QStringLiteral("felt shaky after the walk, had juice");
-        if (random.bounded(30) == 0)
-            r.medication = QStringLiteral("Metformin, 500 mg");
-        readings.append(r);
-    }
-    return readings;
+    return bench::scatteredReadings(count, fixtureEnd, 7, true);
 }
 
 // One store file and its loaded model per size, built once, outside every timed region.

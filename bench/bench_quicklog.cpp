@@ -5,39 +5,21 @@
 // the same reading (target: under 1 ms more, median), and against the insert followed by the widget
 // snapshot written on the spot, as the sheet did before the writer thread took it over.
 
-#include "app/appservices.h"
-#include "app/qmlmodules.h"
+#include "benchstage.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
-#include "fixedappearance.h"
 #include "logging/quicklogmodel.h"
-#include "platform/fonts.h"
 #include "platform/keyvaluesuite.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
 #include "widgetbridge/snapshotwriter.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlExtensionPlugin>
 #include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <thread>
@@ -46,92 +28,67 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using bench::median;
+using bench::threadCpuMs;
 
 constexpr int storedReadings = 100'000;
 
-double threadCpuMs()
+// Readings about three and a half hours apart, nearly forty years of them, every third with a
+// meal context.
+QList<GlucoseReading> sparseReadings()
 {
-    timespec ts {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
-
-QString scratchTemplate()
-{
-    const QString base = qEnvironmentVariableIsSet("XDG_DATA_HOME") ? qEnvironmentVariable("XDG_DATA_HOME")
-                                                                    : QDir::tempPath();
-    QDir().mkpath(base);
-    return base + QStringLiteral("/bench-quicklog-XXXXXX");
+    QRandomGenerator random(7);
+    QList<GlucoseReading> readings;
+    readings.reserve(storedReadings);
+    const QDateTime end = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < storedReadings; ++i) {
+        GlucoseReading r;
+        r.id = QUuid::createUuid();
+        r.valueMgdl = 60 + random.bounded(180);
+        r.date = end.addSecs(-qint64(i) * 12342);
+        if (i % 3 == 0)
+            r.setMealContext(allMealContexts[i % 6]);
+        readings.append(r);
+    }
+    return readings;
 }
 
 // One app profile in a scratch folder, its store filled once, and a window to show the sheet in.
 struct Stage {
-    // Under XDG_DATA_HOME when set (make bench points it at a scratch folder).
-    QTemporaryDir dir { scratchTemplate() };
-    FixedAppearance appearance { false };
-    std::unique_ptr<AppServices> services;
-    std::unique_ptr<QQmlEngine> engine;
+    bench::AppProfile profile { "bench_quicklog" };
+    bench::ScreenWindow screen { "bench_quicklog", profile.context(), profile.theme(), { 390, 832 } };
     std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<QQuickWindow> window;
 
     Stage()
     {
-        AppServices::Paths paths;
-        paths.readingStore = dir.filePath(QStringLiteral("readings.sqlite"));
-        paths.standardSuite = dir.filePath(QStringLiteral("defaults.sqlite"));
-        paths.groupSuite = dir.filePath(QStringLiteral("group.sqlite"));
-        paths.notificationStore = dir.filePath(QStringLiteral("notifications.sqlite"));
-        services = std::make_unique<AppServices>(paths, &appearance);
-        if (!services->storeOpened()) {
-            std::fprintf(stderr, "bench_quicklog: no store in %s\n", qPrintable(dir.path()));
-            std::exit(1);
-        }
-
-        QRandomGenerator random(7);
-        QList<GlucoseReading> readings;
-        readings.reserve(storedReadings);
-        const QDateTime end = QDateTime::currentDateTimeUtc();
-        for (int i = 0; i < storedReadings; ++i) {
-            GlucoseReading r;
-            r.id = QUuid::createUuid();
-            r.valueMgdl = 60 + random.bounded(180);
-            r.date = end.addSecs(-qint64(i) * 12342);
-            if (i % 3 == 0)
-                r.setMealContext(allMealContexts[i % 6]);
-            readings.append(r);
-        }
-        if (!services->context()->readings()->insert(readings))
-            std::fprintf(stderr, "bench_quicklog: could not fill the store\n");
-
-        registerAppSingletons(services->context(), services->theme());
-        engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*engine);
-        component = std::make_unique<QQmlComponent>(
-            engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/Logging/QuickLogSheet.qml")));
-        if (component->isError())
-            std::fprintf(stderr, "bench_quicklog: %s\n", qPrintable(component->errorString()));
-
-        window = std::make_unique<QQuickWindow>();
-        window->resize(390, 832);
-        window->show();
+        profile.fill(sparseReadings());
+        component = screen.component("qrc:/qt/qml/Tivanel/Logging/QuickLogSheet.qml");
     }
 
-    // A new-reading sheet in the window, laid out and drawn once, as the user sees it before a tap.
+    // A sheet of the component in the window, laid out and drawn once; `editingId` set before
+    // it completes, as the main tabs set it.
+    QQuickItem *showSheet(const QString &editingId = QString())
+    {
+        QObject *object = component->beginCreate(screen.engine->rootContext());
+        if (!editingId.isEmpty())
+            object->setProperty("editingId", editingId);
+        auto *sheet = qobject_cast<QQuickItem *>(object);
+        screen.place(sheet);
+        component->completeCreate();
+        return sheet;
+    }
+
+    // A new-reading sheet, as the user sees it before a tap.
     QQuickItem *showNewSheet()
     {
-        QObject *object = component->beginCreate(engine->rootContext());
-        auto *sheet = qobject_cast<QQuickItem *>(object);
-        sheet->setParentItem(window->contentItem());
-        sheet->setSize(QSizeF(390, 832));
-        component->completeCreate();
-        const QImage frame = window->grabWindow();
-        benchmark::DoNotOptimize(frame.constBits());
+        QQuickItem *sheet = showSheet();
+        screen.frame();
         return sheet;
     }
 
     [[nodiscard]] QString oldestId() const
     {
-        return services->context()->readings()->readings().constLast().id.toString();
+        return profile.context()->readings()->readings().constLast().id.toString();
     }
 
     // Builds the sheet, lays out and draws one frame, and throws the sheet away. Adds the CPU time
@@ -140,16 +97,10 @@ struct Stage {
     void openOnce(const QString &editingId, double &buildMs, double &frameMs)
     {
         const double start = threadCpuMs();
-        QObject *object = component->beginCreate(engine->rootContext());
-        object->setProperty("editingId", editingId);
-        auto *sheet = qobject_cast<QQuickItem *>(object);
-        sheet->setParentItem(window->contentItem());
-        sheet->setSize(QSizeF(390, 832));
-        component->completeCreate();
+        QQuickItem *sheet = showSheet(editingId);
         const double built = threadCpuMs();
         buildMs += built - start;
-        const QImage frame = window->grabWindow();
-        benchmark::DoNotOptimize(frame.constBits());
+        screen.frame();
         frameMs += threadCpuMs() - built;
         delete sheet;
     }
@@ -164,7 +115,7 @@ Stage &stage()
 void report(benchmark::State &state, Stage &s, double buildMs, double frameMs)
 {
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
-    state.counters["readings"] = double(s.services->context()->readings()->count());
+    state.counters["readings"] = double(s.profile.context()->readings()->count());
     state.counters["build_cpu_ms"] = buildMs / n;
     state.counters["frame_cpu_ms"] = frameMs / n;
 }
@@ -189,14 +140,6 @@ void BM_OpenEditSheetOfOldestReading(benchmark::State &state)
     report(state, s, build, frame);
 }
 BENCHMARK(BM_OpenEditSheetOfOldestReading)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-double median(std::vector<double> samples)
-{
-    if (samples.empty())
-        return 0;
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
-}
 
 // Medians in milliseconds, for the lines printed after the console report.
 struct SaveMedians {
@@ -285,10 +228,11 @@ void sendMouse(QQuickWindow *window, QEvent::Type type, const QPointF &pos, Qt::
 void BM_SaveTapToCloseRequest(benchmark::State &state)
 {
     Stage &s = stage();
-    AppContext &app = *s.services->context();
+    AppContext &app = *s.profile.context();
     ReadingsModel &readings = *app.readings();
-    BareInsert bare(s.dir.filePath(QStringLiteral("readings.sqlite")));
-    auto syncGroup = SqliteKeyValueSuite::open(s.dir.filePath(QStringLiteral("group-synchronous.sqlite")));
+    BareInsert bare(s.profile.dir.filePath(QStringLiteral("readings.sqlite")));
+    auto syncGroup
+        = SqliteKeyValueSuite::open(s.profile.dir.filePath(QStringLiteral("group-synchronous.sqlite")));
     MarkerWidgetReloader syncReloader;
     if (!syncGroup) {
         state.SkipWithError("no suite for the synchronous snapshot");
@@ -342,8 +286,8 @@ void BM_SaveTapToCloseRequest(benchmark::State &state)
         settle();
         const double cpuStart = threadCpuMs();
         const auto start = Clock::now();
-        sendMouse(s.window.get(), QEvent::MouseButtonPress, centre, Qt::LeftButton);
-        sendMouse(s.window.get(), QEvent::MouseButtonRelease, centre, Qt::NoButton);
+        sendMouse(s.screen.window.get(), QEvent::MouseButtonPress, centre, Qt::LeftButton);
+        sendMouse(s.screen.window.get(), QEvent::MouseButtonRelease, centre, Qt::NoButton);
         if (!closed || readings.count() != before + 1) {
             state.SkipWithError("the tap did not save and close");
             delete sheet;
@@ -391,21 +335,9 @@ void BM_SaveTapToCloseRequest(benchmark::State &state)
 }
 BENCHMARK(BM_SaveTapToCloseRequest)->UseManualTime()->Iterations(400)->Unit(benchmark::kMillisecond);
 
-} // namespace
-
-int main(int argc, char **argv)
+// The save medians side by side.
+void printSummary()
 {
-    // No GPU on the machines this runs on: the software scene graph draws the frame.
-    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    Fonts::load();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
     if (saveMedians) {
         const SaveMedians &m = *saveMedians;
         std::printf("save, tap to close request / bare durable insert: median %.3f ms / %.3f ms, "
@@ -422,5 +354,11 @@ int main(int argc, char **argv)
         std::printf("save with the snapshot written before closing (insert, suite, marker): median %.3f ms\n",
             m.synchronous);
     }
-    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return bench::runQuick(argc, argv, printSummary);
 }

@@ -12,7 +12,7 @@ namespace {
 
 struct Families {
     QString text = QStringLiteral("Inter");
-    QString rounded = QStringLiteral("Quicksand");
+    QString rounded = QStringLiteral("Tivanel Rounded");
 };
 
 // Adds the faces once per process and remembers the family names the files declare.
@@ -37,7 +37,7 @@ const Families &families()
             family = add(inter + QLatin1String(face));
         if (!family.isEmpty())
             result.text = family;
-        const QString rounded = add(QStringLiteral("/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"));
+        const QString rounded = add(QStringLiteral(":/tivanel-widget/fonts/TivanelRounded-Bold.ttf"));
         if (!rounded.isEmpty())
             result.rounded = rounded;
     });

@@ -17,9 +17,9 @@ inline const QColor inRange { 0x34, 0xD3, 0x99 };
 inline const QColor high { 0xFB, 0x71, 0x85 };
 } // namespace Palette
 
-// The type styles the widget uses, sized in points. Inter is the default design and Quicksand
-// the rounded one, both loaded from their files so that the picture never depends on what
-// fontconfig would pick.
+// The type styles the widget uses, sized in points. Inter is the default design and the app's own
+// "Tivanel Rounded" (its bold cut, carried in the plug-in) the rounded one, both loaded from their
+// files so that the picture never depends on what fontconfig would pick.
 namespace WidgetFonts {
 [[nodiscard]] QFont caption2(QFont::Weight weight = QFont::Normal); // 11 pt
 [[nodiscard]] QFont callout(QFont::Weight weight = QFont::Normal); // 16 pt

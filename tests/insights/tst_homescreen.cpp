@@ -2,78 +2,20 @@
 // first run, at the usual width and at the narrowest. With TIVANEL_SCREENS_DIR set, every state is
 // also written there as a PNG to look at (light and dark, scrolled to the top and to the bottom).
 
-#include "app/qmlmodules.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
-#include "platform/fonts.h"
 #include "readings.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
+#include "screenfixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
+#include <QGuiApplication>
 #include <QTest>
-#include <memory>
-
-namespace {
-
-const QTimeZone newYork("America/New_York");
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> findAll(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> out;
-    if (!root)
-        return out;
-    if (root->objectName() == name)
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        out.append(findAll(child, name));
-    return out;
-}
-
-QRectF rectIn(QQuickItem *item, QQuickItem *reference)
-{
-    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
-}
-
-} // namespace
 
 class TestHomeScreen : public QObject
 {
     Q_OBJECT
 
 private:
-    // A Tuesday afternoon, so that the pictures never change.
-    std::unique_ptr<TestServices> m_services;
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_main = nullptr;
 
     [[nodiscard]] QQuickItem *home() const { return m_main->property("tabContent").value<QQuickItem *>(); }
@@ -83,60 +25,31 @@ private:
         return rectIn(item(name), home()->property("contentItem").value<QQuickItem *>());
     }
 
-    // Waits until animations are over: the window draws the same picture for 150 ms on end.
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
-
-    void shoot(const QString &name)
-    {
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        }
-    }
-
     // Light and dark, at the top and scrolled to the bottom.
     void shootBoth(const QString &name)
     {
         for (const bool dark : { false, true }) {
-            m_appearance.setPrefersDark(dark);
+            m_f.appearance.setPrefersDark(dark);
             const QString scheme = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
             home()->setProperty("contentY", 0);
-            QVERIFY(settle());
-            shoot(name + scheme);
+            QVERIFY(m_f.settle());
+            m_f.shoot(name + scheme);
             const qreal end = home()->property("contentHeight").toReal() - home()->height();
             if (end > 0) {
                 home()->setProperty("contentY", end);
-                QVERIFY(settle());
-                shoot(name + QStringLiteral("-bottom") + scheme);
+                QVERIFY(m_f.settle());
+                m_f.shoot(name + QStringLiteral("-bottom") + scheme);
             }
         }
-        m_appearance.setPrefersDark(false);
+        m_f.appearance.setPrefersDark(false);
         home()->setProperty("contentY", 0);
     }
 
     void resize(int width)
     {
-        m_window->resize(width, 844);
+        m_f.window->resize(width, 844);
         m_main->setSize(QSizeF(width, 844));
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
     }
 
     // Sections 16 apart, 16 in from both sides; the tab bar's 90 points of room at the end.
@@ -157,42 +70,18 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        m_services = std::make_unique<TestServices>(QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork));
-        QVERIFY(m_services->store);
-        m_services->settings.setHasCompletedOnboarding(true);
-        m_context = std::make_unique<AppContext>(m_services->contextServices(&m_health));
-        m_theme = std::make_unique<Theme>(&m_services->settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
-            QUrl());
-        m_main = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_main, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_main->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        ScreenFixture::setUpQuick();
+        m_main = m_f.showMainTabs();
+        QVERIFY2(m_main, qPrintable(m_f.error));
         QVERIFY(QTest::qWaitFor([&] { return home() && item("homeEmpty"); }));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_main;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_main); }
 
     // Order matters from here on: first run, then the readings of a few days.
     void firstRun()
     {
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QVERIFY(item("homeEmpty")->isVisible());
         QVERIFY(!item("latestCard")->isVisible());
         QVERIFY(!item("streakChip")->isVisible());
@@ -207,7 +96,7 @@ private slots:
     void withReadings()
     {
         // Today, and one a day for the five days before: a streak of six.
-        const QDateTime now = m_services->calendar.now();
+        const QDateTime now = m_f.services.calendar.now();
         QList<GlucoseReading> readings;
         const double today[] = { 96, 184, 131, 63, 142 };
         for (int i = 0; i < 5; ++i)
@@ -216,8 +105,8 @@ private slots:
             readings.append(makeReading(110 + day * 7, now.addDays(-day)));
         readings.last().setMealContext(MealContext::beforeMeal);
         readings[3].setMealContext(MealContext::afterMeal);
-        QVERIFY(m_services->readings.insert(readings));
-        QVERIFY(settle());
+        QVERIFY(m_f.services.readings.insert(readings));
+        QVERIFY(m_f.settle());
 
         QVERIFY(!item("homeEmpty")->isVisible());
         checkColumn({ "homeHeader", "latestCard", "homeChartCard", "todayTiles", "recentSection" });
@@ -233,7 +122,7 @@ private slots:
         QCOMPARE(chip.right(), home()->width() - 16);
         QCOMPARE(chip.top(), 16.0);
         QCOMPARE(chip.height(), rect("streakText").height() + 14);
-        QCOMPARE(item("streakChip")->property("color").value<QColor>(), m_theme->cardFill());
+        QCOMPARE(item("streakChip")->property("color").value<QColor>(), m_f.theme->cardFill());
 
         // The latest value and its unit on one baseline, 6 apart; the pill top right.
         QCOMPARE(item("latestValue")->property("text").toString(), "142");

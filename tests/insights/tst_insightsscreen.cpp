@@ -2,34 +2,16 @@
 // measures that give it its look in light and dark, the empty state, and the keyboard. With
 // TIVANEL_SCREENS_DIR set, every state is also written there as a PNG to look at.
 
-#include "app/qmlmodules.h"
 #include "data/appsettings.h"
 #include "data/demoseed.h"
 #include "data/readingsmodel.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
-#include "platform/fonts.h"
 #include "readings.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
+#include "screenfixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QRandomGenerator>
 #include <QTest>
-#include <memory>
 
 namespace {
-
-const QTimeZone newYork("America/New_York");
 
 // The same demo readings on every run.
 class SeededRandom final : public RandomSource
@@ -48,46 +30,6 @@ private:
     QRandomGenerator m_random { 14 };
 };
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> findItems(QQuickItem *root, const QString &prefix)
-{
-    QList<QQuickItem *> out;
-    if (!root)
-        return out;
-    if (root->objectName().startsWith(prefix))
-        out.append(root);
-    for (QQuickItem *child : root->childItems())
-        out += findItems(child, prefix);
-    return out;
-}
-
-QRectF rectIn(QQuickItem *item, QQuickItem *reference)
-{
-    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
-}
-
-QString accessibleName(QObject *item)
-{
-    QObject *attached = nullptr;
-    for (QObject *child : item->children()) {
-        if (QByteArray(child->metaObject()->className()) == "QQuickAccessibleAttached")
-            attached = child;
-    }
-    return attached ? attached->property("name").toString() : QString();
-}
-
 } // namespace
 
 class TestInsightsScreen : public QObject
@@ -95,15 +37,7 @@ class TestInsightsScreen : public QObject
     Q_OBJECT
 
 private:
-    // A Tuesday afternoon, so that the pictures never change.
-    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork) };
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_main = nullptr;
     QList<GlucoseReading> m_demo;
 
@@ -111,41 +45,6 @@ private:
     QQuickItem *view() const { return m_main->property("tabContent").value<QQuickItem *>(); }
     QObject *model() const { return view()->property("model").value<QObject *>(); }
     QQuickItem *item(const char *name) const { return findItem(view(), QLatin1String(name)); }
-
-    // Waits until animations are over: the window draws the same picture for 150 ms on end.
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
-
-    void shoot(const QString &name)
-    {
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        }
-    }
-
-    void setDark(bool dark)
-    {
-        m_appearance.setPrefersDark(dark);
-        QCOMPARE(m_theme->dark(), dark);
-    }
 
     // The Insights tab built anew, as a tap on its tab item does.
     void showInsights()
@@ -159,42 +58,19 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        QVERIFY(m_services.store);
-        m_services.settings.setHasCompletedOnboarding(true);
+        ScreenFixture::setUpQuick();
+        QVERIFY(m_f.services.store);
         SeededRandom random;
         QProcessEnvironment demo;
         demo.insert(QStringLiteral("SEED_DEMO"), QStringLiteral("1"));
-        QVERIFY(seedDemoData(m_services.readings, m_services.calendar, random, demo) > 100);
-        m_demo = m_services.readings.readings();
+        QVERIFY(seedDemoData(m_f.services.readings, m_f.services.calendar, random, demo) > 100);
+        m_demo = m_f.services.readings.readings();
 
-        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
-        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
-            QUrl());
-        m_main = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_main, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_window->setColor(Qt::black);
-        m_main->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_main = m_f.showMainTabs();
+        QVERIFY2(m_main, qPrintable(m_f.error));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_main;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_main); }
 
     // The Part's measures: 16 points in from the sides and between the blocks, the title 16
     // points down, the bar 14 high, four equal tiles 12 apart, dividers 40 high.
@@ -213,18 +89,18 @@ private slots:
     {
         QFETCH(int, range);
         QFETCH(bool, dark);
-        setDark(dark);
+        m_f.setDark(dark);
         showInsights();
         QCOMPARE(model()->property("range").toInt(), 0); // a fresh screen starts at Week
-        QVERIFY(settle()); // laid out before a segment is clicked
+        QVERIFY(m_f.settle()); // laid out before a segment is clicked
         if (range > 0) {
             QQuickItem *segment = item(range == 1 ? "rangeMonth" : "range90 days");
             QVERIFY(segment);
-            QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+            QTest::mouseClick(m_f.window.get(), Qt::LeftButton, {},
                 segment->mapToScene(QPointF(segment->width() / 2, segment->height() / 2)).toPoint());
         }
         QCOMPARE(model()->property("range").toInt(), range);
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QVERIFY(model()->property("hasFigures").toBool());
 
         const qreal width = view()->width();
@@ -271,7 +147,8 @@ private slots:
         QQuickItem *mealValue = item("mealImpactValue");
         QCOMPARE(mealValue->isVisible(), model()->property("hasMealImpact").toBool());
         QCOMPARE(mealValue->property("color").value<QColor>(),
-            model()->property("mealImpactHigh").toBool() ? m_theme->statusHigh() : m_theme->textPrimary());
+            model()->property("mealImpactHigh").toBool() ? m_f.theme->statusHigh()
+                                                         : m_f.theme->textPrimary());
         QCOMPARE(mealValue->property("font").value<QFont>().pixelSize(), 22);
 
         // The report row: named by its text, 16 points of padding around its content.
@@ -284,7 +161,7 @@ private slots:
         QQuickItem *chevron = item("reportChevron");
         QCOMPARE(rectIn(chevron, report).right(), report->width() - 16);
 
-        shoot(QStringLiteral("insights-") + QTest::currentDataTag());
+        m_f.shoot(QStringLiteral("insights-") + QTest::currentDataTag());
     }
 
     // Two readings in the window: the empty state 24 points below the usual gap, no cards and no
@@ -298,13 +175,13 @@ private slots:
     void emptyState()
     {
         QFETCH(bool, dark);
-        setDark(dark);
-        QVERIFY(m_services.readings.removeAll());
-        const QDateTime now = m_services.calendar.now();
-        QVERIFY(m_services.readings.insert(makeReading(112, now.addSecs(-3600))));
-        QVERIFY(m_services.readings.insert(makeReading(164, now.addDays(-2))));
+        m_f.setDark(dark);
+        QVERIFY(m_f.services.readings.removeAll());
+        const QDateTime now = m_f.services.calendar.now();
+        QVERIFY(m_f.services.readings.insert(makeReading(112, now.addSecs(-3600))));
+        QVERIFY(m_f.services.readings.insert(makeReading(164, now.addDays(-2))));
         showInsights();
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
 
         QQuickItem *empty = item("insightsEmpty");
         QVERIFY(empty->isVisible());
@@ -316,14 +193,14 @@ private slots:
         for (const char *name :
             { "timeInRangeCard", "dayPartsCard", "mealImpactCard", "summaryCard", "reportRow" })
             QVERIFY2(!item(name)->isVisible(), name);
-        shoot(QStringLiteral("insights-empty-") + QTest::currentDataTag());
+        m_f.shoot(QStringLiteral("insights-empty-") + QTest::currentDataTag());
 
-        QVERIFY(m_services.readings.insert(makeReading(98, now.addDays(-3))));
+        QVERIFY(m_f.services.readings.insert(makeReading(98, now.addDays(-3))));
         QVERIFY(item("reportRow")->isVisible());
         QVERIFY(!empty->isVisible());
 
-        QVERIFY(m_services.readings.removeAll());
-        QVERIFY(m_services.readings.insert(m_demo));
+        QVERIFY(m_f.services.readings.removeAll());
+        QVERIFY(m_f.services.readings.insert(m_demo));
     }
 
     // The segments are one Tab stop, the chosen one, with Left and Right choosing inside; then the
@@ -332,53 +209,53 @@ private slots:
     // short window the row scrolls clear of the tab bar first.
     void keyboard()
     {
-        setDark(false);
-        m_window->resize(390, 600);
+        m_f.setDark(false);
+        m_f.window->resize(390, 600);
         m_main->setSize(QSizeF(390, 600));
         showInsights();
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         auto *flick = view();
         QCOMPARE(flick->property("contentY").toReal(), 0.0);
         QCOMPARE(accessibleName(item("rangeSwitch")), QStringLiteral("Time window"));
         QVERIFY(accessibleName(item("rangeBar")).startsWith(QStringLiteral("Time in range: Low ")));
 
-        m_window->contentItem()->forceActiveFocus();
+        m_f.window->contentItem()->forceActiveFocus();
         QStringList order;
         for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(m_window.get(), Qt::Key_Tab);
-            order.append(m_window->activeFocusItem()->objectName());
+            QTest::keyClick(m_f.window.get(), Qt::Key_Tab);
+            order.append(m_f.window->activeFocusItem()->objectName());
         }
         QCOMPARE(order, (QStringList { "rangeWeek", "reportRow", "tab2", "logButton" }));
 
         for (int i = 0; i < 3; ++i)
-            QTest::keyClick(m_window.get(), Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("rangeWeek"));
-        QTest::keyClick(m_window.get(), Qt::Key_Right);
-        QTest::keyClick(m_window.get(), Qt::Key_Right);
+            QTest::keyClick(m_f.window.get(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(m_f.window->activeFocusItem()->objectName(), QStringLiteral("rangeWeek"));
+        QTest::keyClick(m_f.window.get(), Qt::Key_Right);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Right);
         QCOMPARE(model()->property("range").toInt(), 2);
-        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("range90 days"));
-        QTest::keyClick(m_window.get(), Qt::Key_Left);
+        QCOMPARE(m_f.window->activeFocusItem()->objectName(), QStringLiteral("range90 days"));
+        QTest::keyClick(m_f.window.get(), Qt::Key_Left);
         QCOMPARE(model()->property("range").toInt(), 1);
-        QCOMPARE(m_window->activeFocusItem()->objectName(), QStringLiteral("rangeMonth"));
+        QCOMPARE(m_f.window->activeFocusItem()->objectName(), QStringLiteral("rangeMonth"));
 
-        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Tab);
         QQuickItem *report = item("reportRow");
-        QCOMPARE(m_window->activeFocusItem(), report);
+        QCOMPARE(m_f.window->activeFocusItem(), report);
         QVERIFY(report->property("visualFocus").toBool());
         // Scrolled at once so that the row sits above the tab bar's room.
         QVERIFY(rectIn(report, flick).bottom() <= flick->height() - 90);
         QVERIFY(flick->property("contentY").toReal() > 0);
         QVERIFY(rectIn(report, flick).top() >= 0);
 
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Return);
         QVERIFY(controller()->property("showReport").toBool());
         auto *sheet = findItem(m_main, QStringLiteral("reportSheet"));
         QTRY_VERIFY(sheet->property("content").value<QQuickItem *>());
-        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Escape);
         QVERIFY(!controller()->property("showReport").toBool());
-        QTRY_COMPARE(m_window->activeFocusItem(), report);
+        QTRY_COMPARE(m_f.window->activeFocusItem(), report);
 
-        m_window->resize(390, 844);
+        m_f.window->resize(390, 844);
         m_main->setSize(QSizeF(390, 844));
     }
 };

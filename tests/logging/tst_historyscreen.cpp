@@ -2,66 +2,20 @@
 // TIVANEL_SCREENS_DIR set, every state written there as a PNG to look at, light and dark: the
 // readings, a row mid-swipe, a pinned day header, filtered to nothing, and no readings at all.
 
-#include "app/qmlmodules.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
 #include "logging/historymodel.h"
-#include "platform/fonts.h"
 #include "readings.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
+#include "screenfixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
-#include <memory>
-
-namespace {
-
-const QTimeZone newYork("America/New_York");
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QRectF rectIn(QQuickItem *item, QQuickItem *reference)
-{
-    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
-}
-
-} // namespace
 
 class TestHistoryScreen : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestServices> m_services;
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_main = nullptr;
 
     [[nodiscard]] QQuickItem *history() const { return m_main->property("tabContent").value<QQuickItem *>(); }
@@ -72,85 +26,23 @@ private:
     [[nodiscard]] HistoryModel *model() const { return history()->property("model").value<HistoryModel *>(); }
     [[nodiscard]] QQuickItem *list() const { return item("historyList"); }
 
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
-
-    void shoot(const QString &name)
-    {
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        }
-    }
-
-    void shootBoth(const QString &name)
-    {
-        for (const bool dark : { false, true }) {
-            m_appearance.setPrefersDark(dark);
-            QVERIFY(settle());
-            shoot(name + (dark ? QStringLiteral("-dark") : QStringLiteral("-light")));
-        }
-        m_appearance.setPrefersDark(false);
-    }
-
     void showHistory()
     {
         m_main->property("controller").value<QObject *>()->setProperty("tab", 1);
         QVERIFY(QTest::qWaitFor([&] { return history() && item("historyHeader"); }));
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
     }
 
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        m_services = std::make_unique<TestServices>(QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork));
-        QVERIFY(m_services->store);
-        m_services->settings.setHasCompletedOnboarding(true);
-        m_context = std::make_unique<AppContext>(m_services->contextServices(&m_health));
-        m_theme = std::make_unique<Theme>(&m_services->settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
-            QUrl());
-        m_main = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_main, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_main->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        ScreenFixture::setUpQuick();
+        m_main = m_f.showMainTabs();
+        QVERIFY2(m_main, qPrintable(m_f.error));
         showHistory();
     }
 
-    void cleanupTestCase()
-    {
-        delete m_main;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_main); }
 
     // Order matters: first no readings, then a few days of them.
     void noReadings()
@@ -180,12 +72,12 @@ private slots:
         QCOMPARE(body.top() - chip.bottom(), 12.0);
         // The empty state is centred in the whole body.
         QCOMPARE(rectIn(item("historyEmpty"), history()), body);
-        shootBoth(QStringLiteral("history-empty"));
+        m_f.shootBoth(QStringLiteral("history-empty"));
     }
 
     void withReadings()
     {
-        const QDateTime now = m_services->calendar.now();
+        const QDateTime now = m_f.services.calendar.now();
         QList<GlucoseReading> readings;
         const double values[] = { 96, 184, 131, 63, 142, 118, 201, 105, 88, 157, 124, 139, 176, 92, 110 };
         const MealContext meals[] = { MealContext::beforeMeal, MealContext::afterMeal, MealContext::fasting };
@@ -195,15 +87,15 @@ private slots:
                 r.setMealContext(meals[i % 3]);
             readings.append(r);
         }
-        QVERIFY(m_services->readings.insert(readings));
-        QVERIFY(settle());
+        QVERIFY(m_f.services.readings.insert(readings));
+        QVERIFY(m_f.settle());
         QVERIFY(list()->isVisible());
         QVERIFY(!item("historyEmpty")->isVisible());
         QCOMPARE(model()->sections().size(), 3);
         QCOMPARE(item("sectionTitle")->property("text").toString(), "March 12, 2024");
         QCOMPARE(item("sectionSummary")->property("text").toString(),
             model()->summary(model()->sections().first()));
-        shootBoth(QStringLiteral("history"));
+        m_f.shootBoth(QStringLiteral("history"));
     }
 
     void rowMidSwipe()
@@ -215,7 +107,7 @@ private slots:
         QVERIFY(row);
         row->setProperty("revealed", true);
         QVERIFY(findItem(row, QStringLiteral("deleteAction"))->isVisible());
-        shootBoth(QStringLiteral("history-swipe"));
+        m_f.shootBoth(QStringLiteral("history-swipe"));
         row->setProperty("revealed", false);
     }
 
@@ -226,7 +118,7 @@ private slots:
         QVERIFY(
             QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, first + 1), Q_ARG(int, 0)));
         list()->setProperty("contentY", list()->property("contentY").toReal() + 30);
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         bool pinned = false;
         const QString secondTitle = model()->sections().at(1).title;
         for (QQuickItem *child : list()->property("contentItem").value<QQuickItem *>()->childItems()) {
@@ -238,19 +130,19 @@ private slots:
                 pinned = true;
         }
         QVERIFY(pinned);
-        shootBoth(QStringLiteral("history-pinned"));
+        m_f.shootBoth(QStringLiteral("history-pinned"));
         list()->setProperty("contentY", 0);
     }
 
     void filteredToNothing()
     {
         model()->setSearch(QStringLiteral("zzz"));
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QVERIFY(item("historyEmpty")->isVisible());
         QCOMPARE(item("historyEmpty")->property("message").toString(), "No readings match these filters.");
         QVERIFY(findItem(item("historyEmpty"), QStringLiteral("emptyStateButton"))->isVisible());
         QCOMPARE(item("searchField")->property("text").toString(), "zzz");
-        shootBoth(QStringLiteral("history-nomatch"));
+        m_f.shootBoth(QStringLiteral("history-nomatch"));
         model()->clearFilters();
         QCOMPARE(item("searchField")->property("text").toString(), QString());
     }

@@ -2,74 +2,22 @@
 // checked on the real QML in light and dark. With TIVANEL_SCREENS_DIR set, every state is also
 // written there as a PNG to look at.
 
-#include "app/qmlmodules.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "data/readingstore.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
-#include "platform/calendarservice.h"
-#include "platform/fonts.h"
-#include "platform/haptics.h"
-#include "platform/keyvaluesuite.h"
-#include "platform/notificationcenter.h"
 #include "platform/sqlitedb.h"
 #include "readings.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
-#include "widgetbridge/tivanelsnapshot.h"
+#include "screenfixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQmlExtensionPlugin>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
+#include <QGuiApplication>
 #include <QTest>
-#include <memory>
-
-namespace {
-
-const QTimeZone newYork("America/New_York");
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QRectF rectIn(QQuickItem *item, QQuickItem *reference)
-{
-    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
-}
-
-} // namespace
 
 class TestQuickLogScreens : public QObject
 {
     Q_OBJECT
 
 private:
-    // A Tuesday afternoon, so that the pictures never change.
-    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork) };
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_main = nullptr;
     QUuid m_unusualId;
 
@@ -89,27 +37,9 @@ private:
             sheet = sheetOf(host);
             return sheet && sheet->mapToItem(m_main, QPointF(0, 0)).y() <= 12.5;
         });
-        if (!up || !settle())
+        if (!up || !m_f.settle())
             return nullptr;
         return sheet;
-    }
-
-    // Waits until animations are over: the window draws the same picture for 150 ms on end.
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
     }
 
     void closeSheets()
@@ -119,33 +49,15 @@ private:
         QVERIFY(QTest::qWaitFor([&] { return !sheetOf("quickLogSheet") && !sheetOf("editSheet"); }));
     }
 
-    void shoot(const QString &name)
-    {
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        }
-    }
-
-    void setDark(bool dark)
-    {
-        m_appearance.setPrefersDark(dark);
-        QCOMPARE(m_theme->dark(), dark);
-    }
-
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        QVERIFY(m_services.store);
-        m_services.settings.setHasCompletedOnboarding(true);
+        ScreenFixture::setUpQuick();
+        TestServices &services = m_f.services;
+        QVERIFY(services.store);
 
         // A day of readings for the chart, and one unusual reading with every detail.
-        const QDateTime now = m_services.calendar.now();
+        const QDateTime now = services.calendar.now();
         const double values[] = { 96, 142, 118, 184, 131, 109, 63, 102, 155, 124 };
         QList<GlucoseReading> day;
         for (int i = 0; i < 10; ++i)
@@ -158,34 +70,13 @@ private slots:
         unusual.notes = QStringLiteral("Pasta at lunch");
         m_unusualId = unusual.id;
         day.append(unusual);
-        QVERIFY(m_services.readings.insert(day));
+        QVERIFY(services.readings.insert(day));
 
-        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
-        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
-            QUrl());
-        m_main = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_main, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_window->setColor(Qt::black);
-        m_main->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_main = m_f.showMainTabs();
+        QVERIFY2(m_main, qPrintable(m_f.error));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_main;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_main); }
 
     // A failed check must not leave a sheet open for the next one.
     void cleanup() { closeSheets(); }
@@ -204,8 +95,8 @@ private slots:
     {
         QFETCH(QString, unit);
         QFETCH(bool, dark);
-        setDark(dark);
-        m_services.settings.setUnitRaw(unit);
+        m_f.setDark(dark);
+        m_f.services.settings.setUnitRaw(unit);
         QMetaObject::invokeMethod(controller(), "openQuickLog");
         QQuickItem *sheet = waitForSheet("quickLogSheet");
         QVERIFY(sheet);
@@ -240,11 +131,11 @@ private slots:
         QCOMPARE(save.bottom(), sheet->height() - 8);
         QCOMPARE(findItem(sheet, QStringLiteral("saveButton"))->opacity(), 1.0);
 
-        shoot(QStringLiteral("quicklog-new-") + QTest::currentDataTag());
+        m_f.shoot(QStringLiteral("quicklog-new-") + QTest::currentDataTag());
 
         // No value: no pill, and Save drawn at half opacity.
         sheet->property("model").value<QObject *>()->setProperty("value", 0.0);
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QVERIFY(!findItem(sheet, QStringLiteral("statusPill"))->isVisible());
         QCOMPARE(findItem(sheet, QStringLiteral("saveButton"))->opacity(), 0.5);
     }
@@ -258,8 +149,8 @@ private slots:
     void editingUnusualReading()
     {
         QFETCH(bool, dark);
-        setDark(dark);
-        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        m_f.setDark(dark);
+        m_f.services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "edit", Q_ARG(QString, m_unusualId.toString()));
         QQuickItem *sheet = waitForSheet("editSheet");
         QVERIFY(sheet);
@@ -291,19 +182,19 @@ private slots:
         QCOMPARE(del.height(), 44.0);
         QCOMPARE(del.width(), sheet->width() - 32);
 
-        shoot(QStringLiteral("quicklog-edit-") + QTest::currentDataTag());
+        m_f.shoot(QStringLiteral("quicklog-edit-") + QTest::currentDataTag());
         // Scrolled to the details.
         auto *scroller = findItem(sheet, QStringLiteral("sheetScroller"));
         scroller->setProperty(
             "contentY", scroller->property("contentHeight").toDouble() - scroller->height());
-        QVERIFY(settle());
-        shoot(QStringLiteral("quicklog-edit-details-") + QTest::currentDataTag());
+        QVERIFY(m_f.settle());
+        m_f.shoot(QStringLiteral("quicklog-edit-details-") + QTest::currentDataTag());
     }
 
     void saveFailureMessage()
     {
-        setDark(false);
-        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        m_f.setDark(false);
+        m_f.services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "openQuickLog");
         QQuickItem *sheet = waitForSheet("quickLogSheet");
         QVERIFY(sheet);
@@ -312,12 +203,12 @@ private slots:
         {
             // Another connection makes the store refuse the insert.
             SqliteDatabase db;
-            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.open(m_f.services.store->path(), SqliteDatabase::Mode::ReadWrite));
             QVERIFY(db.exec("CREATE TRIGGER no_insert BEFORE INSERT ON readings BEGIN SELECT RAISE(ABORT, "
                             "'full'); END;"));
         }
         QMetaObject::invokeMethod(sheet->property("model").value<QObject *>(), "save");
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QVERIFY(sheetOf("quickLogSheet"));
         QVERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(),
@@ -327,18 +218,18 @@ private slots:
             > rectIn(findItem(sheet, QStringLiteral("valueText")), sheet).bottom());
         QVERIFY(rectIn(error, sheet).bottom()
             < rectIn(findItem(sheet, QStringLiteral("valueSlider")), sheet).top());
-        shoot(QStringLiteral("quicklog-save-failed-light"));
+        m_f.shoot(QStringLiteral("quicklog-save-failed-light"));
         {
             SqliteDatabase db;
-            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.open(m_f.services.store->path(), SqliteDatabase::Mode::ReadWrite));
             QVERIFY(db.exec("DROP TRIGGER no_insert;"));
         }
     }
 
     void deleteFailureMessage()
     {
-        setDark(false);
-        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        m_f.setDark(false);
+        m_f.services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "edit", Q_ARG(QString, m_unusualId.toString()));
         QQuickItem *sheet = waitForSheet("editSheet");
         QVERIFY(sheet);
@@ -346,7 +237,7 @@ private slots:
         QVERIFY(!error->isVisible());
         const auto breakDeletes = [&](bool broken) {
             SqliteDatabase db;
-            QVERIFY(db.open(m_services.store->path(), SqliteDatabase::Mode::ReadWrite));
+            QVERIFY(db.open(m_f.services.store->path(), SqliteDatabase::Mode::ReadWrite));
             QVERIFY(db.exec(broken ? "CREATE TRIGGER no_delete BEFORE DELETE ON readings BEGIN SELECT "
                                      "RAISE(ABORT, 'full'); END;"
                                    : "DROP TRIGGER no_delete;"));
@@ -355,30 +246,30 @@ private slots:
         auto *scroller = findItem(sheet, QStringLiteral("sheetScroller"));
         scroller->setProperty(
             "contentY", scroller->property("contentHeight").toDouble() - scroller->height());
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QQuickItem *button = findItem(sheet, QStringLiteral("deleteButton"));
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+        QTest::mouseClick(m_f.window.get(), Qt::LeftButton, {},
             button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         breakDeletes(false);
 
         QVERIFY(sheetOf("editSheet"));
         QVERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(),
             QStringLiteral("Couldn't delete this reading. Please try again."));
-        QVERIFY(m_services.readings.reading(m_unusualId));
+        QVERIFY(m_f.services.readings.reading(m_unusualId));
         // Right above the button that failed, where the eye is.
         const QRectF errorRect = rectIn(error, sheet);
         const QRectF buttonRect = rectIn(button, sheet);
         QCOMPARE(buttonRect.top() - errorRect.bottom(), 12.0);
         QVERIFY(errorRect.top() >= 0 && buttonRect.bottom() <= sheet->height());
-        shoot(QStringLiteral("quicklog-delete-failed-light"));
+        m_f.shoot(QStringLiteral("quicklog-delete-failed-light"));
     }
 
     void dateAndTimePickers()
     {
-        setDark(false);
-        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        m_f.setDark(false);
+        m_f.services.settings.setUnit(GlucoseUnit::mgdL);
         QMetaObject::invokeMethod(controller(), "openQuickLog");
         QQuickItem *sheet = waitForSheet("quickLogSheet");
         QVERIFY(sheet);
@@ -386,31 +277,31 @@ private slots:
 
         QQuickItem *dateButton = findItem(sheet, QStringLiteral("dateButton"));
         QTest::mouseClick(
-            m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
-        QVERIFY(settle());
-        shoot(QStringLiteral("quicklog-date-picker-light"));
+            m_f.window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
+        QVERIFY(m_f.settle());
+        m_f.shoot(QStringLiteral("quicklog-date-picker-light"));
         // The 5th of the shown month (March 2024), then the picker closes.
         QQuickItem *popupItem = nullptr;
-        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+        for (QQuickItem *child : m_f.window->contentItem()->childItems()) {
             if (QQuickItem *grid = findItem(child, QStringLiteral("dayGrid")))
                 popupItem = grid;
         }
         QVERIFY(popupItem);
         QQuickItem *fifth = findItem(popupItem, QStringLiteral("day_2024_3_5"));
         QVERIFY(fifth);
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+        QTest::mouseClick(m_f.window.get(), Qt::LeftButton, {},
             fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2)).toPoint());
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QCOMPARE(model->property("day").toInt(), 5);
         QCOMPARE(model->property("hour").toInt(), 14);
         QCOMPARE(model->property("dateText").toString(), QStringLiteral("Mar 5, 2024"));
         // A day after today cannot be chosen.
         QMetaObject::invokeMethod(model, "setDay", Q_ARG(int, 2024), Q_ARG(int, 3), Q_ARG(int, 12));
         QTest::mouseClick(
-            m_window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
-        QVERIFY(settle());
+            m_f.window.get(), Qt::LeftButton, {}, dateButton->mapToScene(QPointF(10, 10)).toPoint());
+        QVERIFY(m_f.settle());
         QQuickItem *future = nullptr;
-        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+        for (QQuickItem *child : m_f.window->contentItem()->childItems()) {
             if (QQuickItem *f = findItem(child, QStringLiteral("day_2024_3_13")))
                 future = f;
         }
@@ -418,16 +309,16 @@ private slots:
         QVERIFY(!future->isEnabled());
         // Paging shows another month; the next opening starts again from the reading's month.
         const auto inPopups = [&](const QString &name) -> QQuickItem * {
-            for (QQuickItem *child : m_window->contentItem()->childItems()) {
+            for (QQuickItem *child : m_f.window->contentItem()->childItems()) {
                 if (QQuickItem *found = findItem(child, name))
                     return found;
             }
             return nullptr;
         };
         const auto click = [&](QQuickItem *item) {
-            QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+            QTest::mouseClick(m_f.window.get(), Qt::LeftButton, {},
                 item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-            QVERIFY(settle());
+            QVERIFY(m_f.settle());
         };
         QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
             QStringLiteral("March 2024"));
@@ -438,37 +329,37 @@ private slots:
         QVERIFY(inPopups(QStringLiteral("day_2024_1_31"))->isEnabled());
         QVERIFY(!inPopups(QStringLiteral("day_2024_3_5")));
         QCOMPARE(model->property("month").toInt(), 3);
-        QTest::keyClick(m_window.get(), Qt::Key_Escape);
-        QVERIFY(settle());
+        QTest::keyClick(m_f.window.get(), Qt::Key_Escape);
+        QVERIFY(m_f.settle());
         click(dateButton);
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QCOMPARE(inPopups(QStringLiteral("monthTitle"))->property("text").toString(),
             QStringLiteral("March 2024"));
-        QTest::keyClick(m_window.get(), Qt::Key_Escape);
-        QVERIFY(settle());
+        QTest::keyClick(m_f.window.get(), Qt::Key_Escape);
+        QVERIFY(m_f.settle());
 
         QQuickItem *timeButton = findItem(sheet, QStringLiteral("timeButton"));
         QTest::mouseClick(
-            m_window.get(), Qt::LeftButton, {}, timeButton->mapToScene(QPointF(10, 10)).toPoint());
-        QVERIFY(settle());
-        shoot(QStringLiteral("quicklog-time-picker-light"));
+            m_f.window.get(), Qt::LeftButton, {}, timeButton->mapToScene(QPointF(10, 10)).toPoint());
+        QVERIFY(m_f.settle());
+        m_f.shoot(QStringLiteral("quicklog-time-picker-light"));
         QQuickItem *done = nullptr;
-        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+        for (QQuickItem *child : m_f.window->contentItem()->childItems()) {
             if (QQuickItem *d = findItem(child, QStringLiteral("timeDone")))
                 done = d;
         }
         QVERIFY(done);
         QQuickItem *periodWheel = nullptr;
-        for (QQuickItem *child : m_window->contentItem()->childItems()) {
+        for (QQuickItem *child : m_f.window->contentItem()->childItems()) {
             if (QQuickItem *w = findItem(child, QStringLiteral("periodWheel")))
                 periodWheel = w;
         }
         QVERIFY(periodWheel && periodWheel->isVisible());
         QCOMPARE(periodWheel->property("currentIndex").toInt(), 1); // PM
         // Unchanged wheels give back the same clock time.
-        QTest::mouseClick(m_window.get(), Qt::LeftButton, {},
+        QTest::mouseClick(m_f.window.get(), Qt::LeftButton, {},
             done->mapToScene(QPointF(done->width() / 2, done->height() / 2)).toPoint());
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QCOMPARE(model->property("hour").toInt(), 14);
         QCOMPARE(model->property("minute").toInt(), 41);
     }
@@ -482,7 +373,7 @@ private slots:
     void homeChartCard()
     {
         QFETCH(bool, dark);
-        setDark(dark);
+        m_f.setDark(dark);
         QQuickItem *chart = nullptr;
         QVERIFY(QTest::qWaitFor([&] {
             chart = findItem(m_main, QStringLiteral("homeChart"));
@@ -493,9 +384,9 @@ private slots:
         QCOMPARE(chart->height(), 170.0);
         QQuickItem *range = findItem(m_main, QStringLiteral("rangeSwitch"));
         QCOMPARE(rectIn(chart, m_main).top() - rectIn(range, m_main).bottom(), 12.0);
-        QCOMPARE(chart->property("ringColor").value<QColor>(), m_theme->appBackground());
-        QVERIFY(settle());
-        shoot(QStringLiteral("home-chart-") + QTest::currentDataTag());
+        QCOMPARE(chart->property("ringColor").value<QColor>(), m_f.theme->appBackground());
+        QVERIFY(m_f.settle());
+        m_f.shoot(QStringLiteral("home-chart-") + QTest::currentDataTag());
 
         // Week: a new chart, revealed again, with the unusual reading of two days ago.
         QMetaObject::invokeMethod(findItem(m_main, QStringLiteral("rangeWeek")), "clicked");

@@ -2,45 +2,12 @@
 // dots, the button, the page frame) and, with TIVANEL_SCREENS_DIR set, every page as a PNG,
 // the taste page before and after its try-it button.
 
-#include "app/qmlmodules.h"
 #include "data/appsettings.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
-#include "platform/fonts.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
+#include "screenfixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
-#include <memory>
 
 namespace {
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QRectF rectIn(QQuickItem *item, QQuickItem *reference)
-{
-    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
-}
 
 const char *const pageNames[] = { "welcome", "setup", "taste", "insights", "permissions" };
 
@@ -51,81 +18,30 @@ class TestOnboardingScreens : public QObject
     Q_OBJECT
 
 private:
-    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), QTimeZone("America/New_York")) };
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_flow = nullptr;
 
     QObject *model() const { return m_flow->property("model").value<QObject *>(); }
-
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
-
-    void shoot(const QString &name)
-    {
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        }
-    }
 
     // A fresh flow, as the root view builds it on a first launch.
     void build()
     {
         delete m_flow;
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.Onboarding\nOnboardingFlow { width: 390; height: 844 }", QUrl());
-        m_flow = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_flow, qPrintable(component.errorString()));
-        m_flow->setParentItem(m_window->contentItem());
+        m_flow = m_f.create(
+            "import QtQuick\nimport Tivanel.Onboarding\nOnboardingFlow { width: 390; height: 844 }");
+        QVERIFY2(m_flow, qPrintable(m_f.error));
+        m_flow->setParentItem(m_f.window->contentItem());
     }
 
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
-        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_window->setColor(Qt::black);
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        ScreenFixture::setUpQuick();
+        m_f.start();
+        QVERIFY(m_f.openWindow());
     }
 
-    void cleanupTestCase()
-    {
-        delete m_flow;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_flow); }
 
     void pages_data()
     {
@@ -136,9 +52,9 @@ private slots:
     void pages()
     {
         QFETCH(bool, dark);
-        m_appearance.setPrefersDark(dark);
-        m_services.settings.setDiabetesType(std::nullopt);
-        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        m_f.appearance.setPrefersDark(dark);
+        m_f.services.settings.setDiabetesType(std::nullopt);
+        m_f.services.settings.setUnit(GlucoseUnit::mgdL);
         build();
         const QString suffix = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
 
@@ -147,7 +63,7 @@ private slots:
         QVERIFY(dots && button);
         for (int step = 0; step < 5; ++step) {
             model()->setProperty("step", step);
-            QVERIFY(settle());
+            QVERIFY(m_f.settle());
             // Dots centred 16 below the top; the button 16 in from the sides and 20 above the bottom.
             const QRectF d = rectIn(dots, m_flow);
             QCOMPARE(d.top(), 16.0);
@@ -168,19 +84,19 @@ private slots:
                 // Chosen as the test's user would: mmol/L and Type 1.
                 model()->setProperty("unitIndex", 1);
                 QMetaObject::invokeMethod(model(), "toggleChip", Q_ARG(int, 0));
-                QVERIFY(settle());
+                QVERIFY(m_f.settle());
             }
-            shoot(QStringLiteral("onboarding-") + QLatin1String(pageNames[step]) + suffix);
+            m_f.shoot(QStringLiteral("onboarding-") + QLatin1String(pageNames[step]) + suffix);
             if (step == 2) {
                 QQuickItem *chart = findItem(page, QStringLiteral("demoChart"));
                 QMetaObject::invokeMethod(model(), "tryIt");
                 // The reading lands on the spring, not at once.
                 QVERIFY(chart->property("changeProgress").toDouble() < 1);
-                QVERIFY(settle());
+                QVERIFY(m_f.settle());
                 QCOMPARE(chart->property("changeProgress").toDouble(), 1.0);
                 QCOMPARE(chart->property("count").toInt(), 3);
                 QVERIFY(findItem(page, QStringLiteral("demoPill"))->isVisible());
-                shoot(QStringLiteral("onboarding-taste-tried") + suffix);
+                m_f.shoot(QStringLiteral("onboarding-taste-tried") + suffix);
             }
         }
     }

@@ -2,40 +2,14 @@
 // reminder, change its time, switch it off, open it again and delete it, and meet the alert when
 // the permission is refused.
 
-#include "app/qmlmodules.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
-#include "platform/fonts.h"
 #include "recordingnotificationsettings.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
+#include "screenfixture.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QTest>
-#include <memory>
 
 namespace {
 
 using Feedback = Haptics::Feedback;
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -44,15 +18,8 @@ class TestRemindersScreen : public QObject
     Q_OBJECT
 
 private:
-    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), QTimeZone("America/New_York")) };
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
     RecordingNotificationSettings m_desktopSettings;
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_main = nullptr;
 
     QObject *controller() const { return m_main->property("controller").value<QObject *>(); }
@@ -68,11 +35,11 @@ private:
     }
     QString focusName() const
     {
-        QQuickItem *item = m_window->activeFocusItem();
+        QQuickItem *item = m_f.window->activeFocusItem();
         return item ? item->objectName() : QString();
     }
 
-    void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
+    void key(Qt::Key k) { QTest::keyClick(m_f.window.get(), k); }
 
     // Tabs forward until the control named `name` has focus; false after a whole round without it.
     bool tabTo(const QString &name)
@@ -101,46 +68,26 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        m_services.settings.setHasCompletedOnboarding(true);
-        AppContext::Services s = m_services.contextServices(&m_health);
+        ScreenFixture::setUpQuick();
+        m_f.services.settings.setHasCompletedOnboarding(true);
+        AppContext::Services s = m_f.services.contextServices(&m_f.health);
         s.notificationSettings = &m_desktopSettings;
-        m_context = std::make_unique<AppContext>(s);
-        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844; shown: true }",
-            QUrl());
-        m_main = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_main, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_main->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_f.start(s);
+        m_main = m_f.show(ScreenFixture::mainTabs);
+        QVERIFY2(m_main, qPrintable(m_f.error));
+        m_f.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_f.window.get()));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_main;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_main); }
 
     void cleanup()
     {
         if (sheet())
             closeSheet();
-        m_services.notifications.grant = true;
-        m_services.settings.setReminders({});
-        m_services.haptics.played.clear();
+        m_f.services.notifications.grant = true;
+        m_f.services.settings.setReminders({});
+        m_f.services.haptics.played.clear();
     }
 
     void addChangeSwitchOffAndDeleteByKeyboard()
@@ -158,12 +105,12 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("saveButton")));
         key(Qt::Key_Return);
         QTRY_VERIFY(!editorSheet());
-        QCOMPARE(m_services.settings.reminders().size(), 1);
-        const Reminder saved = m_services.settings.reminders().at(0);
+        QCOMPARE(m_f.services.settings.reminders().size(), 1);
+        const Reminder saved = m_f.services.settings.reminders().at(0);
         QCOMPARE(saved.hour, 9);
         QCOMPARE(saved.minute, 0);
         QCOMPARE(saved.label, QStringLiteral("Glucose check"));
-        QCOMPARE(m_services.notifications.pendingRequests().size(), 7);
+        QCOMPARE(m_f.services.notifications.pendingRequests().size(), 7);
 
         // The row as drawn.
         QQuickItem *row = findItem(sheet(), QStringLiteral("reminderRow"));
@@ -172,14 +119,14 @@ private slots:
         QCOMPARE(time->property("text").toString(), QStringLiteral("9:00\u202FAM"));
         QCOMPARE(findItem(row, QStringLiteral("daysText"))->property("text").toString(),
             QStringLiteral("· Every day"));
-        QCOMPARE(time->property("color").value<QColor>(), m_theme->textPrimary());
+        QCOMPARE(time->property("color").value<QColor>(), m_f.theme->textPrimary());
 
         // Switch it off: greyed, and nothing pending.
         QVERIFY(tabTo(QStringLiteral("reminderSwitch")));
         key(Qt::Key_Space);
-        QTRY_VERIFY(!m_services.settings.reminders().at(0).isEnabled);
-        QVERIFY(m_services.notifications.pendingRequests().isEmpty());
-        QTRY_COMPARE(time->property("color").value<QColor>(), m_theme->textTertiary());
+        QTRY_VERIFY(!m_f.services.settings.reminders().at(0).isEnabled);
+        QVERIFY(m_f.services.notifications.pendingRequests().isEmpty());
+        QTRY_COMPARE(time->property("color").value<QColor>(), m_f.theme->textTertiary());
         QCOMPARE(focusName(), QStringLiteral("reminderSwitch")); // the row kept its switch
 
         // Open it again: Escape leaves the editor and only the editor.
@@ -197,12 +144,12 @@ private slots:
         QVERIFY(tabTo(QStringLiteral("deleteButton")));
         key(Qt::Key_Return);
         QTRY_VERIFY(!editorSheet());
-        QVERIFY(m_services.settings.reminders().isEmpty());
+        QVERIFY(m_f.services.settings.reminders().isEmpty());
         QTRY_VERIFY(findItem(sheet(), QStringLiteral("remindersEmpty"))->isVisible());
 
         // Success on save, selection on the switch, rigid on delete (the save button's light
         // impact is the shared button's own).
-        QList<Feedback> played = m_services.haptics.played;
+        QList<Feedback> played = m_f.services.haptics.played;
         played.removeAll(Feedback::LightImpact);
         QCOMPARE(played, (QList<Feedback> { Feedback::Success, Feedback::Selection, Feedback::RigidImpact }));
 
@@ -230,20 +177,20 @@ private slots:
         QVERIFY(!findItem(editor, QStringLiteral("dayChip2"))->property("selected").toBool());
         // A new label, saved with Enter in the field.
         QVERIFY(tabTo(QStringLiteral("labelField")));
-        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(m_f.window.get(), Qt::Key_A, Qt::ControlModifier);
         for (char c : QByteArrayLiteral("Weekend"))
-            QTest::keyClick(m_window.get(), c);
+            QTest::keyClick(m_f.window.get(), c);
         key(Qt::Key_Return);
         QTRY_VERIFY(!editorSheet());
-        QCOMPARE(m_services.settings.reminders().size(), 1);
-        QCOMPARE(m_services.settings.reminders().at(0).weekdays, (QSet<int> { 1, 7 }));
-        QCOMPARE(m_services.settings.reminders().at(0).label, QStringLiteral("Weekend"));
-        QCOMPARE(m_services.notifications.pendingRequests().size(), 2);
+        QCOMPARE(m_f.services.settings.reminders().size(), 1);
+        QCOMPARE(m_f.services.settings.reminders().at(0).weekdays, (QSet<int> { 1, 7 }));
+        QCOMPARE(m_f.services.settings.reminders().at(0).label, QStringLiteral("Weekend"));
+        QCOMPARE(m_f.services.notifications.pendingRequests().size(), 2);
     }
 
     void refusedPermissionShowsTheAlert()
     {
-        m_services.notifications.grant = false;
+        m_f.services.notifications.grant = false;
         openSheet();
         auto *alert = sheet()->property("deniedAlertDialog").value<QObject *>();
         QVERIFY(alert);
@@ -268,7 +215,7 @@ private slots:
         key(Qt::Key_Return);
         QTRY_VERIFY(!alert->property("visible").toBool());
         QCOMPARE(m_desktopSettings.opened, 1);
-        QVERIFY(m_services.settings.reminders().isEmpty());
+        QVERIFY(m_f.services.settings.reminders().isEmpty());
     }
 };
 

@@ -2,107 +2,27 @@
 // the health caption, light and dark. With TIVANEL_SCREENS_DIR set, every state is also written
 // there as a PNG to look at.
 
-#include "app/qmlmodules.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
-#include "fixedappearance.h"
-#include "health/healthkitmanager.h"
-#include "platform/fonts.h"
 #include "readings.h"
-#include "testservices.h"
-#include "ui/appcontext.h"
-#include "ui/appqml.h"
-#include "ui/theme.h"
+#include "screenfixture.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickStyle>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
-
-namespace {
-
-const QTimeZone newYork("America/New_York");
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QRectF rectIn(QQuickItem *item, QQuickItem *reference)
-{
-    return item->mapRectToItem(reference, QRectF(0, 0, item->width(), item->height()));
-}
-
-} // namespace
 
 class TestSettingsScreen : public QObject
 {
     Q_OBJECT
 
 private:
-    TestServices m_services { QDateTime(QDate(2024, 3, 12), QTime(14, 41), newYork) };
-    UnavailableHealthStore m_healthStore;
-    HealthKitManager m_health { m_healthStore };
-    FixedAppearance m_appearance { false };
-    std::unique_ptr<AppContext> m_context;
-    std::unique_ptr<Theme> m_theme;
-    std::unique_ptr<QQmlEngine> m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
+    ScreenFixture m_f;
     QQuickItem *m_main = nullptr;
 
     QObject *controller() const { return m_main->property("controller").value<QObject *>(); }
     QQuickItem *view() const { return m_main->property("tabContent").value<QQuickItem *>(); }
     QQuickItem *item(const char *name) const { return findItem(view(), QLatin1String(name)); }
-
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
-
-    void shoot(const QString &name)
-    {
-        const QImage image = m_window->grabWindow();
-        QVERIFY(!image.isNull());
-        const QString dir = qEnvironmentVariable("TIVANEL_SCREENS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-        }
-    }
-
-    void setDark(bool dark)
-    {
-        m_appearance.setPrefersDark(dark);
-        QCOMPARE(m_theme->dark(), dark);
-    }
 
     void showSettings()
     {
@@ -115,44 +35,25 @@ private:
 private slots:
     void initTestCase()
     {
-        QQuickStyle::setStyle(QStringLiteral("Basic"));
-        Fonts::load();
-        QVERIFY(m_services.store);
-        m_services.settings.setHasCompletedOnboarding(true);
+        ScreenFixture::setUpQuick();
+        TestServices &services = m_f.services;
+        QVERIFY(services.store);
+        services.settings.setHasCompletedOnboarding(true);
         Reminder on = Reminder::makeNew();
         Reminder off = Reminder::makeNew();
         off.isEnabled = false;
-        m_services.settings.setReminders({ on, on, off });
+        services.settings.setReminders({ on, on, off });
         QList<GlucoseReading> batch;
         for (int i = 0; i < 40; ++i)
-            batch.append(makeReading(90 + i, m_services.calendar.now().addSecs(-3600LL * i)));
-        QVERIFY(m_services.readings.insert(batch));
+            batch.append(makeReading(90 + i, services.calendar.now().addSecs(-3600LL * i)));
+        QVERIFY(services.readings.insert(batch));
 
-        m_context = std::make_unique<AppContext>(m_services.contextServices(&m_health));
-        m_theme = std::make_unique<Theme>(&m_services.settings, &m_appearance);
-        registerAppSingletons(m_context.get(), m_theme.get());
-
-        m_engine = std::make_unique<QQmlEngine>();
-        addTivanelImportPath(*m_engine);
-        QQmlComponent component(m_engine.get());
-        component.setData(
-            "import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844 }", QUrl());
-        m_main = qobject_cast<QQuickItem *>(component.create());
-        QVERIFY2(m_main, qPrintable(component.errorString()));
-        m_window = std::make_unique<QQuickWindow>();
-        m_window->resize(390, 844);
-        m_window->setColor(Qt::black);
-        m_main->setParentItem(m_window->contentItem());
-        m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_f.start();
+        m_main = m_f.show("import QtQuick\nimport Tivanel.App\nMainTabView { width: 390; height: 844 }");
+        QVERIFY2(m_main, qPrintable(m_f.error));
     }
 
-    void cleanupTestCase()
-    {
-        delete m_main;
-        m_window.reset();
-        m_engine.reset();
-    }
+    void cleanupTestCase() { m_f.tearDown(m_main); }
 
     void looks_data()
     {
@@ -163,9 +64,9 @@ private slots:
     void looks()
     {
         QFETCH(bool, dark);
-        setDark(dark);
+        m_f.setDark(dark);
         showSettings();
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         const QString suffix = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
 
         // Rows as the Part measures them: 16 in from the card, the symbol 24 wide, the dividers
@@ -180,17 +81,17 @@ private slots:
         QCOMPARE(item("remindersRow")->property("detail").toString(), QStringLiteral("2 on"));
         QVERIFY(item("healthCaption")->isVisible());
         QCOMPARE(item("healthSwitch")->property("checked").toBool(), false);
-        shoot(QStringLiteral("settings") + suffix);
+        m_f.shoot(QStringLiteral("settings") + suffix);
 
         // A pressed row lights up from edge to edge, and its light stops at the card's rounded
         // corner: 5 points in from the card's corner is outside the rounded shape.
         const QRectF card = rectIn(units->parentItem()->parentItem(), m_main);
         QCOMPARE(card.top(), rectIn(units, m_main).top());
         const QPoint inRow = rectIn(units, m_main).center().toPoint();
-        QTest::mousePress(m_window.get(), Qt::LeftButton, Qt::NoModifier, inRow);
+        QTest::mousePress(m_f.window.get(), Qt::LeftButton, Qt::NoModifier, inRow);
         QVERIFY(units->property("down").toBool());
-        QVERIFY(settle());
-        const QImage pressed = m_window->grabWindow();
+        QVERIFY(m_f.settle());
+        const QImage pressed = m_f.window->grabWindow();
         const qreal ratio = pressed.devicePixelRatio();
         const auto pixel = [&](QPointF at) { return pressed.pixelColor((at * ratio).toPoint()); };
         // Within a step or two of each channel: the corner is painted into a filtered texture.
@@ -198,46 +99,46 @@ private slots:
             return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2
                 && std::abs(a.blue() - b.blue()) <= 2;
         };
-        QVERIFY(near(pixel(card.topLeft() + QPointF(5, 5)), m_theme->appBackground()));
-        QVERIFY(near(pixel(card.topRight() + QPointF(-6, 5)), m_theme->appBackground()));
-        QVERIFY(pixel(QPointF(card.left() + 8, inRow.y())) != m_theme->cardFill());
-        QTest::mouseRelease(m_window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 5));
-        QVERIFY(settle());
+        QVERIFY(near(pixel(card.topLeft() + QPointF(5, 5)), m_f.theme->appBackground()));
+        QVERIFY(near(pixel(card.topRight() + QPointF(-6, 5)), m_f.theme->appBackground()));
+        QVERIFY(pixel(QPointF(card.left() + 8, inRow.y())) != m_f.theme->cardFill());
+        QTest::mouseRelease(m_f.window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(195, 5));
+        QVERIFY(m_f.settle());
         QVERIFY(!units->property("down").toBool());
 
         // The footer clears the tab bar when scrolled to the end.
         auto *flick = view();
         flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QQuickItem *version = item("versionText");
         QCOMPARE(version->property("text").toString(), QStringLiteral("Version " TIVANEL_VERSION));
         QVERIFY(rectIn(version, m_main).bottom() < 844 - 60);
-        shoot(QStringLiteral("settings-footer") + suffix);
+        m_f.shoot(QStringLiteral("settings-footer") + suffix);
 
         // The delete alert over it.
         QObject *alert = view()->property("deleteAlert").value<QObject *>();
         QMetaObject::invokeMethod(alert, "open");
-        QVERIFY(settle());
-        shoot(QStringLiteral("settings-delete-alert") + suffix);
+        QVERIFY(m_f.settle());
+        m_f.shoot(QStringLiteral("settings-delete-alert") + suffix);
         QMetaObject::invokeMethod(alert, "close");
-        QVERIFY(settle());
-        QCOMPARE(m_services.readings.count(), 40);
+        QVERIFY(m_f.settle());
+        QCOMPARE(m_f.services.readings.count(), 40);
     }
 
     // Tab reaches every row in order; Enter on a button row acts, Space opens a picker and Down
     // then Enter chooses from it.
     void keyboard()
     {
-        setDark(false);
+        m_f.setDark(false);
         showSettings();
-        QVERIFY(settle());
-        m_window->requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(m_f.settle());
+        m_f.window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_f.window.get()));
         view()->forceActiveFocus();
         QStringList reached;
         for (int i = 0; i < 14; ++i) {
-            QTest::keyClick(m_window.get(), Qt::Key_Tab);
-            QQuickItem *focused = m_window->activeFocusItem();
+            QTest::keyClick(m_f.window.get(), Qt::Key_Tab);
+            QQuickItem *focused = m_f.window->activeFocusItem();
             reached.append(focused ? focused->objectName() : QString());
         }
         for (const char *name : { "unitPicker", "diabetesTypePicker", "appearancePicker", "remindersRow",
@@ -248,20 +149,20 @@ private slots:
 
         // Space opens the unit menu; Down and Enter pick mmol/L; the row says so at once.
         item("unitPicker")->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_window.get(), Qt::Key_Space);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Space);
         QObject *menu = item("unitPicker")->property("menu").value<QObject *>();
         QTRY_VERIFY(menu->property("opened").toBool());
-        QTest::keyClick(m_window.get(), Qt::Key_Down);
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
-        QTRY_COMPARE(m_services.settings.unit(), GlucoseUnit::mmolL);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Down);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Return);
+        QTRY_COMPARE(m_f.services.settings.unit(), GlucoseUnit::mmolL);
         QTRY_VERIFY(!menu->property("visible").toBool());
         QCOMPARE(item("targetRangeRow")->property("detail").toString(), QString::fromUtf8("3.9–10.0 mmol/L"));
-        QCOMPARE(m_window->activeFocusItem(), item("unitPicker"));
-        m_services.settings.setUnit(GlucoseUnit::mgdL);
+        QCOMPARE(m_f.window->activeFocusItem(), item("unitPicker"));
+        m_f.services.settings.setUnit(GlucoseUnit::mgdL);
 
         // Enter on the reminders row asks the main tabs for the reminders sheet.
         item("remindersRow")->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(m_window.get(), Qt::Key_Return);
+        QTest::keyClick(m_f.window.get(), Qt::Key_Return);
         QTRY_VERIFY(m_main->property("showReminders").toBool());
         m_main->setProperty("showReminders", false);
     }
@@ -270,12 +171,12 @@ private slots:
     void deleteFromTheAlert()
     {
         showSettings();
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QObject *alert = view()->property("deleteAlert").value<QObject *>();
         QMetaObject::invokeMethod(alert, "open");
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         QMetaObject::invokeMethod(alert, "choose", Q_ARG(QVariant, 0));
-        QTRY_COMPARE(m_services.readings.count(), 0);
+        QTRY_COMPARE(m_f.services.readings.count(), 0);
         QCOMPARE(item("remindersRow")->property("detail").toString(), QStringLiteral("2 on"));
     }
 
@@ -283,7 +184,7 @@ private slots:
     void errorAlertClosedWithEscape()
     {
         showSettings();
-        QVERIFY(settle());
+        QVERIFY(m_f.settle());
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
         QTemporaryDir scratch;
         QVERIFY(QFile::link(QDir::tempPath(), scratch.filePath(QStringLiteral("tivanel"))));
@@ -296,8 +197,8 @@ private slots:
                 alert->property("opened").toBool(), qPrintable(QStringLiteral("round %1").arg(round)));
             QVERIFY(
                 alert->property("title").toString().startsWith(QStringLiteral("Couldn't create the file")));
-            QVERIFY(settle());
-            QTest::keyClick(m_window.get(), Qt::Key_Escape);
+            QVERIFY(m_f.settle());
+            QTest::keyClick(m_f.window.get(), Qt::Key_Escape);
             QTRY_VERIFY(!alert->property("visible").toBool());
         }
         qputenv("XDG_RUNTIME_DIR", runtime);

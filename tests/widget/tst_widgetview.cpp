@@ -87,7 +87,7 @@ private slots:
     {
         QCOMPARE(QFontInfo(WidgetFonts::caption2()).family(), QStringLiteral("Inter"));
         QCOMPARE(QFontInfo(WidgetFonts::callout(QFont::Medium)).family(), QStringLiteral("Inter"));
-        QCOMPARE(QFontInfo(WidgetFonts::roundedValue(40)).family(), QStringLiteral("Quicksand"));
+        QCOMPARE(QFontInfo(WidgetFonts::roundedValue(40)).family(), QStringLiteral("Tivanel Rounded"));
         QCOMPARE(QFontInfo(WidgetFonts::roundedValue(40)).bold(), true);
     }
 
