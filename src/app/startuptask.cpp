@@ -55,7 +55,8 @@ StartupOutcome runStartupTask(const StartupServices &s)
         outcome.target = target;
         qCDebug(lcShell) << "demo mode: seeded" << outcome.seeded << "readings";
     }
+    // Both read and write on threads of their own: the snapshot on the writer's, from the store.
     refreshWidgetSnapshot(s.readings, s.settings, s.calendar, s.snapshotWriter);
-    syncPendingRequests(s.settings.defaults(), s.notifications);
+    syncPendingRequestsInBackground(s.settings.defaults(), s.notifications);
     return outcome;
 }

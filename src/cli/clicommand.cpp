@@ -199,27 +199,21 @@ std::pair<QByteArray, bool> refreshSnapshot(const Session &s, const CalendarServ
 {
     std::unique_ptr<SqliteKeyValueSuite> group
         = SqliteKeyValueSuite::openSuite(QString::fromLatin1(Paths::appGroupSuiteName));
-    MarkerWidgetReloader reloader;
-    const bool stored = refreshWidgetSnapshot(*s.readings, *s.settings, calendar, group.get(), reloader);
-    return { computeSnapshot(*s.readings, *s.settings, calendar).toJson(), stored };
+    const TivanelSnapshot snapshot = computeSnapshot(*s.store, SnapshotInputs::of(*s.settings, calendar));
+    const bool stored = group && snapshot.save(*group);
+    MarkerWidgetReloader().reloadAllTimelines();
+    return { snapshot.toJson(), stored };
 }
 
 // A run killed after its reading was committed and before the snapshot was written leaves the
-// widget behind, as does a day gone by: every command that reads the readings recomputes the
-// snapshot and writes it (and asks the widget to reload) when it is not the one stored.
+// widget behind, as do a day gone by and other settings: every command that reads the readings
+// has it computed again (and the widget asked to reload) when the snapshot stored is not the one
+// of the store's change count, these settings and this day.
 void catchUpSnapshot(const Session &s, const CalendarService &calendar)
 {
-    const QString path = Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName));
-    std::optional<QByteArray> stored;
-    if (QFileInfo::exists(path)) {
-        if (auto group = SqliteKeyValueSuite::openReadOnly(path))
-            stored = group->data(QLatin1String(TivanelSnapshot::storageKey));
-    }
-    if (!stored && s.readings->count() == 0)
-        return; // nothing to show, and nothing is written on a new profile
-    if (stored == computeSnapshot(*s.readings, *s.settings, calendar).toJson())
-        return;
-    refreshSnapshot(s, calendar);
+    MarkerWidgetReloader reloader;
+    catchUpWidgetSnapshot(*s.store, SnapshotInputs::of(*s.settings, calendar),
+        Paths::suitePath(QString::fromLatin1(Paths::appGroupSuiteName)), reloader);
 }
 
 std::span<const GlucoseReading> window(

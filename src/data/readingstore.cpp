@@ -40,6 +40,7 @@ constexpr const char *updateSql
 constexpr const char *deleteSql = "DELETE FROM readings WHERE id = ?1";
 constexpr const char *deleteAllSql = "DELETE FROM readings";
 constexpr const char *countSql = "SELECT count(*) FROM readings";
+constexpr const char *changeCountSql = "SELECT counter FROM changes";
 
 // Migration steps: entry N brings a database from user_version N to N + 1.
 constexpr const char *migrations[] = {
@@ -78,6 +79,17 @@ constexpr const char *migrations[] = {
     " readingId TEXT NOT NULL,"
     " added INTEGER NOT NULL);"
     "CREATE INDEX import_readings_found ON import_readings (readingId) WHERE added = 0;",
+    // 2 -> 3: a count of the changes to the readings, kept by the file itself so that every writer
+    // (the app, tivanel-cli, an import, a restore) moves it in the transaction of its change. What
+    // is derived from the readings (the widget snapshot) records the count it was computed at.
+    "CREATE TABLE changes (counter INTEGER NOT NULL);"
+    "INSERT INTO changes VALUES (0);"
+    "CREATE TRIGGER readings_inserted AFTER INSERT ON readings"
+    " BEGIN UPDATE changes SET counter = counter + 1; END;"
+    "CREATE TRIGGER readings_updated AFTER UPDATE ON readings"
+    " BEGIN UPDATE changes SET counter = counter + 1; END;"
+    "CREATE TRIGGER readings_deleted AFTER DELETE ON readings"
+    " BEGIN UPDATE changes SET counter = counter + 1; END;",
 };
 static_assert(std::size(migrations) == ReadingStore::schemaVersion);
 
@@ -283,6 +295,7 @@ struct ReadingStore::Impl {
     SqliteStatement remove;
     SqliteStatement removeAll;
     SqliteStatement count;
+    SqliteStatement changeCount;
     QString lastError;
 
     bool fail(const QString &message)
@@ -437,6 +450,15 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
         }
     }
 
+    if (userVersion >= 3) {
+        SqliteStatement probe = d.db.prepare(changeCountSql);
+        if (!probe.isValid() || probe.step() != SqliteStatement::Step::Row) {
+            return refuse(
+                QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")
+                    .arg(path, d.db.lastError()));
+        }
+    }
+
     // Ours (or empty): durable writes, then bring the schema up to date.
     SqliteStatement journal = d.db.prepare("PRAGMA journal_mode = WAL");
     if (journal.step() != SqliteStatement::Step::Row)
@@ -454,7 +476,9 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     d.remove = d.db.prepare(deleteSql);
     d.removeAll = d.db.prepare(deleteAllSql);
     d.count = d.db.prepare(countSql);
-    for (const SqliteStatement *stmt : { &d.insert, &d.update, &d.remove, &d.removeAll, &d.count }) {
+    d.changeCount = d.db.prepare(changeCountSql);
+    for (const SqliteStatement *stmt :
+        { &d.insert, &d.update, &d.remove, &d.removeAll, &d.count, &d.changeCount }) {
         if (!stmt->isValid())
             return refuse(
                 QStringLiteral("%1: not a Tivanel readings database (%2)").arg(path, d.db.lastError()));
@@ -547,6 +571,17 @@ std::optional<qint64> ReadingStore::count() const
     else
         d->failDb("count");
     d->count.reset();
+    return result;
+}
+
+std::optional<qint64> ReadingStore::changeCount() const
+{
+    std::optional<qint64> result;
+    if (d->changeCount.step() == SqliteStatement::Step::Row)
+        result = d->changeCount.columnInt64(0);
+    else
+        d->failDb("read the change count");
+    d->changeCount.reset();
     return result;
 }
 

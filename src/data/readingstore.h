@@ -37,12 +37,12 @@ struct ReadingPage {
 };
 
 // The readings on disk: one SQLite file (WAL, synchronous FULL, mode 0600, schema version in
-// user_version). Every change is committed before the call returns. A file that is not a
-// readings database, or that has a newer schema, is refused and never touched.
+// user_version), with a count of its changes (changeCount()). Every change is committed before the call
+// returns. A file that is not a readings database, or that has a newer schema, is refused and never touched.
 class ReadingStore
 {
 public:
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     // Opens or creates the store; nullptr on failure, with an error that names the file.
     static std::unique_ptr<ReadingStore> open(const QString &path, QString *error = nullptr);
@@ -72,6 +72,10 @@ public:
     [[nodiscard]] std::optional<ReadingPage> fetchOlder(const ReadingKey &after, qsizetype limit) const;
     // Number of stored readings; nullopt when the read fails.
     [[nodiscard]] std::optional<qint64> count() const;
+    // How many rows were ever inserted, changed or deleted, by any writer: it moves in the same
+    // transaction as the change. Read it before the rows a result is computed from, and the result
+    // is known to hold every change up to it. nullopt when the read fails.
+    [[nodiscard]] std::optional<qint64> changeCount() const;
 
     [[nodiscard]] QString lastError() const;
 

@@ -349,3 +349,8 @@ bool SqliteKeyValueSuite::setNumbers(const QList<std::pair<QString, double>> &nu
     }
     return true;
 }
+
+QString SqliteKeyValueSuite::path() const
+{
+    return d->db.path();
+}

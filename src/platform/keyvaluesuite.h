@@ -74,6 +74,7 @@ public:
     Outcome transact(const std::function<bool()> &change) override;
     [[nodiscard]] QString lastError() const override;
     bool setNumbers(const QList<std::pair<QString, double>> &numbers) override;
+    [[nodiscard]] QString path() const;
 
 private:
     SqliteKeyValueSuite();

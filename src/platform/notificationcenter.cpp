@@ -118,6 +118,11 @@ bool LocalNotificationCenter::isPersistent() const
     return d->persistent;
 }
 
+QString LocalNotificationCenter::storePath() const
+{
+    return d->persistent ? d->db.path() : QString();
+}
+
 void LocalNotificationCenter::removeAllPendingRequests()
 {
     if (!d->db.exec("DELETE FROM pending"))

@@ -81,6 +81,8 @@ public:
     Replace replacePendingRequests(const WantedRequests &wanted, QString *error = nullptr) override;
     // False when the file could not be opened and the requests live in memory for this run.
     [[nodiscard]] bool isPersistent() const;
+    // The store's file; empty while the requests live in memory.
+    [[nodiscard]] QString storePath() const;
     void requestAuthorization(std::function<void(bool granted)> done) override;
 
 private:

@@ -3,7 +3,12 @@
 #include "platform/keyvaluesuite.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcScheduler, "tivanel.reminders.scheduler", QtWarningMsg)
 
 namespace {
 QString tr(const char *text)
@@ -71,6 +76,27 @@ NotificationCenter::Replace syncPendingRequests(
             return requestsFor(storedReminders(settings));
         },
         error);
+}
+
+void syncPendingRequestsInBackground(const KeyValueSuite &settings, NotificationCenter &center)
+{
+    const auto *suite = dynamic_cast<const SqliteKeyValueSuite *>(&settings);
+    const auto *local = dynamic_cast<const LocalNotificationCenter *>(&center);
+    const QString settingsPath = suite ? suite->path() : QString();
+    const QString requestsPath = local ? local->storePath() : QString();
+    if (settingsPath.isEmpty() || requestsPath.isEmpty()) {
+        syncPendingRequests(settings, center);
+        return;
+    }
+    QThreadPool::globalInstance()->start([settingsPath, requestsPath] {
+        QString error;
+        const std::unique_ptr<SqliteKeyValueSuite> ownSettings
+            = SqliteKeyValueSuite::openReadOnly(settingsPath, &error);
+        LocalNotificationCenter ownCenter(requestsPath);
+        if (!ownSettings || !ownCenter.isPersistent()
+            || syncPendingRequests(*ownSettings, ownCenter, &error) == NotificationCenter::Replace::Failed)
+            qCWarning(lcScheduler) << "the pending reminders could not be rebuilt:" << error;
+    });
 }
 
 NotificationCenter::Replace followStoredReminders(

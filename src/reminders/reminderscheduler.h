@@ -25,6 +25,12 @@ void rescheduleReminders(const QList<Reminder> &reminders, NotificationCenter &c
 NotificationCenter::Replace syncPendingRequests(
     const KeyValueSuite &settings, NotificationCenter &center, QString *error = nullptr);
 
+// The same off the calling thread when the settings and the requests both live in files (the
+// app's start-up): a pool thread opens connections of its own to both, so the GUI thread neither
+// waits for the requests' write lock nor for its commit. With other suites or centres (test
+// doubles, requests kept in memory) it runs here and now.
+void syncPendingRequestsInBackground(const KeyValueSuite &settings, NotificationCenter &center);
+
 // For a process that keeps no requests store open (the delivery agent at start and at every
 // reload, tivanel-cli after every reminders command): compares the requests stored at
 // `requestsPath` with the list in `settings` and, only when they differ, rebuilds them as

@@ -62,6 +62,12 @@ int main(int argc, char *argv[])
     config.statePath = Paths::reminderAgentStatePath(config.profile);
     config.settingsPath = config.profile + QStringLiteral("/defaults.sqlite");
     config.appProgram = appProgram();
+    // The profile's data home holds the app-group folder beside the profile.
+    const QDir dataHome = QFileInfo(config.profile).dir();
+    const QString group = dataHome.filePath(QString::fromLatin1(Paths::appGroupSuiteName));
+    config.readingsPath = config.profile + QStringLiteral("/readings.sqlite");
+    config.groupSuitePath = group + QStringLiteral("/defaults.sqlite");
+    config.reloadMarkerPath = group + QStringLiteral("/reload-marker");
     if (parser.isSet(nowOption)) {
         const QDateTime start = QDateTime::fromString(parser.value(nowOption), Qt::ISODateWithMs);
         if (!start.isValid()) {

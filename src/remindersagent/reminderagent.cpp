@@ -1,5 +1,7 @@
 #include "remindersagent/reminderagent.h"
 
+#include "data/appsettings.h"
+#include "data/readingstore.h"
 #include "platform/atomicfile.h"
 #include "platform/childprocess.h"
 #include "platform/keyvaluesuite.h"
@@ -9,6 +11,7 @@
 #include "reminders/duetime.h"
 #include "reminders/reminderagentcontrol.h"
 #include "reminders/reminderscheduler.h"
+#include "widgetbridge/tivanelsnapshot.h"
 
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
@@ -149,6 +152,7 @@ ReminderAgent::Start ReminderAgent::start()
     watchFiles();
     loadState();
     plan();
+    catchUpSnapshot();
     return Start::Running;
 }
 
@@ -215,6 +219,33 @@ void ReminderAgent::followStoredList()
     if (followStoredReminders(*m_settings, m_config.requestsPath, &error)
         == NotificationCenter::Replace::Failed)
         qCWarning(lcAgent) << "cannot rebuild the pending reminders:" << error;
+}
+
+void ReminderAgent::catchUpSnapshot()
+{
+    if (m_config.readingsPath.isEmpty() || !QFileInfo::exists(m_config.readingsPath))
+        return;
+    QString error;
+    if (!m_settings && QFileInfo::exists(m_config.settingsPath)) {
+        m_settings = SqliteKeyValueSuite::openReadOnly(m_config.settingsPath, &error);
+        if (!m_settings) {
+            // Never from the built-in settings in place of unreadable ones.
+            qCWarning(lcAgent) << "cannot read the settings for the widget snapshot:" << error;
+            return;
+        }
+    }
+    const std::unique_ptr<ReadingStore> store = ReadingStore::open(m_config.readingsPath, &error);
+    if (!store) {
+        qCWarning(lcAgent) << "cannot read the readings for the widget snapshot:" << error;
+        return;
+    }
+    InMemoryKeyValueSuite builtIn;
+    const AppSettings settings(m_settings ? static_cast<KeyValueSuite &>(*m_settings) : builtIn);
+    const SnapshotInputs inputs { settings.unit(), settings.targetLow(), settings.targetHigh(),
+        m_config.now(), currentZone() };
+    MarkerWidgetReloader reloader(m_config.reloadMarkerPath);
+    if (catchUpWidgetSnapshot(*store, inputs, m_config.groupSuitePath, reloader) == SnapshotCatchUp::Failed)
+        qCWarning(lcAgent) << "the widget snapshot could not be caught up";
 }
 
 void ReminderAgent::plan()

@@ -24,7 +24,8 @@ class WallClockTimer;
 // the next pending request is due and delivers it through org.freedesktop.Notifications.
 //
 // At start and at every plan it first makes the pending requests mirror the stored reminder
-// list when they do not (a writer killed between the two leaves them behind). It plans again when asked
+// list when they do not (a writer killed between the two leaves them behind); at start it also
+// catches up a widget snapshot left behind the readings the same way. It plans again when asked
 // (Reload on the bus), when the requests' store changes (its folder is watched), when the wall clock is set
 // or the machine resumes (the deadline is an absolute timer on the real-time clock) and when timedated
 // announces a new zone; in between it does nothing at all. A request missed by at most 30 minutes (asleep,
@@ -54,6 +55,11 @@ public:
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTimeUtc(); };
         // The app, started when a notification is clicked and the app is not running.
         QString appProgram;
+        // The profile's readings, the app-group suite holding the widget snapshot and the widget's
+        // reload marker: at start a snapshot left behind the readings is caught up. Empty: not done.
+        QString readingsPath;
+        QString groupSuitePath;
+        QString reloadMarkerPath;
     };
 
     enum class Start { Running, AlreadyRunning, NoBus };
@@ -88,6 +94,7 @@ private:
     };
 
     void followStoredList();
+    void catchUpSnapshot();
     void watchFiles();
     void filesChanged();
     void deliver(const NotificationRequest &request, qint64 occurrence);

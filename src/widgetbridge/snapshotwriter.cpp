@@ -1,5 +1,7 @@
 #include "widgetbridge/snapshotwriter.h"
 
+#include "data/readingsmodel.h"
+#include "data/readingstore.h"
 #include "platform/keyvaluesuite.h"
 
 #include <QLoggingCategory>
@@ -32,6 +34,16 @@ void SnapshotWriter::submit(TivanelSnapshot snapshot)
     m_wake.notify_one();
 }
 
+void SnapshotWriter::submit(SnapshotRequest request)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_pending = std::move(request);
+        ++m_submittedCount;
+    }
+    m_wake.notify_one();
+}
+
 void SnapshotWriter::flush()
 {
     std::unique_lock lock(m_mutex);
@@ -46,10 +58,24 @@ void SnapshotWriter::run()
         m_wake.wait(lock, [&] { return m_pending.has_value() || m_stopping; });
         if (!m_pending)
             return; // stopping, and nothing left to write
-        const TivanelSnapshot snapshot = std::move(*m_pending);
+        std::variant<TivanelSnapshot, SnapshotRequest> job = std::move(*m_pending);
         m_pending.reset();
         const std::uint64_t covered = m_submittedCount;
         lock.unlock();
+
+        TivanelSnapshot snapshot;
+        if (auto *request = std::get_if<SnapshotRequest>(&job)) {
+            if (!m_store || m_store->path() != request->storePath) {
+                QString error;
+                m_store = ReadingStore::open(request->storePath, &error);
+                if (!m_store)
+                    qCInfo(lcWidgetBridge) << "readings unreadable for the snapshot:" << error;
+            }
+            snapshot = m_store ? computeSnapshot(*m_store, request->inputs)
+                               : computeSnapshot(std::span<const GlucoseReading>(), request->inputs);
+        } else {
+            snapshot = std::get<TivanelSnapshot>(std::move(job));
+        }
 
         if (!m_groupSuite)
             qCInfo(lcWidgetBridge) << "app-group suite unavailable; snapshot not stored";
@@ -66,5 +92,5 @@ void SnapshotWriter::run()
 void refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
     const CalendarService &calendar, SnapshotWriter &writer)
 {
-    writer.submit(computeSnapshot(readings, settings, calendar));
+    writer.submit(SnapshotRequest { readings.store().path(), SnapshotInputs::of(settings, calendar) });
 }

@@ -4,20 +4,31 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <variant>
 
 class AppSettings;
 class CalendarService;
 class KeyValueSuite;
+class ReadingStore;
 class ReadingsModel;
 class WidgetReloader;
 
-// Stores widget snapshots and sends the reload request on a thread of its own, so that the two
-// fsyncs (the app-group suite's commit and the reload marker's rename) never hold up the screen
-// that asked. Only the newest snapshot not yet written is kept: requests that arrive while a write
-// is under way merge into one, and the state submitted last is always the one written last.
+// A snapshot to compute on the writer's thread, from the readings of the store at storePath (read
+// through a connection of the writer's own) with the settings and moment taken by the caller.
+struct SnapshotRequest {
+    QString storePath;
+    SnapshotInputs inputs;
+};
+
+// Computes and stores widget snapshots and sends the reload request on a thread of its own, so
+// that reading the store and the two fsyncs (the app-group suite's commit and the reload marker's
+// rename) never hold up the screen that asked. Only the newest snapshot not yet written is kept: requests
+// that arrive while a write is under way merge into one, and the state submitted last is always the one
+// written last.
 class SnapshotWriter
 {
 public:
@@ -33,6 +44,8 @@ public:
     // Returns at once. Storing and the reload request follow on the writer's thread; the reload is
     // sent whether or not storing worked, and a failed write is not retried.
     void submit(TivanelSnapshot snapshot);
+    // The same for a snapshot the writer's thread computes (with the store's change count).
+    void submit(SnapshotRequest request);
     // Waits until everything submitted before the call is written (or merged into a later write).
     void flush();
 
@@ -45,14 +58,15 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_wake; // a snapshot is waiting, or the writer stops
     std::condition_variable m_written; // a write has finished
-    std::optional<TivanelSnapshot> m_pending;
+    std::optional<std::variant<TivanelSnapshot, SnapshotRequest>> m_pending;
+    std::unique_ptr<ReadingStore> m_store; // the writer thread's own connection, opened when needed
     std::uint64_t m_submittedCount = 0;
     std::uint64_t m_writtenCount = 0; // submissions covered by finished writes
     bool m_stopping = false;
     std::thread m_thread; // last: it starts once everything above is ready
 };
 
-// Computes the snapshot on the calling thread, from the model as it is now, and hands it to the
-// writer; returns without waiting for the disk.
+// Takes the settings and the moment on the calling thread and has the writer compute the snapshot
+// from the model's store and write it; returns at once.
 void refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
     const CalendarService &calendar, SnapshotWriter &writer);

@@ -3,6 +3,7 @@
 #include "data/appsettings.h"
 #include "data/numbertext.h"
 #include "data/readingsmodel.h"
+#include "data/readingstore.h"
 #include "insights/insightsengine.h"
 #include "platform/atomicfile.h"
 #include "platform/calendarservice.h"
@@ -10,6 +11,8 @@
 #include "platform/paths.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,40 @@ bool appendNumber(QByteArray &out, const char *key, double value)
     out += "\":";
     out += text;
     return true;
+}
+
+// The calendar of a snapshot computed away from the GUI thread: the moment and zone taken there.
+class PinnedCalendar final : public CalendarService
+{
+public:
+    PinnedCalendar(QDateTime now, QTimeZone zone)
+        : m_now(std::move(now))
+        , m_zone(std::move(zone))
+    { }
+    [[nodiscard]] QDateTime now() const override { return m_now; }
+    [[nodiscard]] QTimeZone timeZone() const override { return m_zone; }
+    [[nodiscard]] QString localeName() const override { return QStringLiteral("en_US_POSIX"); }
+
+private:
+    QDateTime m_now;
+    QTimeZone m_zone;
+};
+
+// The stored snapshot's change count; nullopt when it has none or does not decode.
+std::optional<qint64> storedChanges(const QJsonObject &stored)
+{
+    const QJsonValue changes = stored.value(QLatin1String("storeChanges"));
+    if (!changes.isDouble())
+        return std::nullopt;
+    const double n = changes.toDouble();
+    if (!(n >= 0 && n <= 9007199254740992.0) || std::trunc(n) != n)
+        return std::nullopt;
+    return qint64(n);
+}
+
+QJsonObject decoded(const std::optional<QByteArray> &json)
+{
+    return json ? QJsonDocument::fromJson(*json).object() : QJsonObject();
 }
 
 } // namespace
@@ -78,7 +115,17 @@ QByteArray TivanelSnapshot::toJson() const
             return {};
         out += '}';
     }
-    out += "]}";
+    out += ']';
+    if (storeChanges) {
+        out += ",\"storeChanges\":";
+        out += QByteArray::number(*storeChanges);
+    }
+    if (computedAt) {
+        out += ',';
+        if (!computedAt->isValid() || !appendNumber(out, "computedAt", snapshotSeconds(*computedAt)))
+            return {};
+    }
+    out += '}';
     return out;
 }
 
@@ -98,7 +145,7 @@ bool TivanelSnapshot::save(KeyValueSuite &groupSuite) const
 
 void MarkerWidgetReloader::reloadAllTimelines()
 {
-    const QString marker = Paths::widgetReloadMarkerPath();
+    const QString marker = m_markerPath.isEmpty() ? Paths::widgetReloadMarkerPath() : m_markerPath;
     QString error;
     if (!Paths::ensurePrivateDir(QFileInfo(marker).path(), &error)
         || !AtomicFile::write(
@@ -148,10 +195,102 @@ TivanelSnapshot computeSnapshot(
 bool refreshWidgetSnapshot(const ReadingsModel &readings, const AppSettings &settings,
     const CalendarService &calendar, KeyValueSuite *groupSuite, WidgetReloader &reloader)
 {
-    const TivanelSnapshot snapshot = computeSnapshot(readings, settings, calendar);
+    const TivanelSnapshot snapshot
+        = computeSnapshot(readings.store(), SnapshotInputs::of(settings, calendar));
     const bool stored = groupSuite && snapshot.save(*groupSuite);
     if (!groupSuite)
         qCInfo(lcWidgetBridge) << "app-group suite unavailable; snapshot not stored";
     reloader.reloadAllTimelines();
     return stored;
+}
+
+SnapshotInputs SnapshotInputs::of(const AppSettings &settings, const CalendarService &calendar)
+{
+    return { settings.unit(), settings.targetLow(), settings.targetHigh(), calendar.now(),
+        calendar.timeZone() };
+}
+
+TivanelSnapshot computeSnapshot(std::span<const GlucoseReading> newestFirst, const SnapshotInputs &inputs)
+{
+    return computeSnapshot(newestFirst, inputs.unit, inputs.targetLow, inputs.targetHigh,
+        PinnedCalendar(inputs.now, inputs.zone));
+}
+
+TivanelSnapshot computeSnapshot(const ReadingStore &store, const SnapshotInputs &inputs)
+{
+    const PinnedCalendar calendar(inputs.now, inputs.zone);
+    // The count first: a change committed while the readings are read makes the snapshot look
+    // older than it is (it is computed again later), never newer.
+    const std::optional<qint64> changes = store.changeCount();
+    const QDateTime since = std::min(calendar.addDays(inputs.now, -7), calendar.startOfDay(inputs.now));
+    const std::optional<ReadingPage> page = changes ? store.fetchRecent(since, 14) : std::nullopt;
+    if (!page) {
+        qCInfo(lcWidgetBridge) << "readings unreadable; the snapshot of an empty store:" << store.lastError();
+        return computeSnapshot(std::span<const GlucoseReading>(), inputs);
+    }
+    TivanelSnapshot snapshot = computeSnapshot(page->readings, inputs);
+    snapshot.storeChanges = changes;
+    snapshot.computedAt = inputs.now;
+    return snapshot;
+}
+
+bool snapshotIsCurrent(
+    const std::optional<QByteArray> &stored, qint64 storeChanges, const SnapshotInputs &inputs)
+{
+    const QJsonObject object = decoded(stored);
+    if (storedChanges(object) != storeChanges)
+        return false;
+    const QJsonValue useMmol = object.value(QLatin1String("useMmol"));
+    const QJsonValue low = object.value(QLatin1String("targetLow"));
+    const QJsonValue high = object.value(QLatin1String("targetHigh"));
+    const QJsonValue computed = object.value(QLatin1String("computedAt"));
+    if (!useMmol.isBool() || useMmol.toBool() != (inputs.unit == GlucoseUnit::mmolL) || !low.isDouble()
+        || low.toDouble() != inputs.targetLow || !high.isDouble() || high.toDouble() != inputs.targetHigh
+        || !computed.isDouble())
+        return false;
+    const qint64 computedMs = qint64(std::llround(computed.toDouble() * 1000.0)) + referenceDateMsecs;
+    return QDateTime::fromMSecsSinceEpoch(computedMs, inputs.zone).date()
+        == inputs.now.toTimeZone(inputs.zone).date();
+}
+
+SnapshotCatchUp catchUpWidgetSnapshot(const ReadingStore &store, const SnapshotInputs &inputs,
+    const QString &groupSuitePath, WidgetReloader &reloader)
+{
+    const QString key = QString::fromLatin1(TivanelSnapshot::storageKey);
+    const std::optional<qint64> changes = store.changeCount();
+    if (!changes)
+        return SnapshotCatchUp::Failed;
+    std::optional<QByteArray> stored;
+    if (QFileInfo::exists(groupSuitePath)) {
+        if (auto group = SqliteKeyValueSuite::openReadOnly(groupSuitePath))
+            stored = group->data(key);
+    }
+    if (snapshotIsCurrent(stored, *changes, inputs))
+        return SnapshotCatchUp::Current;
+    if (!stored && store.count().value_or(0) == 0)
+        return SnapshotCatchUp::Current; // nothing to show, and nothing is written on a new profile
+
+    const TivanelSnapshot snapshot = computeSnapshot(store, inputs);
+    const QByteArray json = snapshot.toJson();
+    QString error;
+    std::unique_ptr<SqliteKeyValueSuite> group;
+    if (snapshot.storeChanges && !json.isEmpty())
+        group = SqliteKeyValueSuite::open(groupSuitePath, &error);
+    if (!group) {
+        qCInfo(lcWidgetBridge) << "snapshot not caught up:" << error;
+        return SnapshotCatchUp::Failed;
+    }
+    // Another process may have stored a snapshot of a later change meanwhile: that one stays.
+    const KeyValueSuite::Outcome outcome = group->transact([&] {
+        const std::optional<qint64> there = storedChanges(decoded(group->data(key)));
+        return !(there && *there > *snapshot.storeChanges) && group->setData(key, json);
+    });
+    if (outcome == KeyValueSuite::Outcome::Failed) {
+        qCInfo(lcWidgetBridge) << "snapshot not caught up:" << group->lastError();
+        return SnapshotCatchUp::Failed;
+    }
+    if (outcome == KeyValueSuite::Outcome::Declined)
+        return SnapshotCatchUp::Current;
+    reloader.reloadAllTimelines();
+    return SnapshotCatchUp::Rewritten;
 }

@@ -2,9 +2,11 @@
 // path and shows its small and medium sizes in windows, or renders one of them to a PNG.
 
 #include "platform/atomicfile.h"
+#include "platform/childprocess.h"
 #include "platform/coredumps.h"
 #include "platform/paths.h"
 #include "widgethost/reloadmarkerwatcher.h"
+#include "widgethost/widgethostlogging.h"
 #include "widgethost/widgetplugin.h"
 #include "widgethost/widgetrenderer.h"
 #include "widgethost/widgettimeline.h"
@@ -12,7 +14,10 @@
 
 #include <QBuffer>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
@@ -32,6 +37,19 @@ std::optional<TivanelWidgetApi::Family> familyFromName(const QString &name)
     if (name == QLatin1String("medium"))
         return TivanelWidgetApi::Family::systemMedium;
     return std::nullopt;
+}
+
+// The app's command-line companion beside this program (installed together), in the build tree,
+// or on the PATH.
+QString cliProgram()
+{
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : { here.filePath(QStringLiteral("tivanel-cli")),
+             here.filePath(QStringLiteral("../cli/tivanel-cli")) }) {
+        if (QFileInfo(candidate).isExecutable())
+            return QDir::cleanPath(candidate);
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("tivanel-cli"));
 }
 
 } // namespace
@@ -151,6 +169,12 @@ int main(int argc, char *argv[])
     QObject::connect(&marker, &ReloadMarkerWatcher::reloadRequested, &medium, &WidgetTimeline::reload);
     small.reload();
     medium.reload();
+    // The plug-in only ever reads the snapshot. One left behind the readings (its writer killed
+    // after the commit) is caught up through the app's own code in tivanel-cli, which rewrites the
+    // reload marker when it does: the timelines above reload then.
+    if (const QString cli = cliProgram(); cli.isEmpty()
+        || !ChildProcess::startDetached(cli, { QStringLiteral("snapshot"), QStringLiteral("--if-stale") }))
+        qCInfo(lcWidgetHost) << "tivanel-cli not found; the snapshot is shown as stored";
     WidgetWindow smallWindow(widget, small);
     WidgetWindow mediumWindow(widget, medium);
     smallWindow.setPosition(40, 40);

@@ -438,6 +438,21 @@ private slots:
         QVERIFY(QFile::remove(marker));
         QCOMPARE(profile.run({ "stats" }).code, 0);
         QVERIFY(!QFile::exists(marker)); // current: not written again
+        const Result quiet = profile.run({ "snapshot", "--if-stale" }); // what the widget host runs
+        QCOMPARE(quiet.code, 0);
+        QCOMPARE(quiet.out, QString());
+        QVERIFY(!QFile::exists(marker));
+
+        // Other settings than the snapshot's (the app changed the unit) make it stale too.
+        {
+            const auto settings
+                = SqliteKeyValueSuite::open(profile.data() + QStringLiteral("/tivanel/defaults.sqlite"));
+            QVERIFY(settings && settings->setText(QStringLiteral("unit"), QStringLiteral("mmolL")));
+        }
+        QCOMPARE(profile.run({ "snapshot", "--if-stale" }).code, 0);
+        QCOMPARE(profile.snapshot().value("useMmol").toBool(), true);
+        QCOMPARE(profile.snapshot().value("latestMgdl").toDouble(), 222.0);
+        QVERIFY(QFile::exists(marker));
     }
 
     // What a new user does first: add a reading, look at it, export it, show the widget data.

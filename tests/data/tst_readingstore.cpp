@@ -476,13 +476,38 @@ private slots:
             "NULL, NULL, 'kept', 0); PRAGMA user_version = 1;");
         auto store = ReadingStore::open(path);
         QVERIFY(store);
-        QCOMPARE(sqliteCli(path, "PRAGMA user_version"), "2");
+        QCOMPARE(sqliteCli(path, "PRAGMA user_version"), QString::number(ReadingStore::schemaVersion));
         QCOMPARE(store->fetchAll()->first().notes, QStringLiteral("kept"));
         QCOMPARE(
             sqliteCli(path, "SELECT (SELECT count(*) FROM imports) + (SELECT count(*) FROM import_readings)"),
             "0");
         QCOMPARE(sqliteCli(path, "SELECT group_concat(name) FROM pragma_table_info('readings')"),
             "id,valueMgdl,date,mealContextRaw,carbs,insulin,medication,notes,fromHealthKit");
+    }
+
+    // Every writer moves the change count in its own transaction: this store's changes, a batch,
+    // and another program writing the file directly; a refused change leaves it alone.
+    void changeCountFollowsEveryWriter()
+    {
+        const QString path = freshPath();
+        auto store = ReadingStore::open(path);
+        QVERIFY(store);
+        QCOMPARE(store->changeCount(), std::optional<qint64>(0));
+        GlucoseReading r = makeReading(100, ny(2024, 1, 1, 8, 0));
+        QVERIFY(store->insert(r));
+        QCOMPARE(store->changeCount(), std::optional<qint64>(1));
+        QVERIFY(store->insert(
+            { makeReading(110, ny(2024, 1, 2, 8, 0)), makeReading(120, ny(2024, 1, 3, 8, 0)) }));
+        r.valueMgdl = 105;
+        QVERIFY(store->update(r));
+        QVERIFY(store->remove(r.id));
+        QCOMPARE(store->changeCount(), std::optional<qint64>(5));
+        QVERIFY(!store->remove(r.id));
+        QCOMPARE(store->changeCount(), std::optional<qint64>(5));
+        QCOMPARE(sqliteCli(path, "UPDATE readings SET notes = 'elsewhere'"), "");
+        QCOMPARE(store->changeCount(), std::optional<qint64>(7));
+        QVERIFY(store->removeAll());
+        QCOMPARE(store->changeCount(), std::optional<qint64>(9));
     }
 
     void emptyFileBecomesAStore()

@@ -1,8 +1,12 @@
 #include "fakenotificationcenter.h"
+#include "platform/keyvaluesuite.h"
 #include "platform/notificationcenter.h"
+#include "platform/sqlitedb.h"
 #include "reminders/reminderscheduler.h"
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 
@@ -119,6 +123,31 @@ private slots:
         const Reminder r = reminder(8, 0, { 0, 3, 8 });
         rescheduleReminders({ r }, center);
         QCOMPARE(identifiers(center), expectedIds(r, { 3 }));
+    }
+
+    // The app's start-up rebuild waits for the requests' write lock on a pool thread, never on the
+    // caller's: it returns while another process holds the lock, and the requests follow the stored
+    // list once it is let go.
+    void backgroundRebuildLeavesTheCallerFree()
+    {
+        QTemporaryDir dir(qEnvironmentVariable("HOME") + QStringLiteral("/sync-XXXXXX"));
+        QVERIFY(dir.isValid());
+        const QString requestsPath = dir.filePath(QStringLiteral("notifications.sqlite"));
+        const auto settings = SqliteKeyValueSuite::open(dir.filePath(QStringLiteral("defaults.sqlite")));
+        QVERIFY(settings);
+        const Reminder r = reminder(8, 0, { 2, 4 });
+        QVERIFY(settings->setData(QLatin1String(remindersKey), encodeReminders({ r })));
+        LocalNotificationCenter center(requestsPath);
+        QVERIFY(center.isPersistent());
+
+        SqliteDatabase holder;
+        QVERIFY(holder.open(requestsPath));
+        QVERIFY(holder.begin());
+        syncPendingRequestsInBackground(*settings, center);
+        QVERIFY(center.pendingRequests().isEmpty()); // not rebuilt here, under the held lock
+        holder.rollback();
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        QCOMPARE(identifiers(center), expectedIds(r, { 2, 4 }));
     }
 };
 

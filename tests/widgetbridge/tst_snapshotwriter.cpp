@@ -338,8 +338,9 @@ private slots:
         QVERIFY(reads > last);
     }
 
-    // The snapshot is taken from the model when asked for, not when the disk gets to it.
-    void refreshComputesOnTheCallingThread()
+    // The settings and the moment are taken when the snapshot is asked for; the readings are read
+    // on the writer's thread, from the store, with the change count they were read at.
+    void refreshTakesSettingsWhenAskedAndReadsTheStore()
     {
         const QTimeZone newYork("America/New_York");
         const FixedCalendar calendar(QDateTime(QDate(2024, 8, 10), QTime(10, 0), newYork), newYork);
@@ -351,20 +352,24 @@ private slots:
                 makeReading(60, QDateTime(QDate(2024, 8, 9), QTime(8, 0), newYork)) }));
         InMemoryKeyValueSuite defaults;
         AppSettings settings(defaults);
+        settings.setUnit(GlucoseUnit::mmolL);
         ProbeSuite suite;
         RecordingWidgetReloader reloader;
         SnapshotWriter writer(&suite, reloader);
 
         suite.hold();
         refreshWidgetSnapshot(model, settings, calendar, writer);
-        QVERIFY(model.removeAll()); // changed before the write is done
+        settings.setUnit(GlucoseUnit::mgdL); // changed after the snapshot was asked for
         suite.release();
         writer.flush();
 
         const QJsonObject json = QJsonDocument::fromJson(*suite.data(key)).object();
+        QCOMPARE(json.value(QStringLiteral("useMmol")).toBool(), true);
         QCOMPARE(json.value(QStringLiteral("latestMgdl")).toDouble(), 142.0);
         QCOMPARE(json.value(QStringLiteral("readingsToday")).toInt(), 1);
         QCOMPARE(json.value(QStringLiteral("recent")).toArray().size(), 2);
+        QCOMPARE(json.value(QStringLiteral("storeChanges")).toInteger(), *store->changeCount());
+        QCOMPARE(json.value(QStringLiteral("computedAt")).toDouble(), snapshotSeconds(calendar.now()));
         QCOMPARE(reloader.reloads, 1);
     }
 };

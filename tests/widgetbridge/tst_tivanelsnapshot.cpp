@@ -262,6 +262,56 @@ private slots:
         QCOMPARE(reloader.reloads, 3);
     }
 
+    // A snapshot is current only when computed at the store's change count now, with the unit and
+    // targets in use, on this day; anything else, also one written before it carried its basis, is
+    // computed again.
+    void stalenessIsDecidedByTheBasis_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("stored");
+        QTest::addColumn<qint64>("changes");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<double>("targetLow");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<bool>("current");
+
+        const QDateTime at = local(2024, 8, 10, 10, 0);
+        const SnapshotInputs inputs { GlucoseUnit::mgdL, 70, 180, at, newYork };
+        TivanelSnapshot snap = computeSnapshot(QList<GlucoseReading> { makeReading(142, at) }, inputs);
+        snap.storeChanges = 5;
+        snap.computedAt = at;
+        const std::optional<QByteArray> json = snap.toJson();
+        snap.storeChanges.reset();
+        snap.computedAt.reset();
+        const std::optional<QByteArray> noBasis = snap.toJson();
+        const int mgdl = int(GlucoseUnit::mgdL);
+
+        QTest::newRow("current") << json << qint64(5) << mgdl << 70.0 << at << true;
+        QTest::newRow("later the same day")
+            << json << qint64(5) << mgdl << 70.0 << local(2024, 8, 10, 23, 59) << true;
+        QTest::newRow("a change since") << json << qint64(6) << mgdl << 70.0 << at << false;
+        QTest::newRow("another unit") << json << qint64(5) << int(GlucoseUnit::mmolL) << 70.0 << at << false;
+        QTest::newRow("other targets") << json << qint64(5) << mgdl << 72.0 << at << false;
+        QTest::newRow("the next day")
+            << json << qint64(5) << mgdl << 70.0 << local(2024, 8, 11, 0, 0) << false;
+        QTest::newRow("no basis") << noBasis << qint64(5) << mgdl << 70.0 << at << false;
+        QTest::newRow("not JSON") << std::optional<QByteArray>("{\"storeChanges\":5") << qint64(5) << mgdl
+                                  << 70.0 << at << false;
+        QTest::newRow("none stored") << std::optional<QByteArray>() << qint64(5) << mgdl << 70.0 << at
+                                     << false;
+    }
+
+    void stalenessIsDecidedByTheBasis()
+    {
+        QFETCH(std::optional<QByteArray>, stored);
+        QFETCH(qint64, changes);
+        QFETCH(int, unit);
+        QFETCH(double, targetLow);
+        QFETCH(QDateTime, now);
+        QFETCH(bool, current);
+        const SnapshotInputs inputs { GlucoseUnit(unit), targetLow, 180, now, newYork };
+        QCOMPARE(snapshotIsCurrent(stored, changes, inputs), current);
+    }
+
     void markerIsRewrittenPrivately()
     {
         const QString marker = Paths::widgetReloadMarkerPath();
