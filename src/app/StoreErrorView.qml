@@ -16,10 +16,14 @@ Rectangle {
     color: Theme.appBackground
 
     // The one thing to do here has the keys: Enter restores. Once the view is in the window.
-    Component.onCompleted: Qt.callLater(() => {
-        if (restoreButton.visible)
-            restoreButton.forceActiveFocus()
-    })
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            if (restoreButton.visible)
+                restoreButton.forceActiveFocus()
+        }
+    }
 
     // Centred while it fits; a long path in a low window scrolls instead of being cut off.
     Flickable {

@@ -23,12 +23,12 @@ ColumnLayout {
         window: caption.Window.window
         onRestoreRequested: (path) => caption.restoreRequested(path)
         onSaveDialogRequested: (name) => {
-            saveDialog.currentFolder = BackupModel.suggestedFolder()
-            saveDialog.selectedFile = BackupModel.suggestedFolder() + "/" + name
+            saveDialog.currentFolder = backups.suggestedFolder()
+            saveDialog.selectedFile = backups.suggestedFolder() + "/" + name
             saveDialog.open()
         }
         onOpenDialogRequested: {
-            openDialog.currentFolder = BackupModel.suggestedFolder()
+            openDialog.currentFolder = backups.suggestedFolder()
             openDialog.open()
         }
     }

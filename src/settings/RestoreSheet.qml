@@ -20,8 +20,13 @@ FocusScope {
         id: restore
         context: App
         path: view.path
-        // Focus follows what the sheet now offers.
-        onStateChanged: Qt.callLater(view.focusAction)
+        // Focus follows what the sheet now offers, once the buttons for it are shown.
+        onStateChanged: focusLater.restart()
+    }
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: view.focusAction()
     }
 
     readonly property bool canMerge: restore.state === RestoreModel.Ready || restore.state === RestoreModel.Failed
@@ -198,15 +203,30 @@ FocusScope {
                 label: qsTr("Reminders that differ")
                 value: restore.changedRemindersText
             }
-            SettingsSwitch {
-                id: settingsSwitch
-                objectName: "withSettingsSwitch"
+            // The switch's title wraps rather than being cut short.
+            RowLayout {
                 Layout.fillWidth: true
-                Layout.topMargin: 4
-                title: qsTr("Also take its settings and reminders")
-                checked: restore.withSettings
-                enabled: view.canMerge
-                onToggleRequested: (on) => restore.withSettings = on
+                Layout.topMargin: 6
+                spacing: 12
+                Text {
+                    Accessible.ignored: true
+                    Layout.fillWidth: true
+                    text: settingsSwitch.Accessible.name
+                    font: Theme.fontBody
+                    color: Theme.textPrimary
+                    wrapMode: Text.WordWrap
+                }
+                ToggleSwitch {
+                    id: settingsSwitch
+                    objectName: "withSettingsSwitch"
+                    Accessible.name: qsTr("Also take its settings and reminders")
+                    checked: restore.withSettings
+                    enabled: view.canMerge
+                    onTapped: {
+                        App.hapticSelection()
+                        restore.withSettings = !restore.withSettings
+                    }
+                }
             }
         }
 

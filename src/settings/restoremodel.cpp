@@ -16,6 +16,13 @@ Q_DECLARE_LOGGING_CATEGORY(lcSettings)
 
 namespace {
 
+// The cause alone: the sheet names the file already.
+QString withoutPath(const QString &error, const QString &path)
+{
+    const QString prefix = path + QStringLiteral(": ");
+    return error.startsWith(prefix) ? error.mid(prefix.size()) : error;
+}
+
 struct Checked {
     std::optional<Backup::Comparison> comparison;
     QString error;
@@ -101,7 +108,7 @@ void RestoreModel::check()
                 return;
             if (!checked.comparison) {
                 qCInfo(lcSettings).noquote() << "backup refused:" << checked.error;
-                m_problem = checked.error;
+                m_problem = withoutPath(checked.error, m_path);
                 setState(Refused);
                 return;
             }
@@ -228,12 +235,12 @@ void RestoreModel::merge()
                 return;
             self->m_result = outcome.result;
             if (!readingsIn) {
-                self->m_problem = outcome.error;
+                self->m_problem = withoutPath(outcome.error, self->m_path);
                 self->setState(Failed);
                 return;
             }
             self->m_partial = !outcome.ok;
-            self->m_problem = outcome.ok ? QString() : outcome.error;
+            self->m_problem = outcome.ok ? QString() : withoutPath(outcome.error, self->m_path);
             self->setState(Merged);
             emit self->merged();
         });
