@@ -48,9 +48,12 @@ for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*.so; do
   grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$f is not bound at start (-z now)"
   readelf -lW "$f" | grep -q GNU_RELRO || fail "$f has no read-only relocations (-z relro)"
   if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then fail "$f carries a run path"; fi
-  readelf --dyn-syms -W "$f" | grep -q __stack_chk_fail || fail "$f is built without the stack protector"
+  # grep reads the whole table: with -q it would stop at the match, and readelf, cut off mid-write,
+  # would fail the pipeline (pipefail) for a binary that has the symbol.
+  readelf --dyn-syms -W "$f" | grep __stack_chk_fail >/dev/null || fail "$f is built without the stack protector"
 done
-readelf --dyn-syms -W "$root/usr/bin/tivanel" | grep -Eq '__[a-z0-9_]+_chk\b' || fail "tivanel uses no checked libc calls"
+readelf --dyn-syms -W "$root/usr/bin/tivanel" | grep -E '__[a-z0-9_]+_chk\b' >/dev/null \
+  || fail "tivanel uses no checked libc calls"
 
 # No program may know where it was built.
 for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*; do
