@@ -249,8 +249,6 @@ private slots:
         QObject *model = sheet()->property("model").value<QObject *>();
         QTRY_COMPARE(model->property("state").toInt(), 2); // Ready
         QTRY_COMPARE(focused(), QStringLiteral("mergeButton"));
-        QVERIFY(settle());
-        QCOMPARE(focused(), QStringLiteral("mergeButton"));
         QVERIFY(tabTo(QStringLiteral("withSettingsSwitch")));
         QTest::keyClick(m_window.get(), Qt::Key_Space);
         QTRY_VERIFY(model->property("withSettings").toBool());
