@@ -91,7 +91,8 @@ Rectangle {
                 wrapMode: Text.Wrap
             }
 
-            PrimaryButton {
+            // The date makes the title long: the quieter button's face fits it on a narrow phone.
+            SecondaryButton {
                 id: restoreButton
                 objectName: "restoreFromBackup"
                 width: parent.width
