@@ -1,5 +1,6 @@
 import QtQuick
 import Tivanel.Ui
+import Tivanel.App
 
 // The app's window, shaped like a phone screen: the root flow, or the store failure in its place.
 // main() opens it at the size it had last time, or at a smaller size of the same shape where the
@@ -12,6 +13,8 @@ Window {
     property string storeErrorMessage
     property string storeErrorPath
     property string storeErrorDetail
+    // The restore a damaged store is offered; null when there is none.
+    property StoreRecoveryModel storeRecovery: null
     readonly property Item root: rootLoader.item as Item
 
     width: 390
@@ -34,11 +37,18 @@ Window {
                     title: window.storeErrorTitle,
                     message: window.storeErrorMessage,
                     path: window.storeErrorPath,
-                    detail: window.storeErrorDetail
+                    detail: window.storeErrorDetail,
+                    recovery: window.storeRecovery
                 })
             } else {
                 setSource("RootView.qml", { skipSplash: window.skipSplash })
             }
         }
+    }
+
+    // Restored from a backup: the app goes on as after a normal start.
+    Connections {
+        target: window.storeRecovery
+        function onProceedRequested() { rootLoader.setSource("RootView.qml", { skipSplash: true }) }
     }
 }

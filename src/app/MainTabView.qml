@@ -65,7 +65,10 @@ Item {
         function onTargetRangeRequested() { main.showTargetRange = true }
         function onShareFileRequested(path) { shareSheet.presentFile(path, "") }
         function onShareUrlRequested(link) { shareSheet.presentLink(link, qsTr("Share Tivanel")) }
+        function onRestoreRequested(path) { main.restorePath = path }
     }
+    // The backup the restore sheet shows; none while it is closed.
+    property string restorePath
 
     // Focus on the screen's first control (the latest reading on Home, once there is one), or on the
     // tab bar when the screen has none: where a sheet's opener went away, and after onboarding.
@@ -146,6 +149,18 @@ Item {
         placeholderTitle: qsTr("Target range")
         open: main.showTargetRange
         onDismissed: main.showTargetRange = false
+    }
+
+    SheetHost {
+        objectName: "restoreSheet"
+        anchors.fill: parent
+        covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
+        screen: "RestoreSheet"
+        placeholderTitle: qsTr("Restore")
+        properties: ({ path: main.restorePath })
+        open: main.restorePath !== ""
+        onDismissed: main.restorePath = ""
     }
 
     ShareSheet {

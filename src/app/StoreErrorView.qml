@@ -1,8 +1,9 @@
 import QtQuick
 import Tivanel.Ui
+import Tivanel.App
 
 // Shown instead of the app when the readings file cannot be opened: what happened, which file,
-// and that it was left alone.
+// and that it was left alone. A file refused as damaged is offered the newest automatic backup.
 Rectangle {
     id: view
 
@@ -10,8 +11,19 @@ Rectangle {
     property string message
     property string path
     property string detail
+    property StoreRecoveryModel recovery: null
 
     color: Theme.appBackground
+
+    // The one thing to do here has the keys: Enter restores. Once the view is in the window.
+    Timer {
+        running: true
+        interval: 0
+        onTriggered: {
+            if (restoreButton.visible)
+                restoreButton.forceActiveFocus()
+        }
+    }
 
     // Centred while it fits; a long path in a low window scrolls instead of being cut off.
     Flickable {
@@ -77,6 +89,36 @@ Rectangle {
                 font: Theme.fontFootnote
                 color: Theme.textTertiary
                 wrapMode: Text.Wrap
+            }
+
+            // The date makes the title long: the quieter button's face fits it on a narrow phone.
+            SecondaryButton {
+                id: restoreButton
+                objectName: "restoreFromBackup"
+                width: parent.width
+                visible: view.recovery !== null && !view.recovery.recovered
+                enabled: view.recovery !== null && !view.recovery.busy
+                title: view.recovery ? (view.recovery.busy ? qsTr("Restoring…") : view.recovery.restoreTitle) : ""
+                onTapped: view.recovery.restore()
+            }
+            Label {
+                objectName: "recoveryStatus"
+                width: parent.width
+                visible: text !== ""
+                text: view.recovery ? view.recovery.status : ""
+                font: Theme.fontFootnote
+                color: view.recovery && view.recovery.statusIsError ? Theme.danger : Theme.textPrimary
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.AlertMessage
+            }
+            PrimaryButton {
+                id: continueButton
+                objectName: "continueAfterRestore"
+                width: parent.width
+                visible: view.recovery !== null && view.recovery.recovered
+                title: qsTr("Continue")
+                onTapped: view.recovery.proceed()
+                onVisibleChanged: if (visible) forceActiveFocus()
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "app/appservices.h"
 
+#include "app/storerecoverymodel.h"
 #include "backups/backupscheduler.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
@@ -48,6 +49,7 @@ AppServices::Paths AppServices::standardPaths()
 }
 
 AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
+    : m_paths(paths)
 {
     // Preferences first: a suite that cannot be opened falls back to defaults for this run.
     QString error;
@@ -71,7 +73,8 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     m_healthStore = std::make_unique<UnavailableHealthStore>();
     m_health = std::make_unique<HealthKitManager>(*m_healthStore);
 
-    m_store = ReadingStore::open(paths.readingStore, &error);
+    bool damaged = false;
+    m_store = ReadingStore::open(paths.readingStore, &error, &damaged);
     if (m_store) {
         // Only what the first frame shows is read before it (a day more than its widest window
         // covers a clock change inside it); loadOlderReadings() brings the rest, and at the latest
@@ -81,7 +84,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
         QTimer::singleShot(1000, m_readings.get(), [readings = m_readings.get()] { readings->loadOlder(); });
     } else {
         qCWarning(lcShell) << "reading store refused:" << error;
-        m_failure = { paths.readingStore, error };
+        m_failure = { paths.readingStore, error, damaged };
     }
 
     m_groupSuite = SqliteKeyValueSuite::open(paths.groupSuite, &error);
@@ -100,13 +103,19 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
 
     // Before the first change of each day, a backup: a moment after start, and when a new day
     // begins with the window open. Only once the store is known to be ours.
+    const BackupSources sources { paths.readingStore, paths.standardSuite };
+    const QString backupFolder = QFileInfo(paths.readingStore).absolutePath() + QStringLiteral("/backups");
     if (m_store) {
-        m_backups
-            = std::make_unique<BackupScheduler>(BackupSources { paths.readingStore, paths.standardSuite },
-                QFileInfo(paths.readingStore).absolutePath() + QStringLiteral("/backups"), *m_calendar);
+        m_backups = std::make_unique<BackupScheduler>(sources, backupFolder, *m_calendar);
         QTimer::singleShot(1500, m_backups.get(), [backups = m_backups.get()] { backups->makeDailyIfDue(); });
         QObject::connect(m_calendarWatch.get(), &CalendarWatch::changed, m_backups.get(),
             [backups = m_backups.get()] { backups->makeDailyIfDue(); });
+    } else if (m_failure.damaged) {
+        // A damaged store can be rebuilt from the newest automatic backup.
+        if (const std::optional<AutomaticBackups::Entry> latest = AutomaticBackups::latest(backupFolder)) {
+            m_recovery = std::make_unique<StoreRecoveryModel>(latest->path, latest->date, sources,
+                *m_calendar, [this](QString *why) { return reopenStore(why); });
+        }
     }
 
     AppContext::Services services;
@@ -148,16 +157,42 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
         if (m_defaults->changedElsewhere())
             m_settings->reload();
     });
-    if (m_store) {
-        m_store->changedElsewhere();
-        m_storeWatch = std::make_unique<FolderWatch>(QFileInfo(paths.readingStore).absolutePath(),
-            QStringList { QFileInfo(paths.readingStore).fileName(),
-                QFileInfo(paths.readingStore).fileName() + QStringLiteral("-wal") });
-        QObject::connect(m_storeWatch.get(), &FolderWatch::changed, m_readings.get(), [this] {
-            if (m_store->changedElsewhere())
-                m_readings->reloadFromStore();
-        });
-    }
+    if (m_store)
+        watchStore();
+}
+
+void AppServices::watchStore()
+{
+    m_store->changedElsewhere();
+    m_storeWatch = std::make_unique<FolderWatch>(QFileInfo(m_paths.readingStore).absolutePath(),
+        QStringList { QFileInfo(m_paths.readingStore).fileName(),
+            QFileInfo(m_paths.readingStore).fileName() + QStringLiteral("-wal") });
+    QObject::connect(m_storeWatch.get(), &FolderWatch::changed, m_readings.get(), [this] {
+        if (m_store->changedElsewhere())
+            m_readings->reloadFromStore();
+    });
+}
+
+bool AppServices::reopenStore(QString *error)
+{
+    if (m_store)
+        return true;
+    m_store = ReadingStore::open(m_paths.readingStore, error);
+    if (!m_store)
+        return false;
+    m_readings = std::make_unique<ReadingsModel>(
+        *m_store, QDateTime::currentDateTimeUtc().addDays(-(firstFrameDays + 1)));
+    m_readings->loadOlder();
+    m_backups
+        = std::make_unique<BackupScheduler>(BackupSources { m_paths.readingStore, m_paths.standardSuite },
+            QFileInfo(m_paths.readingStore).absolutePath() + QStringLiteral("/backups"), *m_calendar);
+    QObject::connect(m_calendarWatch.get(), &CalendarWatch::changed, m_backups.get(),
+        [backups = m_backups.get()] { backups->makeDailyIfDue(); });
+    m_backups->makeDailyIfDue();
+    m_context->storeOpened(m_readings.get(), m_backups.get());
+    m_failure = {};
+    watchStore();
+    return true;
 }
 
 void AppServices::loadOlderReadings()
@@ -168,6 +203,7 @@ void AppServices::loadOlderReadings()
 
 AppServices::~AppServices()
 {
+    m_recovery.reset();
     m_storeWatch.reset();
     m_settingsWatch.reset();
     // QML may still hold the context and theme while the engine goes; they go first here.

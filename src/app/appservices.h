@@ -20,6 +20,7 @@ class NotificationCenter;
 class ReadingStore;
 class ReadingsModel;
 class SnapshotWriter;
+class StoreRecoveryModel;
 class SystemAppearance;
 class Theme;
 class TimeZoneSource;
@@ -29,6 +30,7 @@ class WidgetReloader;
 struct StoreFailure {
     QString path; // the file that could not be opened
     QString detail; // why, as the store reported it
+    bool damaged = false; // refused for damage (cut short, malformed), which a backup can repair
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString message() const; // names the file and says it was left as it was
@@ -66,6 +68,10 @@ public:
     [[nodiscard]] SystemAppearance *appearance() const { return m_appearance; }
     [[nodiscard]] bool storeOpened() const { return m_readings != nullptr; }
     [[nodiscard]] const StoreFailure &failure() const { return m_failure; }
+    // For a store refused as damaged while an automatic backup exists: the store-error screen's
+    // "Restore from the backup of <date>", which opens the restored store here when it is done.
+    // Null otherwise.
+    [[nodiscard]] StoreRecoveryModel *recovery() const { return m_recovery.get(); }
 
     // Starts loading the readings the first frame did not need on a worker thread; main() calls it
     // once the first frame is out, and it happens by itself a second after start otherwise. Does
@@ -73,6 +79,12 @@ public:
     void loadOlderReadings();
 
 private:
+    // Reads the store again whenever another process commits to it.
+    void watchStore();
+    // After a restore from a backup: opens the new store and hands it to the screens.
+    bool reopenStore(QString *error);
+
+    Paths m_paths;
     std::unique_ptr<KeyValueSuite> m_defaults;
     std::unique_ptr<KeyValueSuite> m_groupSuite;
     std::unique_ptr<NotificationCenter> m_notifications;
@@ -100,4 +112,5 @@ private:
     // Other processes (tivanel-cli) write the same files: what they change is read again.
     std::unique_ptr<FolderWatch> m_storeWatch;
     std::unique_ptr<FolderWatch> m_settingsWatch;
+    std::unique_ptr<StoreRecoveryModel> m_recovery;
 };

@@ -10,6 +10,7 @@
 #include "app/desktopwindow.h"
 #include "app/qmlmodules.h"
 #include "app/selftest.h"
+#include "app/storerecoverymodel.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "harness/harness.h"
@@ -137,6 +138,9 @@ int main(int argc, char *argv[])
         initial.insert(QStringLiteral("storeErrorMessage"), failure.message());
         initial.insert(QStringLiteral("storeErrorPath"), failure.path);
         initial.insert(QStringLiteral("storeErrorDetail"), failure.detail);
+        if (services.recovery())
+            initial.insert(
+                QStringLiteral("storeRecovery"), QVariant::fromValue<QObject *>(services.recovery()));
     }
     engine.setInitialProperties(initial);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));

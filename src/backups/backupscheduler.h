@@ -28,6 +28,10 @@ public:
     // Blocks until no backup is under way (tests, quitting).
     void waitForIdle();
 
+    // What is backed up, and the folder the automatic backups go to.
+    [[nodiscard]] const BackupSources &sources() const { return m_sources; }
+    [[nodiscard]] const QString &folder() const { return m_dir; }
+
 signals:
     void finished(AutomaticBackups::Outcome outcome, const QString &error);
 

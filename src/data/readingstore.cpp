@@ -383,16 +383,31 @@ ReadingStore::ReadingStore()
 
 ReadingStore::~ReadingStore() = default;
 
-std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *error)
+std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *error, bool *damaged)
 {
     std::unique_ptr<ReadingStore> store(new ReadingStore);
     Impl &d = *store->d;
-    auto refuse = [&](const QString &message) -> std::unique_ptr<ReadingStore> {
+    if (damaged)
+        *damaged = false;
+    // A refusal is for damage when SQLite found the file malformed, not when the file is newer,
+    // another program's, busy or unreadable.
+    const auto foundDamage = [&d] {
+        if (d.db.lastFailureWasDamage())
+            return true;
+        sqlite3 *handle = d.db.handle();
+        const int code = handle ? sqlite3_extended_errcode(handle) & 0xff : 0;
+        return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+    };
+    auto refuseAs = [&](const QString &message, bool damage) -> std::unique_ptr<ReadingStore> {
         qCWarning(lcData).noquote() << message;
         if (error)
             *error = message;
+        if (damaged)
+            *damaged = damage;
         return nullptr;
     };
+    auto refuse = [&](const QString &message) { return refuseAs(message, foundDamage()); };
+    auto refuseWhole = [&](const QString &message) { return refuseAs(message, false); };
 
     // The wrapper reads the header while opening, so a file that is not SQLite fails here,
     // before anything could be written to it.
@@ -406,24 +421,25 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     const qint64 userVersion = version.columnInt64(0);
     version = {};
     if (userVersion > schemaVersion) {
-        return refuse(QStringLiteral("%1: the readings were saved by a newer version of Tivanel (schema %2, "
-                                     "this version reads up to %3); the file was left untouched")
-                          .arg(path)
-                          .arg(userVersion)
-                          .arg(schemaVersion));
+        return refuseWhole(
+            QStringLiteral("%1: the readings were saved by a newer version of Tivanel (schema %2, "
+                           "this version reads up to %3); the file was left untouched")
+                .arg(path)
+                .arg(userVersion)
+                .arg(schemaVersion));
     }
     if (userVersion < 0)
-        return refuse(
+        return refuseWhole(
             QStringLiteral("%1: not a Tivanel readings database; the file was left untouched").arg(path));
     if (userVersion == 0) {
         SqliteStatement tables = d.db.prepare("SELECT count(*) FROM sqlite_master");
         if (tables.step() != SqliteStatement::Step::Row)
             return refuse(d.db.lastError());
         if (tables.columnInt64(0) != 0) {
-            return refuse(QStringLiteral(
+            return refuseWhole(QStringLiteral(
                 "%1: not a Tivanel readings database (it holds other tables); the file was left "
                 "untouched")
-                              .arg(path));
+                                   .arg(path));
         }
     }
 

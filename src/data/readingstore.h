@@ -45,7 +45,11 @@ public:
     static constexpr int schemaVersion = 3;
 
     // Opens or creates the store; nullptr on failure, with an error that names the file.
-    static std::unique_ptr<ReadingStore> open(const QString &path, QString *error = nullptr);
+    // `damaged`, when given, says whether the refusal was for damage to the file (cut short,
+    // malformed), which a backup can repair, rather than a newer or foreign file or one that could
+    // not be read.
+    static std::unique_ptr<ReadingStore> open(
+        const QString &path, QString *error = nullptr, bool *damaged = nullptr);
     ~ReadingStore();
 
     [[nodiscard]] const QString &path() const;

@@ -165,6 +165,31 @@ QString RelativeTimeFormatter::format(const QDateTime &when, const QDateTime &re
     return U_SUCCESS(status) ? fromUnicode(out) : QString();
 }
 
+QString RelativeTimeFormatter::dayName(int days) const
+{
+    if (!d || !d->format)
+        return {};
+    UDateDirection direction = UDAT_DIRECTION_PLAIN;
+    UDateAbsoluteUnit unit = UDAT_ABSOLUTE_DAY;
+    switch (days) {
+    case 0:
+        direction = UDAT_DIRECTION_THIS;
+        break;
+    case -1:
+        direction = UDAT_DIRECTION_LAST;
+        break;
+    case 1:
+        direction = UDAT_DIRECTION_NEXT;
+        break;
+    default:
+        return {};
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString out;
+    d->format->format(direction, unit, out, status);
+    return U_SUCCESS(status) ? fromUnicode(out) : QString();
+}
+
 QDateTime CalendarService::toLocal(const QDateTime &when) const
 {
     return when.toTimeZone(timeZone());

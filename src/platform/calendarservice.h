@@ -38,6 +38,9 @@ public:
     RelativeTimeFormatter &operator=(RelativeTimeFormatter &&) noexcept;
 
     [[nodiscard]] QString format(const QDateTime &when, const QDateTime &relativeTo) const;
+    // The locale's name for the day `days` from today ("today", "yesterday", "tomorrow"), where
+    // the language has one; empty otherwise.
+    [[nodiscard]] QString dayName(int days) const;
 
 private:
     struct Impl;

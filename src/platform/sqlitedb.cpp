@@ -191,6 +191,8 @@ SqliteDatabase::SqliteDatabase(SqliteDatabase &&other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_path(std::move(other.m_path))
     , m_lastError(std::move(other.m_lastError))
+    , m_lastCode(other.m_lastCode)
+    , m_cutShort(other.m_cutShort)
 { }
 
 SqliteDatabase &SqliteDatabase::operator=(SqliteDatabase &&other) noexcept
@@ -200,6 +202,8 @@ SqliteDatabase &SqliteDatabase::operator=(SqliteDatabase &&other) noexcept
         m_db = std::exchange(other.m_db, nullptr);
         m_path = std::move(other.m_path);
         m_lastError = std::move(other.m_lastError);
+        m_lastCode = other.m_lastCode;
+        m_cutShort = other.m_cutShort;
     }
     return *this;
 }
@@ -214,6 +218,8 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
     close();
     m_path = path;
     m_lastError.clear();
+    m_lastCode = 0;
+    m_cutShort = false;
 
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
@@ -255,6 +261,7 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
     if (!inMemory) {
         if (const std::optional<QString> damage = wholePagesProblem(nativePath)) {
             m_lastError = QStringLiteral("%1: %2; the file was left untouched").arg(path, *damage);
+            m_cutShort = true;
             return false;
         }
     }
@@ -413,8 +420,22 @@ QString SqliteDatabase::failureCause() const
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
+bool SqliteDatabase::lastFailureWasDamage() const
+{
+    if (m_cutShort || m_lastCode == SQLITE_CORRUPT)
+        return true;
+    if (m_lastCode != SQLITE_NOTADB)
+        return false;
+    // "Not a database": a SQLite file whose header is broken, or another kind of file altogether.
+    QFile file(m_path);
+    static const char magic[] = "SQLite format 3";
+    return file.open(QIODevice::ReadOnly) && file.read(sizeof magic) == QByteArray(magic, sizeof magic);
+}
+
 void SqliteDatabase::recordError(const char *what)
 {
+    if (m_db)
+        m_lastCode = sqlite3_extended_errcode(m_db) & 0xff;
     const QString message
         = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database is not open");
     m_lastError = QStringLiteral("%1: %2: %3").arg(m_path, QString::fromLatin1(what), message);

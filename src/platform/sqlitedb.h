@@ -96,6 +96,9 @@ public:
     // program kept the file busy", "no space left on the device", "the file is read-only", ...
     [[nodiscard]] QString failureCause() const;
     [[nodiscard]] sqlite3 *handle() const { return m_db; }
+    // True when the last failure came from damage to the file itself (cut short, malformed pages,
+    // a broken header of a SQLite file), not from a file that is not SQLite, is busy or unreadable.
+    [[nodiscard]] bool lastFailureWasDamage() const;
 
 private:
     void recordError(const char *what);
@@ -103,4 +106,6 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     QString m_lastError;
+    int m_lastCode = 0; // SQLite's primary result code of the last recorded failure
+    bool m_cutShort = false; // open() refused a file that is not a whole number of pages
 };

@@ -22,6 +22,7 @@ Flickable {
     signal targetRangeRequested()
     signal shareFileRequested(string path)
     signal shareUrlRequested(url link)
+    signal restoreRequested(string path)
 
     contentWidth: width
     contentHeight: column.implicitHeight + 32
@@ -152,12 +153,35 @@ Flickable {
                 onTapped: settings.exportAllData()
             }
             SettingsButtonRow {
+                objectName: "backupRow"
+                symbol: "externaldrive"
+                title: qsTr("Back up…")
+                detail: backups.backUpDetail
+                enabled: backups.available
+                onTapped: backups.model.backUp()
+            }
+            SettingsButtonRow {
+                objectName: "restoreRow"
+                symbol: "clock.arrow.circlepath"
+                title: qsTr("Restore…")
+                enabled: backups.available
+                onTapped: backups.model.chooseRestore()
+            }
+            SettingsButtonRow {
                 objectName: "deleteRow"
                 symbol: "trash"
                 title: qsTr("Delete all data")
                 destructive: true
                 onTapped: deleteAlert.open()
             }
+        }
+
+        BackupCaption {
+            id: backups
+            objectName: "backupCaption"
+            Layout.fillWidth: true
+            Layout.topMargin: -8
+            onRestoreRequested: (path) => view.restoreRequested(path)
         }
 
         SettingsGroup {

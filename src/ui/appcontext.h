@@ -30,7 +30,8 @@ class AppContext : public QObject
     Q_MOC_INCLUDE("data/readingsmodel.h")
     Q_MOC_INCLUDE("health/healthkitmanager.h")
     Q_PROPERTY(AppSettings *settings READ settings CONSTANT)
-    Q_PROPERTY(ReadingsModel *readings READ readings CONSTANT)
+    // Null while the store could not be opened; set once, when a restore opened it.
+    Q_PROPERTY(ReadingsModel *readings READ readings NOTIFY readingsChanged)
     Q_PROPERTY(HealthKitManager *health READ health CONSTANT)
     // The older readings could not be loaded, retries included (ReadingsModel::olderLoadFailed).
     Q_PROPERTY(bool olderReadingsFailed READ olderReadingsFailed NOTIFY olderReadingsFailedChanged)
@@ -62,6 +63,17 @@ public:
         if (m_services.readings)
             connect(m_services.readings, &ReadingsModel::olderLoadFailedChanged, this,
                 &AppContext::olderReadingsFailedChanged);
+    }
+
+    // The store opened after start (restored from a backup), before any screen that reads it.
+    void storeOpened(ReadingsModel *readings, BackupScheduler *backups)
+    {
+        m_services.readings = readings;
+        m_services.backups = backups;
+        if (readings)
+            connect(readings, &ReadingsModel::olderLoadFailedChanged, this,
+                &AppContext::olderReadingsFailedChanged);
+        emit readingsChanged();
     }
 
     [[nodiscard]] AppSettings *settings() const { return m_services.settings; }
@@ -108,6 +120,7 @@ public:
     Q_INVOKABLE bool openFile(const QString &path) const { return openUrl(QUrl::fromLocalFile(path)); }
 
 signals:
+    void readingsChanged();
     void reviewPromptRequested();
     void olderReadingsFailedChanged();
 

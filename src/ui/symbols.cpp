@@ -50,6 +50,9 @@ constexpr Entry entries[] = {
     { "arrow.up.forward.app", 0xF3CC }, // open-in-new
     { "square.and.arrow.down", 0xF193 }, // content-save
     { "folder", 0xF24B }, // folder
+    { "externaldrive", 0xF2CA }, // harddisk
+    { "clock.arrow.circlepath", 0xF06F }, // backup-restore
+    { "exclamationmark.triangle", 0xF026 }, // alert
     { "doc.on.doc", 0xF18F }, // content-copy
     { "globe", 0xF59F }, // web
     { "link", 0xF337 }, // link

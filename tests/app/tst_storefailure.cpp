@@ -1,13 +1,21 @@
 #include "app/appservices.h"
 #include "app/qmlmodules.h"
+#include "app/storerecoverymodel.h"
+#include "backups/automaticbackups.h"
+#include "backups/backup.h"
+#include "data/readingsmodel.h"
+#include "data/readingstore.h"
 #include "fixedappearance.h"
+#include "readings.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
@@ -46,6 +54,43 @@ QString plantBrokenStore(const QString &dataHome)
     return path;
 }
 
+// A store of `count` readings with this morning's automatic backup beside it, then damaged as
+// `how` says: "cut" (stray bytes after the last page), "malformed" (its schema page scribbled on),
+// "text" (not SQLite at all) or "newer" (a later schema version).
+bool plantDamagedStore(const QString &dataHome, const QString &how, int count)
+{
+    const AppServices::Paths paths = pathsIn(dataHome);
+    {
+        auto store = ReadingStore::open(paths.readingStore);
+        if (!store)
+            return false;
+        QList<GlucoseReading> readings;
+        for (int i = 0; i < count; ++i)
+            readings.append(makeReading(90 + i, QDateTime::currentDateTimeUtc().addSecs(-3600LL * i)));
+        if (!store->insert(readings))
+            return false;
+    }
+    const QString folder = dataHome + QStringLiteral("/tivanel/backups");
+    if (!QDir().mkpath(folder)
+        || !Backup::write(folder + QLatin1Char('/') + Backup::fileName(QDate::currentDate()),
+            { paths.readingStore, paths.standardSuite }, QDateTime::currentDateTimeUtc()))
+        return false;
+    QFile file(paths.readingStore);
+    if (how == QLatin1String("text"))
+        return file.open(QIODevice::WriteOnly) && file.write("my notes, not a database\n") > 0;
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    if (how == QLatin1String("cut"))
+        return file.seek(file.size()) && file.write(QByteArray(100, 'x')) == 100;
+    if (how == QLatin1String("malformed"))
+        return file.seek(100) && file.write(QByteArray(200, '\xa5')) == 200;
+    if (how == QLatin1String("newer")) {
+        const char version[4] = { 0, 0, 0, 99 }; // user_version, big-endian at offset 60
+        return file.seek(60) && file.write(version, 4) == 4;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestStoreFailure : public QObject
@@ -56,6 +101,9 @@ private slots:
     void servicesReportTheFileAndTouchNothing();
     void windowShowsTheMessageInsteadOfTheApp();
     void appStartsOnABrokenStoreWithoutTouchingIt();
+    void onlyADamagedStoreIsOfferedTheBackup_data();
+    void onlyADamagedStoreIsOfferedTheBackup();
+    void restoringTheBackupBringsTheReadingsBack();
 };
 
 void TestStoreFailure::servicesReportTheFileAndTouchNothing()
@@ -130,6 +178,91 @@ void TestStoreFailure::appStartsOnABrokenStoreWithoutTouchingIt()
     QVERIFY(!QFile::exists(path + QStringLiteral("-wal")));
     // Nothing was written for the widget either.
     QVERIFY(!QFile::exists(dataHome + QStringLiteral("/group.com.vorn.tivanel/reload-marker")));
+}
+
+void TestStoreFailure::onlyADamagedStoreIsOfferedTheBackup_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("cut short or grown") << "cut" << true;
+    QTest::newRow("malformed") << "malformed" << true;
+    QTest::newRow("not a database") << "text" << false;
+    QTest::newRow("a newer version's") << "newer" << false;
+}
+
+void TestStoreFailure::onlyADamagedStoreIsOfferedTheBackup()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, offered);
+    QTemporaryDir dir;
+    QVERIFY(plantDamagedStore(dir.path(), how, 5));
+    const QString path = pathsIn(dir.path()).readingStore;
+    const QByteArray before = fileDigest(path);
+    FixedAppearance light;
+    AppServices services(pathsIn(dir.path()), &light);
+    QVERIFY(!services.storeOpened());
+    QCOMPARE(services.failure().damaged, offered);
+    QCOMPARE(services.recovery() != nullptr, offered);
+    if (offered)
+        QCOMPARE(services.recovery()->restoreTitle(),
+            QStringLiteral("Restore from the backup of %1")
+                .arg(QLocale(QStringLiteral("en_US"))
+                         .toString(QDate::currentDate(), QStringLiteral("MMM d, yyyy"))));
+    QCOMPARE(fileDigest(path), before);
+}
+
+// The store-error screen, from the keyboard: Enter restores the automatic backup; the damaged file
+// and its -wal and -shm are moved aside, not deleted, and the screen says where; Enter on
+// "Continue" opens the app on the restored readings.
+void TestStoreFailure::restoringTheBackupBringsTheReadingsBack()
+{
+    QTemporaryDir dir;
+    QVERIFY(plantDamagedStore(dir.path(), QStringLiteral("cut"), 25));
+    const QString path = pathsIn(dir.path()).readingStore;
+    QFile wal(path + QStringLiteral("-wal"));
+    QVERIFY(wal.open(QIODevice::WriteOnly));
+    wal.write("left over");
+    wal.close();
+    const QByteArray damaged = fileDigest(path);
+
+    FixedAppearance light;
+    AppServices services(pathsIn(dir.path()), &light);
+    QVERIFY(services.recovery());
+    registerAppSingletons(services.context(), services.theme());
+    QQmlApplicationEngine engine;
+    addTivanelImportPath(engine);
+    const StoreFailure &failure = services.failure();
+    engine.setInitialProperties({ { "storeErrorTitle", failure.title() },
+        { "storeErrorMessage", failure.message() }, { "storeErrorPath", failure.path },
+        { "storeErrorDetail", failure.detail },
+        { "storeRecovery", QVariant::fromValue<QObject *>(services.recovery()) }, { "skipSplash", true } });
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
+    QCOMPARE(engine.rootObjects().size(), 1);
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(),
+        QStringLiteral("restoreFromBackup"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_VERIFY(services.recovery()->recovered());
+    QVERIFY(services.storeOpened());
+    QTRY_COMPARE(services.context()->readings()->count(), 25);
+
+    const QStringList moved = services.recovery()->movedTo();
+    QCOMPARE(moved.size(), 2);
+    QVERIFY(moved.first().startsWith(path + QStringLiteral(".damaged-")));
+    QCOMPARE(fileDigest(moved.first()), damaged);
+    QVERIFY(moved.last().endsWith(QStringLiteral("-wal")));
+    const QString status = services.recovery()->status();
+    QVERIFY2(status.startsWith(QStringLiteral("Restored 25 readings from the backup.")), qPrintable(status));
+    QVERIFY2(status.contains(QFileInfo(moved.first()).fileName()), qPrintable(status));
+
+    QTRY_COMPARE(window->activeFocusItem() ? window->activeFocusItem()->objectName() : QString(),
+        QStringLiteral("continueAfterRestore"));
+    QTest::keyClick(window, Qt::Key_Return);
+    QTRY_COMPARE(window->property("root").value<QQuickItem *>()->objectName(), QStringLiteral("rootView"));
 }
 
 QTEST_MAIN(TestStoreFailure)
