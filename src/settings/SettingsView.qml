@@ -22,6 +22,8 @@ Flickable {
     signal targetRangeRequested()
     signal shareFileRequested(string path)
     signal shareUrlRequested(url link)
+    signal importRequested()
+    signal importsRequested()
 
     contentWidth: width
     contentHeight: column.implicitHeight + 32
@@ -150,6 +152,20 @@ Flickable {
                 symbol: "square.and.arrow.up"
                 title: qsTr("Export all data (CSV)")
                 onTapped: settings.exportAllData()
+            }
+            SettingsButtonRow {
+                objectName: "importRow"
+                symbol: "square.and.arrow.down"
+                title: qsTr("Import readings…")
+                onTapped: view.importRequested()
+            }
+            SettingsButtonRow {
+                objectName: "importsRow"
+                symbol: "list.bullet"
+                title: qsTr("Imports")
+                detail: String(importHistory.count)
+                onTapped: view.importsRequested()
+                ImportHistoryModel { id: importHistory; context: App }
             }
             SettingsButtonRow {
                 objectName: "deleteRow"
