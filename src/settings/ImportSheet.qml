@@ -205,7 +205,7 @@ FocusScope {
                 text: picker.labels[picker.currentIndex] ?? ""
                 font: Theme.fontBody
                 color: Theme.brandMint
-                elide: Text.ElideLeft
+                elide: Text.ElideRight
             }
             SymbolIcon {
                 name: "chevron.down"

@@ -182,7 +182,8 @@ QStringList ImportSheetModel::zoneLabels() const
 {
     QStringList labels;
     const QByteArray here = m_context ? m_context->calendar().timeZone().id() : QTimeZone::systemTimeZoneId();
-    labels.append(tr("%1 (this computer)").arg(QString::fromUtf8(here)));
+    labels.append(
+        tr("This computer (%1)").arg(QString::fromUtf8(here).replace(QLatin1Char('_'), QLatin1Char(' '))));
     for (const QByteArray &id : zoneIds())
         labels.append(QString::fromUtf8(id).replace(QLatin1Char('_'), QLatin1Char(' ')));
     return labels;
@@ -208,11 +209,11 @@ QString ImportSheetModel::zoneNote() const
 {
     QStringList parts;
     if (m_summary.shiftedForward > 0)
-        parts.append(tr("%n reading(s) moved forward past the hour the clocks skip.", "",
-            int(std::min<qint64>(m_summary.shiftedForward, INT_MAX))));
+        parts.append(tr("Readings moved forward past the hour the clocks skip: %1.")
+                         .arg(number(m_summary.shiftedForward)));
     if (m_summary.repeatedHour > 0)
-        parts.append(tr("%n reading(s) in the hour the clocks repeat, both kept.", "",
-            int(std::min<qint64>(m_summary.repeatedHour, INT_MAX))));
+        parts.append(
+            tr("Readings in the hour the clocks repeat, each kept: %1.").arg(number(m_summary.repeatedHour)));
     return parts.join(QLatin1Char(' '));
 }
 
@@ -282,9 +283,10 @@ QString ImportSheetModel::previewText() const
         = m_context && m_context->settings() ? m_context->settings()->unit() : GlucoseUnit::mgdL;
     const QString range = tr("%1 to %2").arg(formatGlucose(*lo, unit, false), formatGlucose(*hi, unit, true));
     const int days = int(m_previewValues.size());
+    const QString count = days == 1 ? tr("1 day") : tr("%1 days").arg(number(days));
     if (m_previewAll > days)
-        return tr("Daily averages of the newest year, %n day(s): %1", "", days).arg(range);
-    return tr("Daily averages, %n day(s): %1", "", days).arg(range);
+        return tr("The newest year, %1: %2").arg(count, range);
+    return tr("%1: %2").arg(count, range);
 }
 
 QString ImportSheetModel::importTitle() const
@@ -485,11 +487,13 @@ void ImportSheetModel::takePlan(quint64 request, std::shared_ptr<Planned> result
         return;
     if (!result->ok) {
         qCWarning(lcImportSheet) << "cannot import" << m_path << result->error;
-        m_error = result->error;
-        if (!m_error.isEmpty())
-            m_error[0] = m_error.at(0).toUpper();
-        if (!m_error.endsWith(QLatin1Char('.')))
-            m_error += QLatin1Char('.');
+        // The sheet names the file already: the reason alone, as a sentence.
+        QString reason = result->error;
+        if (reason.startsWith(m_path + QStringLiteral(": ")))
+            reason = reason.mid(m_path.size() + 2);
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        m_error = tr("This file cannot be imported: %1.").arg(reason);
         setState(Failed);
         return;
     }

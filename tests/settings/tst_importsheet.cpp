@@ -425,7 +425,9 @@ private slots:
         m_context->requestImport(file(QStringLiteral("photo.csv")));
         QVERIFY(reach(Failed));
         QVERIFY(inSheet("importError")->isVisible());
-        QVERIFY(!inSheet("importError")->property("text").toString().isEmpty());
+        QCOMPARE(inSheet("importError")->property("text").toString(),
+            QStringLiteral(
+                "This file cannot be imported: the file is not valid UTF-8 text (byte offset 0)."));
         for (const char *hidden :
             { "importButton", "cancelImport", "importCounts", "previewCard", "undoImport" })
             QVERIFY2(!inSheet(hidden)->isVisible(), hidden);
