@@ -197,7 +197,7 @@ Item {
         onOpenerGone: main.focusScreen()
         screen: "ImportSheet"
         placeholderTitle: qsTr("Import readings")
-        properties: ({ path: main.importPath })
+        properties: ({ path: main.importPath, chooseFile: main.importPath === "" })
         open: main.showImport
         onDismissed: main.showImport = false
     }

@@ -12,8 +12,9 @@ import Tivanel.Settings
 FocusScope {
     id: view
 
-    // A file to read at once; empty: the desktop's open dialog asks for one.
+    // A file to read at once; else, with chooseFile, the desktop's open dialog asks for one.
     property string path
+    property bool chooseFile: false
     readonly property alias model: importer
     readonly property bool hasSummary: importer.formatText !== ""
     readonly property int state: importer.state
@@ -54,7 +55,7 @@ FocusScope {
     Component.onCompleted: {
         if (view.path !== "")
             importer.openFile(view.path)
-        else
+        else if (view.chooseFile)
             importer.choose()
     }
 
