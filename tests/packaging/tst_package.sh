@@ -46,11 +46,16 @@ zcat "$root/usr/share/man/man1/tivanel-cli.1.gz" | man -l - >/dev/null 2>&1 || f
 for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*.so; do
   dynamic=$(readelf -dW "$f")
   grep -Eq 'BIND_NOW|FLAGS_1.* NOW' <<<"$dynamic" || fail "$f is not bound at start (-z now)"
-  readelf -lW "$f" | grep -q GNU_RELRO || fail "$f has no read-only relocations (-z relro)"
+  # Read whole before grep -q looks (it stops at the first match, and pipefail would count the
+  # writer's broken pipe as a failure).
+  headers=$(readelf -lW "$f")
+  grep -q GNU_RELRO <<<"$headers" || fail "$f has no read-only relocations (-z relro)"
   if grep -Eq 'RPATH|RUNPATH' <<<"$dynamic"; then fail "$f carries a run path"; fi
-  readelf --dyn-syms -W "$f" | grep -q __stack_chk_fail || fail "$f is built without the stack protector"
+  symbols=$(readelf --dyn-syms -W "$f")
+  grep -q __stack_chk_fail <<<"$symbols" || fail "$f is built without the stack protector"
 done
-readelf --dyn-syms -W "$root/usr/bin/tivanel" | grep -Eq '__[a-z0-9_]+_chk\b' || fail "tivanel uses no checked libc calls"
+symbols=$(readelf --dyn-syms -W "$root/usr/bin/tivanel")
+grep -Eq '__[a-z0-9_]+_chk\b' <<<"$symbols" || fail "tivanel uses no checked libc calls"
 
 # No program may know where it was built.
 for f in "$root"/usr/bin/* "$root"/usr/lib/tivanel/*; do
