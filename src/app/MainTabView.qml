@@ -15,7 +15,11 @@ Item {
     readonly property alias editSheet: editSheet
     readonly property alias reviewPrompt: reviewPrompt
 
-    onShownChanged: if (shown) tabs.runStartupTask()
+    onShownChanged: {
+        if (shown)
+            tabs.runStartupTask()
+        takeImport()
+    }
     Component.onCompleted: if (shown) tabs.runStartupTask()
 
     MainTabController {
@@ -69,6 +73,43 @@ Item {
     }
     // The backup the restore sheet shows; none while it is closed.
     property string restorePath
+
+    // The import sheet: from Settings (it asks the desktop for a file), or with a file handed over
+    // by a drop on the window or another launch; and the list of past imports.
+    property bool showImport: false
+    property bool showImports: false
+    property string importPath
+    Connections {
+        target: content.item
+        ignoreUnknownSignals: true
+        function onImportRequested() {
+            main.importPath = ""
+            main.showImport = true
+        }
+        function onImportsRequested() { main.showImports = true }
+    }
+    Connections {
+        target: App
+        function onPendingImportChanged() { main.takeImport() }
+    }
+    // While the import sheet is open it takes the file itself.
+    function takeImport() {
+        if (!main.shown || main.showImport || App.pendingImport === "")
+            return
+        main.importPath = App.takePendingImport()
+        main.showImport = true
+    }
+    DropArea {
+        objectName: "importDropArea"
+        anchors.fill: parent
+        onEntered: (drag) => { drag.accepted = drag.hasUrls }
+        onDropped: (drop) => {
+            if (!drop.hasUrls)
+                return
+            drop.accept(Qt.CopyAction)
+            App.requestImportUrl(drop.urls[0])
+        }
+    }
 
     // Focus on the screen's first control (the latest reading on Home, once there is one), or on the
     // tab bar when the screen has none: where a sheet's opener went away, and after onboarding.
@@ -161,6 +202,30 @@ Item {
         properties: ({ path: main.restorePath })
         open: main.restorePath !== ""
         onDismissed: main.restorePath = ""
+    }
+
+    SheetHost {
+        id: importSheet
+        objectName: "importSheet"
+        anchors.fill: parent
+        covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
+        screen: "ImportSheet"
+        placeholderTitle: qsTr("Import readings")
+        properties: ({ path: main.importPath, chooseFile: main.importPath === "" })
+        open: main.showImport
+        onDismissed: main.showImport = false
+    }
+
+    SheetHost {
+        objectName: "importsSheet"
+        anchors.fill: parent
+        covers: [content, tabBar]
+        onOpenerGone: main.focusScreen()
+        screen: "ImportsSheet"
+        placeholderTitle: qsTr("Imports")
+        open: main.showImports
+        onDismissed: main.showImports = false
     }
 
     ShareSheet {

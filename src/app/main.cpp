@@ -26,6 +26,7 @@
 #include "ui/theme.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
@@ -70,7 +71,19 @@ int main(int argc, char *argv[])
         QStringLiteral("self-test"), QStringLiteral("Load every QML file of the app and quit."));
     parser.addOption(selfTest);
     parser.addOptions(Harness::options());
+    parser.addPositionalArgument(QStringLiteral("file"),
+        QStringLiteral("An export of another program (or Tivanel's own CSV) to import: the import sheet "
+                       "opens with it, in the running window when there is one."),
+        QStringLiteral("[file]"));
     parser.process(app);
+    if (parser.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "tivanel: takes one file to import, got %lld\n",
+            static_cast<long long>(parser.positionalArguments().size()));
+        return 2;
+    }
+    const QString importPath = parser.positionalArguments().isEmpty()
+        ? QString()
+        : QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
     std::optional<QSize> harnessSize;
     if (QString error; !Harness::windowSize(parser, &harnessSize, &error)) {
         std::fprintf(stderr, "tivanel: %s\n", qPrintable(error));
@@ -81,7 +94,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<SingleInstance> instance;
     if (interactive) {
         instance = std::make_unique<SingleInstance>(Paths::currentProfile());
-        switch (instance->claim()) {
+        switch (instance->claim(10000, importPath)) {
         case SingleInstance::Claim::Owned:
         case SingleInstance::Claim::NoBus:
             break;
@@ -89,7 +102,10 @@ int main(int argc, char *argv[])
             qCDebug(lcShell) << "running beside the copy that works on another profile";
             break;
         case SingleInstance::Claim::Activated:
-            std::fprintf(stderr, "tivanel: already running; its window was brought forward\n");
+            if (importPath.isEmpty())
+                std::fprintf(stderr, "tivanel: already running; its window was brought forward\n");
+            else
+                std::fprintf(stderr, "tivanel: already running; the file was handed to its window\n");
             return 0;
         case SingleInstance::Claim::Unanswered:
             std::fprintf(stderr,
@@ -157,12 +173,21 @@ int main(int argc, char *argv[])
         latestId
             = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
     Harness::attach(window, parser, latestId);
+    // The import sheet opens with the file once the main tabs are shown.
+    if (!importPath.isEmpty() && services.storeOpened())
+        services.context()->requestImport(importPath);
 
     if (interactive) {
         QObject::connect(instance.get(), &SingleInstance::activationRequested, window, [window] {
             qCDebug(lcShell) << "another launch asked for the window";
             DesktopWindow::bringForward(*window);
         });
+        QObject::connect(instance.get(), &SingleInstance::openRequested, window,
+            [window, context = services.context()](const QString &path) {
+                qCDebug(lcShell) << "another launch handed over a file to import";
+                DesktopWindow::bringForward(*window);
+                context->requestImport(path);
+            });
         QObject::connect(&app, &QGuiApplication::aboutToQuit, window,
             [window, &services] { DesktopWindow::rememberSize(*window, services.context()->defaults()); });
     }

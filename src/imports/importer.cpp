@@ -580,6 +580,17 @@ const ImportSummary &Importer::summary() const
     return d->summary;
 }
 
+void Importer::forEachNewReading(const std::function<void(qint64 utcMsecs, double valueMgdl)> &visit) const
+{
+    if (!d->planned)
+        return;
+    const QList<ImportRecord> &records = d->file->records;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (d->fate[i] == Fate::New && records.at(i).kind == ImportRecord::Kind::Reading)
+            visit(d->utc[i], records.at(i).valueMgdl);
+    }
+}
+
 std::optional<qint64> Importer::commit()
 {
     if (!d->planned) {

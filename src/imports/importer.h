@@ -69,6 +69,8 @@ public:
     // Resolves times, drops identical rows, matches against the store, joins events.
     bool plan(const ImportChoices &choices = {});
     [[nodiscard]] const ImportSummary &summary() const;
+    // The readings the plan adds, in the file's order: each moment (ms since 1970 UTC) and value.
+    void forEachNewReading(const std::function<void(qint64 utcMsecs, double valueMgdl)> &visit) const;
     // Stores the plan: the id of the import record, 0 when there was nothing new to add (nothing
     // is written then); nullopt on failure with lastError() (nothing written).
     std::optional<qint64> commit();

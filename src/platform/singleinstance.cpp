@@ -25,6 +25,7 @@ public:
 
 public slots:
     void Activate() { emit m_owner->activationRequested(); }
+    void Open(const QString &path) { emit m_owner->openRequested(path); }
 
 private:
     SingleInstance *m_owner;
@@ -46,7 +47,7 @@ SingleInstance::~SingleInstance()
         m_bus.unregisterObject(QString::fromLatin1(objectPath));
 }
 
-SingleInstance::Claim SingleInstance::claim(int timeoutMs)
+SingleInstance::Claim SingleInstance::claim(int timeoutMs, const QString &openPath)
 {
     m_error.clear();
     if (!m_bus.isConnected() || !m_bus.interface()) {
@@ -89,9 +90,11 @@ SingleInstance::Claim SingleInstance::claim(int timeoutMs)
         if (ownerProfile != m_profile)
             return Claim::OtherProfile;
 
-        const QDBusMessage activated
-            = m_bus.call(QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Activate")),
-                QDBus::BlockWithGui, timeoutMs);
+        QDBusMessage ask = QDBusMessage::createMethodCall(service, path, interface,
+            openPath.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
+        if (!openPath.isEmpty())
+            ask << openPath;
+        const QDBusMessage activated = m_bus.call(ask, QDBus::BlockWithGui, timeoutMs);
         if (activated.type() != QDBusMessage::ReplyMessage) {
             m_error = activated.errorMessage();
             return Claim::Unanswered;

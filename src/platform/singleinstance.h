@@ -6,10 +6,11 @@
 
 // One running copy of the app per profile, arranged on the session bus. The copy that claims first
 // owns the name `com.vorn.tivanel` and serves, at /com/vorn/tivanel, the interface
-// `com.vorn.tivanel`: a method Activate() that asks it to come forward, and a read-only property
-// Profile (the data folder it works on). A later launch finds the name taken: on the same profile it
-// calls Activate and ends; on another profile it runs beside the owner. Without a bus every launch
-// runs on its own.
+// `com.vorn.tivanel`: a method Activate() that asks it to come forward, a method Open(path) that
+// asks it to come forward with a file to import, and a read-only property Profile (the data folder
+// it works on). A later launch finds the name taken: on the same profile it calls Activate (or Open,
+// when it was given a file) and ends; on another profile it runs beside the owner. Without a bus
+// every launch runs on its own.
 class SingleInstance : public QObject
 {
     Q_OBJECT
@@ -32,9 +33,10 @@ public:
         QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the name or, when it is taken, asks its owner as above. Waits for each answer at most
-    // `timeoutMs`, handling the events of this thread meanwhile.
-    Claim claim(int timeoutMs = 10000);
+    // Takes the name or, when it is taken, asks its owner as above: to open `openPath` when one is
+    // given (an absolute path), else to come forward. Waits for each answer at most `timeoutMs`,
+    // handling the events of this thread meanwhile.
+    Claim claim(int timeoutMs = 10000, const QString &openPath = {});
 
     [[nodiscard]] QString profile() const { return m_profile; }
     [[nodiscard]] QString error() const { return m_error; }
@@ -42,6 +44,8 @@ public:
 signals:
     // Another launch on this profile asked this copy to come forward.
     void activationRequested();
+    // Another launch on this profile asked this copy to come forward and import the file at `path`.
+    void openRequested(const QString &path);
 
 private:
     QString m_profile;

@@ -18,23 +18,33 @@ namespace {
 
 // A database file is a whole number of pages. SQLite reads a missing tail as zeros and would take
 // a file cut short (or grown by stray bytes) for a whole one, so such a file is refused before
-// SQLite sees it. Files that are not SQLite are left for SQLite to refuse.
-std::optional<QString> wholePagesProblem(const QByteArray &nativePath)
+// SQLite reads a page of it. Files that are not SQLite are left for SQLite to refuse.
+// Read through SQLite's own handle of the file, never a descriptor of our own: closing any
+// descriptor of the file would drop every lock this process holds on it (POSIX locks belong to
+// the process), and another program closing the file would then take itself for its last user
+// and delete the write-ahead log under our other connections.
+std::optional<QString> wholePagesProblem(sqlite3 *db, const QByteArray &nativePath)
 {
-    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt; // missing or unreadable: SQLite says which
     struct stat st {
     };
-    unsigned char header[100] = {};
-    const bool statted = ::fstat(fd, &st) == 0;
-    const ssize_t got = statted && st.st_size > 0 ? ::pread(fd, header, sizeof header, 0) : 0;
-    ::close(fd);
-    static const char magic[] = "SQLite format 3"; // with its terminating zero: 16 bytes
-    if (!statted || !S_ISREG(st.st_mode) || got < qsizetype(sizeof magic)
-        || std::memcmp(header, magic, sizeof magic) != 0)
+    if (::stat(nativePath.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt; // missing or not a file: SQLite says which
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods)
         return std::nullopt;
-    const qint64 size = st.st_size;
+    sqlite3_int64 fileSize = 0;
+    if (file->pMethods->xFileSize(file, &fileSize) != SQLITE_OK || fileSize <= 0)
+        return std::nullopt;
+    unsigned char header[100] = {};
+    const int readRc = file->pMethods->xRead(file, header, int(sizeof header), 0);
+    const qint64 got = readRc == SQLITE_OK  ? qint64(sizeof header)
+        : readRc == SQLITE_IOERR_SHORT_READ ? std::min<qint64>(fileSize, qint64(sizeof header))
+                                            : 0;
+    static const char magic[] = "SQLite format 3"; // with its terminating zero: 16 bytes
+    if (got < qsizetype(sizeof magic) || std::memcmp(header, magic, sizeof magic) != 0)
+        return std::nullopt;
+    const qint64 size = fileSize;
     if (got < qsizetype(sizeof header))
         return QStringLiteral("the file is damaged (cut short inside its header)");
     const int field = (header[16] << 8) | header[17];
@@ -258,14 +268,6 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
         }
     }
 
-    if (!inMemory) {
-        if (const std::optional<QString> damage = wholePagesProblem(nativePath)) {
-            m_lastError = QStringLiteral("%1: %2; the file was left untouched").arg(path, *damage);
-            m_cutShort = true;
-            return false;
-        }
-    }
-
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(nativePath.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -273,6 +275,15 @@ bool SqliteDatabase::open(const QString &path, Mode mode)
             path, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
         sqlite3_close_v2(db);
         return false;
+    }
+    // Before anything is read or written through the connection.
+    if (!inMemory) {
+        if (const std::optional<QString> damage = wholePagesProblem(db, nativePath)) {
+            m_lastError = QStringLiteral("%1: %2; the file was left untouched").arg(path, *damage);
+            m_cutShort = true;
+            sqlite3_close_v2(db);
+            return false;
+        }
     }
     m_db = db;
     sqlite3_extended_result_codes(m_db, 1);

@@ -23,6 +23,8 @@ Flickable {
     signal shareFileRequested(string path)
     signal shareUrlRequested(url link)
     signal restoreRequested(string path)
+    signal importRequested()
+    signal importsRequested()
 
     contentWidth: width
     contentHeight: column.implicitHeight + 32
@@ -166,6 +168,20 @@ Flickable {
                 title: qsTr("Restore…")
                 enabled: backups.available
                 onTapped: backups.model.chooseRestore()
+            }
+            SettingsButtonRow {
+                objectName: "importRow"
+                symbol: "square.and.arrow.down"
+                title: qsTr("Import readings…")
+                onTapped: view.importRequested()
+            }
+            SettingsButtonRow {
+                objectName: "importsRow"
+                symbol: "list.bullet"
+                title: qsTr("Imports")
+                detail: String(importHistory.count)
+                onTapped: view.importsRequested()
+                ImportHistoryModel { id: importHistory; context: App }
             }
             SettingsButtonRow {
                 objectName: "deleteRow"

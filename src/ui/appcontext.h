@@ -35,6 +35,9 @@ class AppContext : public QObject
     Q_PROPERTY(HealthKitManager *health READ health CONSTANT)
     // The older readings could not be loaded, retries included (ReadingsModel::olderLoadFailed).
     Q_PROPERTY(bool olderReadingsFailed READ olderReadingsFailed NOTIFY olderReadingsFailedChanged)
+    // A file handed over to be imported (a drop on the window, `tivanel FILE` here or in another
+    // launch): the main tabs open the import sheet with it once they are shown, and take it.
+    Q_PROPERTY(QString pendingImport READ pendingImport NOTIFY pendingImportChanged)
 
 public:
     struct Services {
@@ -119,11 +122,35 @@ public:
     Q_INVOKABLE bool openUrl(const QUrl &url) const { return m_services.urls && m_services.urls->open(url); }
     Q_INVOKABLE bool openFile(const QString &path) const { return openUrl(QUrl::fromLocalFile(path)); }
 
+    [[nodiscard]] QString pendingImport() const { return m_pendingImport; }
+    Q_INVOKABLE void requestImport(const QString &path)
+    {
+        m_pendingImport = path;
+        emit pendingImportChanged();
+    }
+    // A dropped file's address: its path when it is a local file, else as written (the sheet says
+    // it cannot be read).
+    Q_INVOKABLE void requestImportUrl(const QUrl &url)
+    {
+        requestImport(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    }
+    Q_INVOKABLE QString takePendingImport()
+    {
+        const QString path = m_pendingImport;
+        if (!path.isEmpty()) {
+            m_pendingImport.clear();
+            emit pendingImportChanged();
+        }
+        return path;
+    }
+
 signals:
     void readingsChanged();
     void reviewPromptRequested();
     void olderReadingsFailedChanged();
+    void pendingImportChanged();
 
 private:
     Services m_services;
+    QString m_pendingImport;
 };

@@ -76,6 +76,31 @@ private slots:
         QCOMPARE(asked.count(), 1);
     }
 
+    // A launch with a file hands the file to the running copy (Open), which is not asked to come
+    // forward a second time; Open is there for other programs too.
+    void aLaunchWithAFileHandsItOver()
+    {
+        SingleInstance running(profileA, connect(QStringLiteral("first")));
+        QSignalSpy asked(&running, &SingleInstance::activationRequested);
+        QSignalSpy opened(&running, &SingleInstance::openRequested);
+        QCOMPARE(running.claim(), SingleInstance::Claim::Owned);
+
+        SingleInstance launch(profileA, connect(QStringLiteral("second")));
+        QCOMPARE(launch.claim(10000, QStringLiteral("/home/pat/Clarity Export.csv")),
+            SingleInstance::Claim::Activated);
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.at(0).at(0).toString(), QStringLiteral("/home/pat/Clarity Export.csv"));
+        QCOMPARE(asked.count(), 0);
+
+        QDBusMessage open = QDBusMessage::createMethodCall(service, QStringLiteral("/com/vorn/tivanel"),
+            QStringLiteral("com.vorn.tivanel"), QStringLiteral("Open"));
+        open << QStringLiteral("/tmp/entries.json");
+        const QDBusMessage reply = connect(QStringLiteral("peer")).call(open, QDBus::BlockWithGui, 10000);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QCOMPARE(opened.count(), 2);
+        QCOMPARE(opened.at(1).at(0).toString(), QStringLiteral("/tmp/entries.json"));
+    }
+
     void anotherProfileRunsBeside()
     {
         SingleInstance running(profileA, connect(QStringLiteral("first")));

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -102,6 +103,31 @@ private slots:
 
         QVERIFY(!db.prepare("SELECT nope FROM t").isValid());
         QVERIFY(db.lastError().contains(QStringLiteral("no such column")));
+    }
+
+    // A second connection opened in this process leaves the first one's locks alone: while it is
+    // open, another program closing the file is not its last user, so it neither checkpoints nor
+    // deletes the write-ahead log under it.
+    void aSecondConnectionKeepsTheFirstOnesLocks()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("shared.sqlite"));
+        SqliteDatabase first;
+        QVERIFY(first.open(path));
+        QVERIFY(first.exec("PRAGMA journal_mode=WAL; CREATE TABLE t(x); INSERT INTO t VALUES (1)"));
+        SqliteDatabase second;
+        QVERIFY2(second.open(path, SqliteDatabase::Mode::ReadWrite), qPrintable(second.lastError()));
+        QVERIFY(second.exec("INSERT INTO t VALUES (2)"));
+
+        QProcess other;
+        other.start(QStringLiteral("sqlite3"),
+            { QStringLiteral("-batch"), path, QStringLiteral("SELECT count(*) FROM t") });
+        QVERIFY(other.waitForFinished(30000));
+        QCOMPARE(other.readAllStandardOutput().trimmed(), QByteArray("2"));
+        QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
+        QVERIFY(first.exec("INSERT INTO t VALUES (3)"));
+        SqliteStatement count = first.prepare("SELECT count(*) FROM t");
+        QCOMPARE(count.step(), SqliteStatement::Step::Row);
+        QCOMPARE(count.columnInt64(0), 3);
     }
 
 private:

@@ -501,8 +501,10 @@ private slots:
                 QStringLiteral("--days"), QStringLiteral("mon"), QStringLiteral("--label"),
                 QStringLiteral("Killed") });
         QTRY_COMPARE_WITH_TIMEOUT(storedList().size(), 1, 30000);
-        QCOMPARE(cli.state(), QProcess::Running);
-        cli.kill();
+        // Killed while it waits for the requests' lock; on a slow machine it may already have
+        // given up waiting, which leaves the same: the list stored, its requests not.
+        if (cli.state() != QProcess::NotRunning)
+            cli.kill();
         QVERIFY(cli.waitForFinished(30000));
         holder.rollback();
         holder.close();

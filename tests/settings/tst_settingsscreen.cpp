@@ -136,14 +136,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_f.window.get()));
         view()->forceActiveFocus();
         QStringList reached;
-        for (int i = 0; i < 14; ++i) {
+        for (int i = 0; i < 18; ++i) {
             QTest::keyClick(m_f.window.get(), Qt::Key_Tab);
             QQuickItem *focused = m_f.window->activeFocusItem();
             reached.append(focused ? focused->objectName() : QString());
         }
         for (const char *name : { "unitPicker", "diabetesTypePicker", "appearancePicker", "remindersRow",
-                 "healthSwitch", "reportRow", "exportRow", "deleteRow", "supportRow", "rateRow", "shareRow",
-                 "privacyRow", "termsRow" })
+                 "healthSwitch", "reportRow", "exportRow", "backupRow", "restoreRow", "importRow", "importsRow",
+                 "deleteRow",
+                 "supportRow", "rateRow", "shareRow", "privacyRow", "termsRow" })
             QVERIFY2(reached.contains(QLatin1String(name)), name);
         QVERIFY(reached.indexOf(QStringLiteral("unitPicker")) < reached.indexOf(QStringLiteral("termsRow")));
 
