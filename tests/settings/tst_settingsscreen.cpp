@@ -135,15 +135,16 @@ private slots:
         m_f.window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_f.window.get()));
         view()->forceActiveFocus();
+        // The backup rows wait for the backups service, which these services leave out: they are
+        // driven from the keyboard in the backup screen test.
         QStringList reached;
-        for (int i = 0; i < 18; ++i) {
+        for (int i = 0; i < 16; ++i) {
             QTest::keyClick(m_f.window.get(), Qt::Key_Tab);
             QQuickItem *focused = m_f.window->activeFocusItem();
             reached.append(focused ? focused->objectName() : QString());
         }
         for (const char *name : { "unitPicker", "diabetesTypePicker", "appearancePicker", "remindersRow",
-                 "healthSwitch", "reportRow", "exportRow", "backupRow", "restoreRow", "importRow", "importsRow",
-                 "deleteRow",
+                 "healthSwitch", "reportRow", "exportRow", "importRow", "importsRow", "deleteRow",
                  "supportRow", "rateRow", "shareRow", "privacyRow", "termsRow" })
             QVERIFY2(reached.contains(QLatin1String(name)), name);
         QVERIFY(reached.indexOf(QStringLiteral("unitPicker")) < reached.indexOf(QStringLiteral("termsRow")));
