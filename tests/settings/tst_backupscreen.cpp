@@ -248,6 +248,9 @@ private slots:
         QTRY_VERIFY(sheet());
         QObject *model = sheet()->property("model").value<QObject *>();
         QTRY_COMPARE(model->property("state").toInt(), 2); // Ready
+        // Tab only once the sheet has slid fully in and its rows are laid out.
+        QTRY_COMPARE(sheetHost()->property("presentation").toReal(), 1.0);
+        QVERIFY(settle());
         QTRY_COMPARE(focused(), QStringLiteral("mergeButton"));
         QVERIFY(tabTo(QStringLiteral("withSettingsSwitch")));
         QTest::keyClick(m_window.get(), Qt::Key_Space);
