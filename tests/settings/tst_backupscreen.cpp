@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "privatebus.h"
 #include "readings.h"
+#include "screenfixture.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
 
@@ -25,19 +26,6 @@ namespace {
 
 const QTimeZone newYork("America/New_York");
 const QDateTime now(QDate(2024, 3, 12), QTime(14, 41), newYork);
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -69,22 +57,7 @@ private:
         return m_window->activeFocusItem() ? m_window->activeFocusItem()->objectName() : QString();
     }
 
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage image = m_window->grabWindow();
-                if (image != last) {
-                    last = image;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
+    bool settle() { return settleWindow(m_window.get()); }
 
     void shoot(const QString &name)
     {

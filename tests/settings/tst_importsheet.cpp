@@ -14,6 +14,7 @@
 #include "platform/sqlitedb.h"
 #include "privatebus.h"
 #include "readings.h"
+#include "screenfixture.h"
 #include "testservices.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
@@ -39,19 +40,6 @@ const QTimeZone newYork("America/New_York");
 
 // The sheet's states, as ImportSheetModel numbers them.
 enum SheetState { Idle, Choosing, Reading, Ready, Failed, Importing, Imported, Undoing, Undone };
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
 
 const char clarityHeader[]
     = "\xEF\xBB\xBFIndex,Timestamp (YYYY-MM-DDThh:mm:ss),Event Type,Event Subtype,Patient Info,Device Info,"
@@ -141,22 +129,7 @@ private:
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
 
-    bool settle()
-    {
-        QImage last = m_window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = m_window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
+    bool settle() { return settleWindow(m_window.get()); }
 
     // Light, then dark, when pictures are asked for.
     void shoot(const QString &name)

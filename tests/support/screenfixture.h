@@ -21,6 +21,24 @@
 #include <QTimeZone>
 #include <memory>
 
+// Waits until animations are over: the window draws the same picture for 150 ms on end.
+inline bool settleWindow(QQuickWindow *window)
+{
+    QImage last = window->grabWindow();
+    QElapsedTimer sameSince;
+    sameSince.start();
+    return QTest::qWaitFor(
+        [&] {
+            const QImage now = window->grabWindow();
+            if (now != last) {
+                last = now;
+                sameSince.restart();
+            }
+            return sameSince.elapsed() >= 150;
+        },
+        10000);
+}
+
 // The stage of a screen test: a profile on a fixed clock (a real store in a scratch folder, a
 // double for every other service, no health data), the app's context, theme and QML singletons
 // over it, an engine that finds the app's modules, and a phone-sized window to show a screen in.
@@ -126,22 +144,7 @@ struct ScreenFixture {
     }
 
     // Waits until animations are over: the window draws the same picture for 150 ms on end.
-    bool settle()
-    {
-        QImage last = window->grabWindow();
-        QElapsedTimer sameSince;
-        sameSince.start();
-        return QTest::qWaitFor(
-            [&] {
-                const QImage now = window->grabWindow();
-                if (now != last) {
-                    last = now;
-                    sameSince.restart();
-                }
-                return sameSince.elapsed() >= 150;
-            },
-            10000);
-    }
+    bool settle() { return settleWindow(window.get()); }
 
     // The window as drawn now; with TIVANEL_SCREENS_DIR set, also written there as `name`.png.
     void shoot(const QString &name)
