@@ -4,7 +4,9 @@
 //  - resident memory of both once they wait (target: the agent within 2 MB of the bare program)
 //  - Reload: from storing a changed list and calling Reload until the agent answers with its new plan
 #include "platform/notificationcenter.h"
+#include "platform/paths.h"
 #include "privatebus.h"
+#include "reminders/reminderagentcontrol.h"
 #include "reminders/reminderscheduler.h"
 
 #include <QCoreApplication>
@@ -23,13 +25,15 @@
 namespace {
 
 constexpr int runs = 10;
-const QString agentName = QStringLiteral("com.vorn.Tivanel.Reminders");
+const QString agentInterface = QStringLiteral("com.vorn.Tivanel.Reminders");
 const QString bareName = QStringLiteral("com.vorn.Tivanel.Bare");
 
 struct Fixture {
     PrivateBus bus;
     QTemporaryDir profile;
     QDBusConnection client { QString() };
+    // The agent serves each profile under a name of its own.
+    QString agentName;
     bool ok = false;
 
     Fixture()
@@ -39,6 +43,8 @@ struct Fixture {
             return;
         client = QDBusConnection::connectToBus(bus.address(), QStringLiteral("bench"));
         ok = client.isConnected();
+        agentName = ReminderAgentControl::agentService(
+            Paths::profileOf(profile.filePath(QStringLiteral("data/tivanel"))));
         // A user's reminders: three, two of them every day.
         QList<Reminder> reminders;
         for (const auto &[hour, days] :
@@ -131,7 +137,7 @@ void BM_AgentStartAndMemory(benchmark::State &state)
         QList<double> agentMs, bareMs, agentRss, bareRss;
         for (int i = 0; i <= runs; ++i) {
             for (const auto &[program, name, times, rss] :
-                { std::tuple { QStringLiteral(TIVANEL_REMINDERS_AGENT), agentName, &agentMs, &agentRss },
+                { std::tuple { QStringLiteral(TIVANEL_REMINDERS_AGENT), f.agentName, &agentMs, &agentRss },
                     std::tuple { QStringLiteral(MINIMAL_DBUS_PROGRAM), bareName, &bareMs, &bareRss } }) {
                 QProcess process;
                 QElapsedTimer timer;
@@ -158,10 +164,11 @@ void BM_AgentStartAndMemory(benchmark::State &state)
         state.counters["agent_rss_mb"] = agentMem;
         state.counters["bare_rss_mb"] = bareMem;
         std::printf(
-            "start until serving on the bus (median of %d): agent %.1f ms, bare Qt Core + D-Bus %.1f ms\n"
+            "start until serving on the bus (median of %d): agent %.1f ms, bare Qt Core + D-Bus %.1f ms, "
+            "ratio %.2f (target: at most 1.2)\n"
             "resident memory while waiting: agent %.2f MB, bare %.2f MB, difference %.2f MB "
             "(target: within 2 MB)\n",
-            runs, agent, bare, agentMem, bareMem, agentMem - bareMem);
+            runs, agent, bare, agent / bare, agentMem, bareMem, agentMem - bareMem);
     }
 }
 
@@ -176,7 +183,7 @@ void BM_ReloadToNewPlan(benchmark::State &state)
     QElapsedTimer started;
     started.start();
     f.start(agent, QStringLiteral(TIVANEL_REMINDERS_AGENT));
-    if (f.waitUntilServing(agentName, started) < 0) {
+    if (f.waitUntilServing(f.agentName, started) < 0) {
         state.SkipWithError("the agent did not come up");
         return;
     }
@@ -188,8 +195,8 @@ void BM_ReloadToNewPlan(benchmark::State &state)
         f.store({ r });
         QElapsedTimer timer;
         timer.start();
-        const QDBusMessage reply = f.client.call(QDBusMessage::createMethodCall(
-            agentName, QStringLiteral("/com/vorn/Tivanel/Reminders"), agentName, QStringLiteral("Reload")));
+        const QDBusMessage reply = f.client.call(QDBusMessage::createMethodCall(f.agentName,
+            QStringLiteral("/com/vorn/Tivanel/Reminders"), agentInterface, QStringLiteral("Reload")));
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         if (reply.type() != QDBusMessage::ReplyMessage) {
             state.SkipWithError("Reload failed");
@@ -203,7 +210,7 @@ void BM_ReloadToNewPlan(benchmark::State &state)
         std::printf("Reload to the new plan (7 requests, median of %lld): %.2f ms\n", qlonglong(times.size()),
             median(times));
     }
-    f.stop(agent, agentName);
+    f.stop(agent, f.agentName);
 }
 
 } // namespace

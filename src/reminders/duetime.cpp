@@ -2,59 +2,57 @@
 
 #include <QDate>
 #include <algorithm>
-#include <memory>
 #include <optional>
-#include <unicode/gregocal.h>
-#include <unicode/timezone.h>
+
+// The zone arithmetic is Qt's own (the system's zone database): the agent that plans with it runs
+// all day, and ICU's calendars and zone data would cost it megabytes for the same answers.
 
 namespace {
-
-// A Gregorian calendar in the zone that resolves wall times the way the reminders promise: a
-// skipped time is read with the offset before the gap (so it lands the gap's length later), a
-// repeated time with the offset of its first occurrence.
-std::unique_ptr<icu::Calendar> calendarIn(const QTimeZone &zone)
-{
-    const QByteArray id = zone.isValid() ? zone.id() : QByteArrayLiteral("UTC");
-    icu::TimeZone *tz = icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(id.toStdString()));
-    if (*tz == icu::TimeZone::getUnknown()) {
-        // A zone ICU does not know by name (a bare offset): Qt knows its offset, ICU takes it raw.
-        tz->setRawOffset(zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) * 1000);
-    }
-    UErrorCode status = U_ZERO_ERROR;
-    auto calendar = std::make_unique<icu::GregorianCalendar>(tz, status); // adopts tz
-    if (U_FAILURE(status))
-        return nullptr;
-    calendar->setLenient(true);
-    calendar->setSkippedWallTimeOption(UCAL_WALLTIME_LAST);
-    calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
-    return calendar;
-}
 
 bool isValidRequest(const NotificationRequest &r)
 {
     return r.weekday >= 1 && r.weekday <= 7 && r.hour >= 0 && r.hour <= 23 && r.minute >= 0 && r.minute <= 59;
 }
 
-QDate localDate(icu::Calendar &calendar, const QDateTime &when)
+// Offsets from UTC in milliseconds.
+qint64 offsetAt(const QTimeZone &zone, qint64 utcMs)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    calendar.setTime(UDate(when.toMSecsSinceEpoch()), status);
-    const int year = calendar.get(UCAL_YEAR, status);
-    const int month = calendar.get(UCAL_MONTH, status) + 1;
-    const int day = calendar.get(UCAL_DATE, status);
-    return U_SUCCESS(status) ? QDate(year, month, day) : QDate();
+    return qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(utcMs, QTimeZone::utc()))) * 1000;
 }
 
-// The moment the wall time hour:minute names on `date` in the calendar's zone.
-std::optional<qint64> momentOn(icu::Calendar &calendar, const QDate &date, int hour, int minute)
+QDate localDate(const QTimeZone &zone, const QDateTime &when)
 {
-    UErrorCode status = U_ZERO_ERROR;
-    calendar.clear();
-    calendar.set(date.year(), date.month() - 1, date.day(), hour, minute, 0);
-    const UDate moment = calendar.getTime(status);
-    if (U_FAILURE(status))
+    const qint64 ms = when.toMSecsSinceEpoch();
+    return QDateTime::fromMSecsSinceEpoch(ms + offsetAt(zone, ms), QTimeZone::utc()).date();
+}
+
+// The moment the wall time hour:minute names on `date` in the zone. A wall time the day shows
+// twice is its first occurrence; one it skips is read with the offset before the gap, so it lands
+// the gap's length later.
+std::optional<qint64> momentOn(const QTimeZone &zone, const QDate &date, int hour, int minute)
+{
+    const QDateTime wallAsUtc(date, QTime(hour, minute), QTimeZone::utc());
+    if (!wallAsUtc.isValid())
         return std::nullopt;
-    return qint64(moment);
+    const qint64 wall = wallAsUtc.toMSecsSinceEpoch();
+    // The offsets in force around that wall time: a day either side reaches past any change.
+    constexpr qint64 day = 24 * 3600 * 1000;
+    QList<qint64> offsets;
+    for (const qint64 probe : { wall - day, wall, wall + day }) {
+        const qint64 offset = offsetAt(zone, probe);
+        if (!offsets.contains(offset))
+            offsets.append(offset);
+    }
+    std::optional<qint64> first;
+    for (const qint64 offset : std::as_const(offsets)) {
+        const qint64 moment = wall - offset;
+        if (offsetAt(zone, moment) == offset && (!first || moment < *first))
+            first = moment;
+    }
+    if (first)
+        return first;
+    // Skipped: clocks went forward, so the offset before the gap is the smallest of them.
+    return wall - *std::min_element(offsets.cbegin(), offsets.cend());
 }
 
 int sundayFirst(const QDate &date)
@@ -70,17 +68,15 @@ QDateTime walk(
 {
     if (!isValidRequest(request) || !when.isValid())
         return {};
-    const std::unique_ptr<icu::Calendar> calendar = calendarIn(zone);
-    if (!calendar)
-        return {};
-    const QDate start = localDate(*calendar, when);
+    const QTimeZone in = zone.isValid() ? zone : QTimeZone::utc();
+    const QDate start = localDate(in, when);
     if (!start.isValid())
         return {};
     for (int i = -1; i <= 8; ++i) {
         const QDate date = start.addDays(qint64(i) * step);
         if (sundayFirst(date) != request.weekday)
             continue;
-        const std::optional<qint64> moment = momentOn(*calendar, date, request.hour, request.minute);
+        const std::optional<qint64> moment = momentOn(in, date, request.hour, request.minute);
         if (moment && accept(*moment))
             return QDateTime::fromMSecsSinceEpoch(*moment, QTimeZone::utc());
     }

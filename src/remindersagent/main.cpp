@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
+#include <malloc.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -31,9 +33,22 @@ QString appProgram()
 
 } // namespace
 
+// The agent waits for hours between a few small reads, so it keeps only what it is using: the
+// bus thread allocates from the main heap rather than an arena of its own, SQLite's connections
+// neither set aside lookaside buffers nor take their page caches in bulk up front (the files are a
+// few pages each: pages are allocated as they are read), and whatever a plan freed goes back to
+// the system before the agent sleeps again.
+void keepSmall()
+{
+    mallopt(M_ARENA_MAX, 1);
+    sqlite3_config(SQLITE_CONFIG_LOOKASIDE, 0, 0);
+    sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0);
+}
+
 int main(int argc, char *argv[])
 {
     forbidCoreDumpsInRelease();
+    keepSmall();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tivanel-reminders"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
@@ -81,6 +96,8 @@ int main(int argc, char *argv[])
     }
 
     ReminderAgent agent(config);
+    QObject::connect(
+        &agent, &ReminderAgent::planned, &agent, [] { malloc_trim(0); }, Qt::QueuedConnection);
     switch (agent.start()) {
     case ReminderAgent::Start::Running:
         break;
