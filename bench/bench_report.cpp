@@ -122,9 +122,9 @@ void printSummary()
         if (model == medians.end() || screen == medians.end())
             continue;
         std::printf("  to %2d days: preview and chart %7.3f ms (%7.3f)   with layout and a frame %7.3f ms "
-                    "(%7.3f)   target 16 ms: %s\n",
+                    "(%7.3f)   target 16 ms: %s   frame target 8 ms of processor time: %s\n",
             days, model->second.wall, model->second.cpu, screen->second.wall, screen->second.cpu,
-            model->second.wall < 16 ? "met" : "MISSED");
+            model->second.wall < 16 ? "met" : "MISSED", screen->second.cpu < 8 ? "met" : "MISSED");
     }
     if (const auto pdf = medians.find({ "export", 90 }); pdf != medians.end())
         std::printf("  Export PDF, 90 days, tap to the share sheet's first frame %7.3f ms (%7.3f)   target "

@@ -90,6 +90,9 @@ class GlucoseLineChart : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList points READ pointsVariant WRITE setPointsVariant NOTIFY pointsChanged)
+    // The same points as one shared list: a model with thousands of them hands them over without
+    // wrapping each in a variant.
+    Q_PROPERTY(QList<GlucoseChartPoint> series READ points WRITE setPoints NOTIFY pointsChanged)
     Q_PROPERTY(int count READ count NOTIFY pointsChanged)
     Q_PROPERTY(double targetLow READ targetLow WRITE setTargetLow NOTIFY targetLowChanged)
     Q_PROPERTY(double targetHigh READ targetHigh WRITE setTargetHigh NOTIFY targetHighChanged)

@@ -113,7 +113,7 @@ FocusScope {
                     visible: reportModel.hasChart
                     Layout.fillWidth: true
                     Layout.preferredHeight: 140
-                    points: reportModel.points
+                    series: reportModel.series
                     targetLow: reportModel.targetLow
                     targetHigh: reportModel.targetHigh
                     animate: false

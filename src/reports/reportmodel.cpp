@@ -107,6 +107,15 @@ QVariantList ReportModel::figures() const
         figure(tr("In range"), inRange, tr("In range: %1").arg(inRange)) };
 }
 
+QVariantList ReportModel::points() const
+{
+    QVariantList list;
+    list.reserve(m_points.size());
+    for (const GlucoseChartPoint &point : m_points)
+        list.append(QVariant::fromValue(point));
+    return list;
+}
+
 void ReportModel::refresh()
 {
     // An export's failure belongs to the window and the readings it was about.
@@ -130,7 +139,7 @@ void ReportModel::refresh()
             // Oldest first. The reading's own id tells the points apart.
             m_points.reserve(qsizetype(selection.size()));
             for (auto it = selection.rbegin(); it != selection.rend(); ++it)
-                m_points.append(QVariant::fromValue(GlucoseChartPoint { it->id, it->date, it->valueMgdl }));
+                m_points.append(GlucoseChartPoint { it->id, it->date, it->valueMgdl });
             if (!selection.empty()) {
                 const auto [lowest, highest] = std::minmax_element(
                     selection.begin(), selection.end(), [](const GlucoseReading &a, const GlucoseReading &b) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "insights/glucoselinechart.h"
 #include "reports/reportdocument.h"
 #include "ui/appcontext.h"
 #include "ui/contextlinks.h"
@@ -34,6 +35,8 @@ class ReportModel : public QObject
     Q_PROPERTY(QVariantList figures READ figures NOTIFY previewChanged)
     Q_PROPERTY(bool hasChart READ hasChart NOTIFY previewChanged)
     Q_PROPERTY(QVariantList points READ points NOTIFY previewChanged)
+    // The chart's points as one shared list (what the sheet's chart takes).
+    Q_PROPERTY(QList<GlucoseChartPoint> series READ series NOTIFY previewChanged)
     Q_PROPERTY(double targetLow READ targetLow NOTIFY previewChanged)
     Q_PROPERTY(double targetHigh READ targetHigh NOTIFY previewChanged)
     Q_PROPERTY(QString chartSummary READ chartSummary NOTIFY previewChanged)
@@ -59,7 +62,8 @@ public:
     [[nodiscard]] const ReportDocument::Figures &figureValues() const { return m_figures; }
     [[nodiscard]] QVariantList figures() const;
     [[nodiscard]] bool hasChart() const { return !m_points.isEmpty(); }
-    [[nodiscard]] QVariantList points() const { return m_points; }
+    [[nodiscard]] QVariantList points() const;
+    [[nodiscard]] QList<GlucoseChartPoint> series() const { return m_points; }
     [[nodiscard]] double targetLow() const;
     [[nodiscard]] double targetHigh() const;
     [[nodiscard]] QString chartSummary() const { return m_chartSummary; }
@@ -95,7 +99,7 @@ private:
     int m_days = 30;
     QString m_subtitle;
     ReportDocument::Figures m_figures;
-    QVariantList m_points;
+    QList<GlucoseChartPoint> m_points;
     QString m_chartSummary;
     bool m_loading = false;
     QString m_exportError;
