@@ -140,6 +140,7 @@ QString backupOfOther()
     static QString path;
     if (path.isEmpty()) {
         path = scratch().filePath(QStringLiteral("out/other.tivanel"));
+        QDir().mkpath(QFileInfo(path).absolutePath()); // when run alone, before the backup benchmark
         if (!Backup::write(path, sourcesOf(store(2)), QDateTime::currentDateTimeUtc()))
             qFatal("cannot write the backup");
     }
