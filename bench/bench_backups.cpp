@@ -1,19 +1,26 @@
 // Backups at 500,000 readings: writing one (its check included) next to the sqlite3 shell's
 // .backup of the same store (target: at most 2 times), and merging a backup of 500,000 readings
 // into a store of 500,000 others next to a bare INSERT ... SELECT of the same rows where the id is
-// not already present (target: at most 2 times).
+// not already present (target: at most 2 times); and the merge's result read back into the readings
+// list as the restore sheet has it done, off the GUI thread: the longest the GUI thread is held
+// meanwhile, as the gaps between ticks of a 1 ms timer on it show (target: at most 16 ms), beside
+// the same reading done on the GUI thread.
 
 #include "backups/backup.h"
+#include "data/readingsmodel.h"
 #include "data/readingstore.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <sqlite3.h>
 
@@ -133,6 +140,7 @@ QString backupOfOther()
     static QString path;
     if (path.isEmpty()) {
         path = scratch().filePath(QStringLiteral("out/other.tivanel"));
+        QDir().mkpath(QFileInfo(path).absolutePath()); // when run alone, before the backup benchmark
         if (!Backup::write(path, sourcesOf(store(2)), QDateTime::currentDateTimeUtc()))
             qFatal("cannot write the backup");
     }
@@ -177,6 +185,56 @@ void BM_BareInsert(benchmark::State &state)
 }
 BENCHMARK(BM_BareInsert)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
+// The longest gap between two ticks of a 1 ms timer on this thread while `run` goes on and until
+// `done` holds, in ms.
+double longestStall(const std::function<void()> &run, const std::function<bool()> &done)
+{
+    QElapsedTimer clock;
+    qint64 last = 0;
+    double longest = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        longest = std::max(longest, double(now - last) / 1e6);
+        last = now;
+    });
+    clock.start();
+    timer.start();
+    run();
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return std::max(longest, double(clock.nsecsElapsed() - last) / 1e6);
+}
+
+// A merged store of twice `size` readings read back into a readings list: in the background, as
+// the restore sheet does it, and on the GUI thread, for comparison.
+void BM_MergeReadBack(benchmark::State &state)
+{
+    const QString here = copyOf(store(1));
+    Backup::MergeResult result;
+    if (!Backup::merge(backupOfOther(), sourcesOf(here), {}, &result))
+        state.SkipWithError("merge failed");
+    auto merged = ReadingStore::open(here);
+    ReadingsModel readings(*merged);
+    for (auto _ : state) {
+        bool finished = false;
+        const auto start = Clock::now();
+        const double stall = longestStall(
+            [&] { readings.reloadFromStoreInBackground(nullptr, [&](bool) { finished = true; }); },
+            [&] { return finished; });
+        record("read back", Clock::now() - start, state);
+        if (!best.count("read back stall") || stall < best["read back stall"])
+            best["read back stall"] = stall;
+        const double onThread = longestStall([&] { readings.reloadFromStore(); }, [] { return true; });
+        if (!best.count("read back on the GUI thread") || onThread < best["read back on the GUI thread"])
+            best["read back on the GUI thread"] = onThread;
+    }
+    state.counters["rows"] = double(readings.count());
+}
+BENCHMARK(BM_MergeReadBack)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -195,5 +253,9 @@ int main(int argc, char **argv)
         "backups, merge of %d readings into %d others: %.0f ms, %.2fx a bare insert (%.0f ms) (target at "
         "most 2x)\n",
         size, size, best["merge"], ratio("merge", "bare insert"), best["bare insert"]);
+    std::printf(
+        "backups, the merged %d readings read back in %.0f ms: longest GUI-thread stall %.1f ms (target at "
+        "most 16 ms; read on the GUI thread instead: %.1f ms)\n",
+        2 * size, best["read back"], best["read back stall"], best["read back on the GUI thread"]);
     return 0;
 }

@@ -1,8 +1,12 @@
 // The History tab with 500,000 readings stored, five minutes apart (a sensor's pace, nearly five
 // years; every seventh reading has a meal context and every fiftieth a note):
 // - one more character typed into the search, a chip toggled, a store change: the list filtered
-//   and grouped again (target: under 16 ms, one frame), and the frame drawn with it;
-// - opening the tab to its first frame, and scrolling a full screen of rows per frame.
+//   and grouped again, and the frame drawn with it (target: within 8 ms, half a frame);
+// - opening the tab to its first frame (target: within 16 ms), the longest turn of the event loop
+//   while the older days are worked out after it (target: within 8 ms), and scrolling a full
+//   screen of rows per frame;
+// - History's own memory: the heap it holds once every reading is worked out, its screen included
+//   (target: at most 48 MiB).
 // Times are the processor time of the GUI thread, so other work on the machine does not count.
 
 #include "benchstage.h"
@@ -14,6 +18,7 @@
 #include <QQuickItem>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <malloc.h>
 #include <map>
 
 namespace {
@@ -43,15 +48,37 @@ struct Stage {
         profile.fill(readings);
         component = screen.component("qrc:/qt/qml/Tivanel/Logging/HistoryView.qml");
         open();
+        settle();
     }
 
-    // A new History, as the tab builds one each time it is shown.
+    // A new History, as the tab builds one each time it is shown, to its first frame.
     void open()
     {
-        delete history;
+        close();
         history = screen.create(*component);
         model = history->property("model").value<HistoryModel *>();
         frame();
+    }
+
+    void close()
+    {
+        delete history;
+        history = nullptr;
+        model = nullptr;
+    }
+
+    // Runs the event loop until History has worked out every reading; the longest turn's
+    // processor time, in ms.
+    double settle() const
+    {
+        double longest = 0;
+        while (!model->complete()) {
+            const double start = threadCpuMs();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, threadCpuMs() - start);
+        }
+        frame();
+        return longest;
     }
 
     void frame() const { screen.frame(); }
@@ -67,6 +94,14 @@ Stage &stage()
 
 // Printed at the end next to their targets.
 bench::Targets results;
+double historyMemoryMiB = -1;
+
+// The heap in use, small blocks and mapped ones, in bytes.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
 
 // Typing: the search grows by one character (from `from` to `to`); between iterations it goes back
 // untimed.
@@ -91,8 +126,8 @@ void BM_HistoryTypeCharacter(benchmark::State &state, const QString &from, const
     state.counters["sections"] = double(s.model->sections().size());
     state.counters["frame_cpu_ms"] = frames / n;
     const std::string what = "\"" + from.toStdString() + "\" to \"" + to.toStdString() + "\"";
-    results.record("search " + what + ": refilter and regroup", models / n, 16);
-    results.record("search " + what + ": and its frame", (models + frames) / n, 16);
+    results.record("search " + what + ": refilter and regroup", models / n, 8);
+    results.record("search " + what + ": and its frame", (models + frames) / n, 8);
     s.model->setSearch(QString());
 }
 BENCHMARK_CAPTURE(BM_HistoryTypeCharacter, first, QString(), QStringLiteral("1"))
@@ -127,8 +162,8 @@ void BM_HistoryToggleChip(benchmark::State &state)
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["frame_cpu_ms"] = frames / n;
     const std::string name = HistoryModel::chipTitles().at(chip).toStdString();
-    results.record("chip " + name + " toggled: refilter and regroup", models / n, 16);
-    results.record("chip " + name + " toggled: and its frame", (models + frames) / n, 16);
+    results.record("chip " + name + " toggled: refilter and regroup", models / n, 8);
+    results.record("chip " + name + " toggled: and its frame", (models + frames) / n, 8);
     s.model->clearFilters();
 }
 BENCHMARK(BM_HistoryToggleChip)
@@ -189,28 +224,42 @@ void BM_HistoryStoreChange(benchmark::State &state)
     }
     state.counters["rows"] = double(s.model->count());
     results.record("store change, one reading inserted: the whole path", with.insert, 16);
-    results.record("store change, one reading inserted: History's share", with.insert - without.insert, 16);
+    results.record("store change, one reading inserted: History's share", with.insert - without.insert, 8);
+    results.record("store change, one reading inserted: History's share and the frame after it",
+        with.insert - without.insert + with.frame, 8);
     results.record("store change, one reading deleted by swipe: the whole path", with.remove, 16);
     results.record(
-        "store change, one reading deleted by swipe: History's share", with.remove - without.remove, 16);
-    results.record("store change: the frame after it", with.frame, 16);
+        "store change, one reading deleted by swipe: History's share", with.remove - without.remove, 8);
+    results.record("store change: the frame after it", with.frame, 8);
 }
 BENCHMARK(BM_HistoryStoreChange)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Opening the tab: the screen and its model built over every reading, and the first frame.
+// Opening the tab: the screen and its model built over the newest readings, and the first frame;
+// then, untimed, the rest worked out while the event loop runs, whose longest turn is recorded.
+// History's own memory is the heap it holds once settled, over the heap without it.
 void BM_HistoryOpen(benchmark::State &state)
 {
     Stage &s = stage();
     double total = 0;
+    double longestTurn = 0;
+    double memory = 0;
     for (auto _ : state) {
+        s.close();
+        s.frame();
+        const double heapBefore = heapInUse();
         const double start = threadCpuMs();
         s.open();
         const double ms = threadCpuMs() - start;
         total += ms;
         state.SetIterationTime(ms / 1e3);
+        longestTurn = std::max(longestTurn, s.settle());
+        memory = std::max(memory, heapInUse() - heapBefore);
     }
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["memory_MiB"] = memory / (1024.0 * 1024.0);
     results.record("opening the tab to its first frame", total / n, 16);
+    results.record("opening the tab: the longest turn while the older days are worked out", longestTurn, 8);
+    historyMemoryMiB = memory / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_HistoryOpen)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
@@ -241,5 +290,11 @@ BENCHMARK(BM_HistoryScrollScreen)->UseManualTime()->Iterations(60)->Unit(benchma
 
 int main(int argc, char **argv)
 {
-    return bench::runQuick(argc, argv, [] { results.print("history", " of processor time"); });
+    return bench::runQuick(argc, argv, [] {
+        results.print("history", " of processor time");
+        if (historyMemoryMiB >= 0)
+            std::printf(
+                "history, its own memory with every reading worked out: %.1f MiB (target at most 48 MiB)\n",
+                historyMemoryMiB);
+    });
 }

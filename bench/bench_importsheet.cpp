@@ -3,8 +3,9 @@
 // - choosing the file to its summary on screen: target within 2 s;
 // - the longest the GUI thread was held while the file was read and planned, and while the import
 //   was stored: target at most 16 ms each (one frame);
-// - the longest stall including the import's result (the readings list read again, so every
-//   screen follows, and the widget refreshed), reported beside them.
+// - the longest stall including the import's result (the readings list read again, off the GUI
+//   thread, and swapped in, so every screen follows, and the widget refreshed): target at most
+//   16 ms too.
 // The figures are the GUI thread's gaps between timer ticks: on a busy machine they include time
 // the thread waited for a processor.
 // The store starts empty, on a scratch profile.
@@ -152,7 +153,7 @@ int main(int argc, char **argv)
     std::printf("import sheet, longest GUI-thread stall while storing: %.1f ms (target at most 16 ms)\n",
         importStall);
     std::printf("import sheet, import stored in %.0f ms; longest stall including the result (the list of %d "
-                "readings read again, the widget refreshed): %.1f ms\n",
+                "readings read again, the widget refreshed): %.1f ms (target at most 16 ms)\n",
         importMs, services.readings.count(), resultStall);
     return 0;
 }

@@ -50,6 +50,17 @@ struct ReadingsModel::Loader {
     bool counted = false;
 };
 
+// The worker of reloadFromStoreInBackground(): a thread with its own read-only connection, kept
+// for the model's life once started. Old lists are let go on it too.
+struct ReadingsModel::Reloader {
+    QThread thread;
+    QObject context;
+    std::atomic<bool> cancelled = false;
+    QString path;
+    // Touched only on the thread.
+    std::unique_ptr<ReadingReader> reader;
+};
+
 ReadingsModel::ReadingsModel(ReadingStore &store, QObject *parent)
     : QAbstractListModel(parent)
     , m_store(store)
@@ -90,6 +101,11 @@ void ReadingsModel::setUpRetries()
 ReadingsModel::~ReadingsModel()
 {
     stopLoader();
+    if (m_reloader) {
+        m_reloader->cancelled = true;
+        m_reloader->thread.quit();
+        m_reloader->thread.wait();
+    }
 }
 
 int ReadingsModel::rowCount(const QModelIndex &parent) const
@@ -526,6 +542,12 @@ bool ReadingsModel::reloadFromStore()
     std::optional<QList<GlucoseReading>> all = m_store.fetchAll(&rowIds);
     if (!all)
         return false;
+    swapIn(std::move(*all), std::move(rowIds));
+    return true;
+}
+
+QList<GlucoseReading> ReadingsModel::swapIn(QList<GlucoseReading> readings, QList<qint64> rowIds)
+{
     storeChanged();
     // The whole list is read here, so a loader still bringing older rows has nothing left to do.
     const bool olderWereMissing = !m_olderLoaded;
@@ -533,7 +555,7 @@ bool ReadingsModel::reloadFromStore()
     olderComplete();
     const int before = count();
     beginResetModel();
-    m_readings = std::move(*all);
+    QList<GlucoseReading> old = std::exchange(m_readings, std::move(readings));
     m_rowIds = std::move(rowIds);
     m_olderLoaded = true;
     m_loadFailed = false;
@@ -546,5 +568,76 @@ bool ReadingsModel::reloadFromStore()
     if (before != count())
         emit countChanged();
     emit readingsChanged();
-    return true;
+    return old;
+}
+
+void ReadingsModel::reloadFromStoreInBackground(QObject *receiver, std::function<void(bool)> done)
+{
+    const bool running = reloading();
+    m_reloadDone.append({ QPointer<QObject>(receiver), receiver != nullptr,
+        done ? std::move(done) : std::function<void(bool)>([](bool) {}) });
+    if (running)
+        return;
+    if (!m_reloader) {
+        m_reloader = std::make_unique<Reloader>();
+        m_reloader->path = m_store.path();
+        m_reloader->thread.setObjectName(QStringLiteral("readings reload"));
+        m_reloader->context.moveToThread(&m_reloader->thread);
+        m_reloader->thread.start();
+    }
+    requestReload();
+}
+
+void ReadingsModel::requestReload()
+{
+    Reloader *reloader = m_reloader.get();
+    const quint64 request = ++m_reloadRequest;
+    m_reloadGeneration = m_generation;
+    QMetaObject::invokeMethod(
+        &reloader->context,
+        [this, reloader, request] {
+            // On the worker thread.
+            if (!reloader->reader)
+                reloader->reader = ReadingReader::open(reloader->path, &reloader->cancelled);
+            std::optional<ReadingPage> page;
+            if (reloader->reader)
+                page = reloader->reader->fetchOlder(ReadingKey::top(), std::numeric_limits<qsizetype>::max());
+            // The model waits for this thread before it goes, so it is still there to post to.
+            if (reloader->cancelled.load(std::memory_order_relaxed))
+                return;
+            QMetaObject::invokeMethod(
+                this,
+                [this, request, page = std::move(page)]() mutable { takeReload(request, std::move(page)); },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
+}
+
+void ReadingsModel::takeReload(quint64 request, std::optional<ReadingPage> page)
+{
+    if (request != m_reloadRequest)
+        return;
+    if (page && m_reloadGeneration != m_generation) {
+        // Read before a change was written here: read again, so that the change is not lost.
+        requestReload();
+        QMetaObject::invokeMethod(
+            &m_reloader->context, [stale = std::move(page)]() mutable { stale.reset(); },
+            Qt::QueuedConnection);
+        return;
+    }
+    bool ok = false;
+    if (page) {
+        QList<GlucoseReading> old = swapIn(std::move(page->readings), std::move(page->rowIds));
+        // Letting half a million readings go takes a while: the worker does it.
+        QMetaObject::invokeMethod(
+            &m_reloader->context, [old = std::move(old)]() mutable { old = {}; }, Qt::QueuedConnection);
+        ok = true;
+    } else {
+        qCWarning(lcData) << "the readings could not be read again:" << m_store.lastError();
+    }
+    const QList<ReloadDone> waiting = std::exchange(m_reloadDone, {});
+    for (const ReloadDone &d : waiting) {
+        if (!d.guarded || d.receiver)
+            d.done(ok);
+    }
 }

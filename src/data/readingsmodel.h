@@ -5,8 +5,10 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -103,6 +105,14 @@ public:
     // the screens show it and no change of ours starts from a stale row. Returns false, keeping
     // the list, when the read fails.
     bool reloadFromStore();
+    // The same, with the reading done on a worker thread with its own connection, so that a long
+    // list does not hold up the window: the list read is swapped in here when it arrives, and the
+    // old one let go on the worker, leaving this thread only the screens' own work. A change
+    // written meanwhile is kept: a read that began before it is done again. `done` runs (unless
+    // `receiver` is gone) once the new list is in, with true, or once the read failed, with false
+    // and the list kept. Calls while a read runs share its result.
+    void reloadFromStoreInBackground(QObject *receiver = nullptr, std::function<void(bool)> done = {});
+    [[nodiscard]] bool reloading() const { return !m_reloadDone.isEmpty(); }
 
 signals:
     // After every change made through the model, and once when the older readings have all
@@ -117,6 +127,7 @@ signals:
 
 private:
     struct Loader;
+    struct Reloader;
 
     // Row order is (date, insertion sequence) descending, the same order the store reads back.
     [[nodiscard]] qsizetype insertPosition(const QDateTime &date, qint64 rowId) const;
@@ -138,6 +149,10 @@ private:
     // Nothing older is missing any more: no retry is pending and nothing has failed.
     void olderComplete();
     void setOlderFailed(bool failed);
+    // Replaces the whole list with every stored row; returns the old list.
+    QList<GlucoseReading> swapIn(QList<GlucoseReading> readings, QList<qint64> rowIds);
+    void requestReload();
+    void takeReload(quint64 request, std::optional<ReadingPage> page);
 
     ReadingStore &m_store;
     QList<GlucoseReading> m_readings;
@@ -156,4 +171,13 @@ private:
     qsizetype m_retries = 0; // failed tries since the last batch that arrived
     QList<std::chrono::milliseconds> m_retryDelays = defaultOlderRetryDelays;
     QTimer m_retryTimer;
+    std::unique_ptr<Reloader> m_reloader;
+    quint64 m_reloadRequest = 0;
+    quint64 m_reloadGeneration = 0; // m_generation when the read began
+    struct ReloadDone {
+        QPointer<QObject> receiver;
+        bool guarded = false; // a receiver was given: nothing runs once it is gone
+        std::function<void(bool)> done;
+    };
+    QList<ReloadDone> m_reloadDone;
 };

@@ -22,6 +22,7 @@ FocusScope {
     HistoryModel {
         id: historyModel
         context: App
+        onRestarted: list.positionViewAtBeginning()
     }
 
     // Gives keyboard focus to a row, bringing it into view first.

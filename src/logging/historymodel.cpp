@@ -6,7 +6,9 @@
 #include "platform/textfold.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -19,9 +21,19 @@ constexpr int chipCount = 10;
 HistoryModel::HistoryModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_link(this, [this](ContextChange change) { follow(change); })
-{ }
+{
+    m_buildTimer.setSingleShot(true);
+    m_buildTimer.setInterval(0);
+    connect(&m_buildTimer, &QTimer::timeout, this, &HistoryModel::buildMore);
+}
 
 HistoryModel::~HistoryModel() = default;
+
+void HistoryModel::setSlices(qsizetype first, qsizetype later)
+{
+    m_firstSlice = std::max<qsizetype>(first, 1);
+    m_laterSlice = std::max<qsizetype>(later, 1);
+}
 
 int HistoryModel::rowCount(const QModelIndex &parent) const
 {
@@ -34,10 +46,10 @@ QVariant HistoryModel::data(const QModelIndex &index, int role) const
         || !m_context->readings())
         return {};
     const qint32 source = m_rows.at(index.row());
-    if (source < 0 || source >= m_entries.size() || source >= m_context->readings()->count())
+    if (source < 0 || source >= m_columns.size() || source >= m_context->readings()->count())
         return {}; // a row on its way out, whose reading is already gone
     if (role == DayTitleRole)
-        return m_dayTitles.value(m_entries.at(source).day);
+        return m_dayTitles.value(m_columns.day.at(source));
     return LogEntryListModel::entryData(entryAt(index.row()), role);
 }
 
@@ -103,31 +115,72 @@ void HistoryModel::connectReadings()
     ReadingsModel *readings = m_context->readings();
     if (!readings)
         return;
-    // The entries follow the readings row for row; the result is worked out once the change is
+    // The columns follow the readings row for row; the result is worked out once the change is
     // complete, or once a batch of older readings is in (the context link).
     connect(readings, &QAbstractItemModel::rowsInserted, this,
-        [this](const QModelIndex &, int first, int last) { insertEntries(first, last); });
+        [this](const QModelIndex &, int first, int last) { rowsInserted(first, last); });
     connect(readings, &QAbstractItemModel::rowsRemoved, this,
-        [this](const QModelIndex &, int first, int last) { m_entries.remove(first, last - first + 1); });
+        [this](const QModelIndex &, int first, int last) { rowsRemoved(first, last); });
     connect(readings, &QAbstractItemModel::rowsMoved, this,
         [this](const QModelIndex &, int start, int end, const QModelIndex &, int destination) {
-            const int n = end - start + 1;
-            const QList<Entry> moved = m_entries.mid(start, n);
-            m_entries.remove(start, n);
-            const int at = destination > start ? destination - n : destination;
-            m_entries.insert(at, n, Entry {});
-            std::copy(moved.cbegin(), moved.cend(), m_entries.begin() + at);
+            rowsMoved(start, end, destination);
         });
     connect(readings, &QAbstractItemModel::dataChanged, this,
         [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-            const QList<GlucoseReading> &all = m_context->readings()->readings();
-            for (int row = topLeft.row(); row <= bottomRight.row() && row < m_entries.size(); ++row) {
-                const quint32 serial = m_entries.at(row).serial;
-                m_entries[row] = makeEntry(all.at(row), serial);
+            const qsizetype last = std::min<qsizetype>(bottomRight.row(), m_columns.size() - 1);
+            for (qsizetype row = topLeft.row(); row <= last; ++row) {
+                const quint32 serial = m_columns.serial.at(row);
+                setEntries(row, 1, &serial);
                 m_dirtySerials.append(serial);
             }
+            buildToDayEnd();
         });
     connect(readings, &QAbstractItemModel::modelReset, this, [this] { rebuildEntries(false); });
+}
+
+// While rows remain to be built, the built ones are the first rows of the list, ending with a
+// whole day; a change beyond them is left to the slices still to come.
+void HistoryModel::rowsInserted(int first, int last)
+{
+    const qsizetype n = last - first + 1;
+    const bool wasWhole = m_columns.size() == m_context->readings()->count() - n;
+    if (first < m_columns.size() || (first == m_columns.size() && wasWhole)) {
+        m_columns.each([&](auto &column) { column.insert(first, n, {}); });
+        setEntries(first, n);
+    }
+    buildToDayEnd();
+}
+
+void HistoryModel::rowsRemoved(int first, int last)
+{
+    if (first < m_columns.size()) {
+        const qsizetype n = std::min<qsizetype>(last, m_columns.size() - 1) - first + 1;
+        m_columns.each([&](auto &column) { column.remove(first, n); });
+    }
+    buildToDayEnd();
+}
+
+void HistoryModel::rowsMoved(int start, int end, int destination)
+{
+    const qsizetype n = end - start + 1;
+    const qsizetype built = m_columns.size();
+    const bool whole = built == m_context->readings()->count();
+    if (start < built && end >= built) {
+        rebuildEntries(false); // never expected: the readings model moves one row at a time
+        return;
+    }
+    // Where the first moved row is now, counted after the move.
+    const qsizetype at = destination > start ? destination - n : destination;
+    QList<quint32> serials;
+    if (start < built) {
+        serials = m_columns.serial.mid(start, n);
+        m_columns.each([&](auto &column) { column.remove(start, n); });
+    }
+    if (at < m_columns.size() || whole) {
+        m_columns.each([&](auto &column) { column.insert(at, n, {}); });
+        setEntries(at, n, serials.isEmpty() ? nullptr : serials.constData());
+    }
+    buildToDayEnd();
 }
 
 bool HistoryModel::ensureCalendar()
@@ -144,6 +197,7 @@ bool HistoryModel::ensureCalendar()
     m_dayFormat = std::make_unique<SkeletonFormatter>(calendar.formatter(QStringLiteral("yMMMMd")));
     m_clockFormat = std::make_unique<SkeletonFormatter>(calendar.formatter(QStringLiteral("jm")));
     m_dayTitles.clear();
+    m_dayByTitle.clear();
     m_dayStart = m_dayEnd = 0;
     m_folded.clear();
     m_foldedIndex.clear();
@@ -152,11 +206,14 @@ bool HistoryModel::ensureCalendar()
 
 void HistoryModel::rebuildEntries(bool keepSerials)
 {
-    const QList<Entry> old = keepSerials ? m_entries : QList<Entry>();
-    m_entries.clear();
+    m_buildTimer.stop();
+    const QList<quint32> serials = keepSerials ? m_columns.serial : QList<quint32>();
+    m_columns.each([](auto &column) { column.clear(); });
+    m_values.clear();
+    m_valueIndex.clear();
+    m_valueText.clear();
     m_valueTexts.clear();
     m_valueTextIndex.clear();
-    m_valueTextByBits.clear();
     m_folded.clear();
     m_foldedIndex.clear();
     m_dirtySerials.clear();
@@ -165,35 +222,79 @@ void HistoryModel::rebuildEntries(bool keepSerials)
     ensureCalendar();
     const AppSettings *settings = m_context->settings();
     m_unit = settings ? settings->unit() : GlucoseUnit::mgdL;
-    const QList<GlucoseReading> &all = m_context->readings()->readings();
-    m_entries.reserve(all.size());
-    for (qsizetype i = 0; i < all.size(); ++i)
-        m_entries.append(makeEntry(all.at(i), i < old.size() ? old.at(i).serial : m_nextSerial++));
+    const qsizetype n = m_context->readings()->count();
+    if (keepSerials && serials.size() == n) {
+        m_columns.each([&](auto &column) { column.resize(n); });
+        setEntries(0, n, serials.constData());
+        return;
+    }
+    buildTo(m_firstSlice);
 }
 
-void HistoryModel::insertEntries(int first, int last)
+void HistoryModel::setEntries(qsizetype from, qsizetype n, const quint32 *serials)
 {
-    const QList<GlucoseReading> &all = m_context->readings()->readings();
-    const int n = last - first + 1;
-    if (first == m_entries.size())
-        m_entries.reserve(m_entries.size() + n);
-    m_entries.insert(first, n, Entry {});
-    for (int row = first; row <= last; ++row)
-        m_entries[row] = makeEntry(all.at(row), m_nextSerial++);
+    const GlucoseReading *all = m_context->readings()->readings().constData() + from;
+    quint32 *serial = m_columns.serial.data() + from;
+    qint32 *day = m_columns.day.data() + from;
+    qint32 *value = m_columns.value.data() + from;
+    qint32 *notes = m_columns.notes.data() + from;
+    qint32 *medication = m_columns.medication.data() + from;
+    qint8 *meal = m_columns.meal.data() + from;
+    for (qsizetype i = 0; i < n; ++i) {
+        const GlucoseReading &reading = all[i];
+        serial[i] = serials ? serials[i] : m_nextSerial++;
+        day[i] = dayOf(reading.date);
+        value[i] = valueOf(reading.valueMgdl);
+        notes[i] = foldedOf(reading.notes);
+        medication[i] = foldedOf(reading.medication);
+        const std::optional<MealContext> context = reading.mealContext();
+        meal[i] = context ? qint8(*context) : qint8(-1);
+    }
 }
 
-HistoryModel::Entry HistoryModel::makeEntry(const GlucoseReading &reading, quint32 serial)
+void HistoryModel::buildTo(qsizetype end)
 {
-    Entry e;
-    e.serial = serial;
-    e.valueMgdl = reading.valueMgdl;
-    e.day = dayOf(reading.date);
-    e.valueText = valueTextOf(reading.valueMgdl);
-    e.notes = foldedOf(reading.notes);
-    e.medication = foldedOf(reading.medication);
-    if (const std::optional<MealContext> meal = reading.mealContext())
-        e.meal = qint8(*meal);
-    return e;
+    const qsizetype built = m_columns.size();
+    end = std::min<qsizetype>(end, m_context->readings()->count());
+    if (end > built) {
+        const qsizetype all = m_context->readings()->count();
+        m_columns.each([&](auto &column) {
+            if (column.capacity() < end)
+                column.reserve(all); // once, for every slice to come
+            column.resize(end);
+        });
+        setEntries(built, end - built);
+    }
+    buildToDayEnd();
+}
+
+void HistoryModel::buildToDayEnd()
+{
+    if (!m_context || !m_context->readings())
+        return;
+    const QList<GlucoseReading> &all = m_context->readings()->readings();
+    qsizetype built = m_columns.size();
+    while (built > 0 && built < all.size() && dayOf(all.at(built).date) == m_columns.day.at(built - 1)) {
+        m_columns.each([&](auto &column) { column.resize(built + 1); });
+        setEntries(built, 1);
+        ++built;
+    }
+    if (building() && !m_buildTimer.isActive())
+        m_buildTimer.start();
+}
+
+bool HistoryModel::building() const
+{
+    return m_context && m_context->readings() && m_columns.size() < m_context->readings()->count();
+}
+
+void HistoryModel::buildMore()
+{
+    if (!building())
+        return;
+    buildTo(m_columns.size() + m_laterSlice);
+    if (!building())
+        refresh(Cause::Store);
 }
 
 qint32 HistoryModel::dayOf(const QDateTime &date)
@@ -208,25 +309,35 @@ qint32 HistoryModel::dayOf(const QDateTime &date)
     m_dayStart = start.toMSecsSinceEpoch();
     m_dayEnd = next.toMSecsSinceEpoch();
     m_dayNumber = qint32(calendar.toLocal(date).date().toJulianDay());
-    if (!m_dayTitles.contains(m_dayNumber))
-        m_dayTitles.insert(m_dayNumber, m_dayFormat->format(start));
+    if (!m_dayTitles.contains(m_dayNumber)) {
+        const QString title = m_dayFormat->format(start);
+        m_dayTitles.insert(m_dayNumber, title);
+        m_dayByTitle.insert(title, m_dayNumber);
+    }
     return m_dayNumber;
 }
 
-qint32 HistoryModel::valueTextOf(double mgdl)
+qint32 HistoryModel::valueOf(double mgdl)
 {
     quint64 bits = 0;
     std::memcpy(&bits, &mgdl, sizeof bits);
-    if (const auto it = m_valueTextByBits.constFind(bits); it != m_valueTextByBits.cend())
+    if (const auto it = m_valueIndex.constFind(bits); it != m_valueIndex.cend())
         return it.value();
-    const QString text = formatGlucose(mgdl, m_unit, false);
+    const auto index = qint32(m_values.size());
+    m_values.append(mgdl);
+    m_valueText.append(valueTextOf(formatGlucose(mgdl, m_unit, false)));
+    m_valueIndex.insert(bits, index);
+    return index;
+}
+
+qint32 HistoryModel::valueTextOf(const QString &text)
+{
     qint32 index = m_valueTextIndex.value(text, -1);
     if (index < 0) {
         index = qint32(m_valueTexts.size());
         m_valueTexts.append(text);
         m_valueTextIndex.insert(text, index);
     }
-    m_valueTextByBits.insert(bits, index);
     return index;
 }
 
@@ -249,9 +360,8 @@ void HistoryModel::settingsChanged()
         m_unit = settings->unit();
         m_valueTexts.clear();
         m_valueTextIndex.clear();
-        m_valueTextByBits.clear();
-        for (Entry &e : m_entries)
-            e.valueText = valueTextOf(e.valueMgdl);
+        for (qsizetype v = 0; v < m_values.size(); ++v)
+            m_valueText[v] = valueTextOf(formatGlucose(m_values.at(v), m_unit, false));
     }
     m_allRowsChanged = true;
     refresh(Cause::Store);
@@ -368,8 +478,13 @@ QString HistoryModel::summary(const Section &section) const
 
 QString HistoryModel::sectionSummary(const QString &title) const
 {
-    const int section = m_sectionByTitle.value(title, -1);
-    return section < 0 ? QString() : summary(m_sections.at(section));
+    const auto day = m_dayByTitle.constFind(title);
+    if (day == m_dayByTitle.cend())
+        return {};
+    // The sections run from the latest day to the earliest.
+    const auto it = std::lower_bound(m_sections.cbegin(), m_sections.cend(), day.value(),
+        [](const Section &section, qint32 d) { return section.day > d; });
+    return it == m_sections.cend() || it->day != day.value() ? QString() : summary(*it);
 }
 
 QString HistoryModel::readingId(int row) const
@@ -393,77 +508,136 @@ void HistoryModel::refresh(Cause cause, bool narrow)
 {
     m_cachedRow = -1;
     const ReadingsModel *readings = m_context ? m_context->readings() : nullptr;
-    if (readings && m_entries.size() != readings->count())
-        rebuildEntries(true); // never expected; a result over misaligned entries would be wrong
+    if (readings && m_columns.size() > readings->count())
+        rebuildEntries(true); // never expected; a result over misaligned columns would be wrong
 
-    QList<qint32> rows;
-    QList<quint32> serials;
+    // Into the buffers of the result before last, whose memory is still there: fresh pages for
+    // half a million rows would cost more than the filter itself.
+    QList<qint32> rows = std::exchange(m_spareRows, {});
+    QList<quint32> serials = std::exchange(m_spareSerials, {});
+    rows.clear();
+    serials.clear();
+    QList<Section> sections;
     if (readings) {
         const AppSettings *settings = m_context->settings();
         const double low = settings ? settings->targetLow() : defaultTargetLow;
         const double high = settings ? settings->targetHigh() : defaultTargetHigh;
         const bool searching = !m_search.isEmpty();
-        // Each distinct text is tested once; the readings only look up their texts' answers.
-        QList<bool> valueMatches;
+        // Each distinct value and text is tested once; the readings only look up the answers. Of
+        // a value: 0 fails, 1 passes when the notes or the medication match, 2 passes.
+        QList<quint8> valuePasses(m_values.size());
+        {
+            QList<bool> textMatches(m_valueTexts.size(), true);
+            if (searching) {
+                for (qsizetype t = 0; t < m_valueTexts.size(); ++t)
+                    textMatches[t] = m_valueTexts.at(t).contains(m_search);
+            }
+            for (qsizetype v = 0; v < m_values.size(); ++v) {
+                if (m_filterStatus && classify(m_values.at(v), low, high) != *m_filterStatus)
+                    valuePasses[v] = 0;
+                else
+                    valuePasses[v] = textMatches.at(m_valueText.at(v)) ? 2 : 1;
+            }
+        }
         QList<bool> foldedMatches;
         if (searching) {
-            valueMatches.reserve(m_valueTexts.size());
-            for (const QString &text : std::as_const(m_valueTexts))
-                valueMatches.append(text.contains(m_search));
             const QString needle = m_folder->fold(m_search);
             foldedMatches.reserve(m_folded.size());
             for (const QString &text : std::as_const(m_folded))
                 foldedMatches.append(text.contains(needle));
         }
-        const int meal = m_filterMeal ? int(*m_filterMeal) : -1;
-        const std::optional<RangeStatus> status = m_filterStatus;
-        const Entry *entries = m_entries.constData();
-        const auto passes = [&](qint32 i) {
-            const Entry &e = entries[i];
-            if (meal >= 0 && e.meal != meal)
-                return false;
-            if (status && classify(e.valueMgdl, low, high) != *status)
-                return false;
-            if (!searching)
-                return true;
-            return valueMatches.at(e.valueText) || (e.notes >= 0 && foldedMatches.at(e.notes))
-                || (e.medication >= 0 && foldedMatches.at(e.medication));
+        const qint8 meal = m_filterMeal ? qint8(*m_filterMeal) : qint8(-1);
+        const quint8 *passes = valuePasses.constData();
+        const bool *folded = foldedMatches.constData();
+        const quint32 *serialAt = m_columns.serial.constData();
+        const qint32 *dayAt = m_columns.day.constData();
+        const qint32 *valueAt = m_columns.value.constData();
+        const qint32 *notesAt = m_columns.notes.constData();
+        const qint32 *medicationAt = m_columns.medication.constData();
+        const qint8 *mealAt = m_columns.meal.constData();
+        const double *values = m_values.constData();
+
+        // One pass filters and groups: the rows come in date order, so a day's rows follow each
+        // other.
+        const qsizetype candidates = narrow && cause == Cause::Filter ? m_rows.size() : m_columns.size();
+        rows.resize(candidates);
+        serials.resize(candidates);
+        qint32 *row = rows.data();
+        quint32 *serial = serials.data();
+        Section section;
+        section.day = std::numeric_limits<qint32>::min();
+        const auto take = [&](qint32 i) {
+            const qint32 day = dayAt[i];
+            if (day != section.day) {
+                if (section.count > 0)
+                    sections.append(section);
+                section = Section { {}, int(row - rows.constData()), 0, 0, day };
+            }
+            ++section.count;
+            section.sum += values[valueAt[i]];
+            *row++ = i;
+            *serial++ = serialAt[i];
+        };
+        const auto test = [&](qint32 i) {
+            if (meal >= 0 && mealAt[i] != meal)
+                return;
+            const quint8 pass = passes[valueAt[i]];
+            if (pass == 2
+                || (pass == 1
+                    && ((notesAt[i] >= 0 && folded[notesAt[i]])
+                        || (medicationAt[i] >= 0 && folded[medicationAt[i]]))))
+                take(i);
         };
         if (narrow && cause == Cause::Filter) {
-            rows.reserve(m_rows.size());
-            for (const qint32 i : std::as_const(m_rows)) {
-                if (passes(i))
-                    rows.append(i);
-            }
+            for (const qint32 i : std::as_const(m_rows))
+                test(i);
         } else {
-            rows.reserve(m_entries.size());
-            for (qint32 i = 0; i < qint32(m_entries.size()); ++i) {
-                if (passes(i))
-                    rows.append(i);
-            }
+            for (qint32 i = 0; i < qint32(candidates); ++i)
+                test(i);
         }
-        if (!readings->olderLoaded() && !m_entries.isEmpty()) {
+        if (section.count > 0)
+            sections.append(section);
+        rows.resize(row - rows.constData());
+        serials.resize(rows.size());
+
+        if (!readings->olderLoaded() && !building() && m_columns.size() > 0) {
             // The oldest loaded day may have readings still to come: its rows, count and average
             // wait until it is whole.
             const CalendarService &calendar = m_context->calendar();
-            const qint32 oldest = m_entries.constLast().day;
-            if (!readings->covers(calendar.startOfDay(readings->readings().constLast().date))) {
-                while (!rows.isEmpty() && entries[rows.constLast()].day == oldest)
-                    rows.removeLast();
+            if (!readings->covers(calendar.startOfDay(readings->readings().constLast().date))
+                && !sections.isEmpty() && sections.constLast().day == m_columns.day.constLast()) {
+                rows.resize(sections.constLast().first);
+                serials.resize(rows.size());
+                sections.removeLast();
             }
         }
-        serials.resize(rows.size());
-        quint32 *serial = serials.data();
-        for (const qint32 i : std::as_const(rows))
-            *serial++ = entries[i].serial;
+        for (Section &s : sections)
+            s.title = m_dayTitles.value(s.day);
     }
 
     const int countBefore = count();
     if (cause == Cause::Filter) {
-        beginResetModel();
-        m_rows = std::move(rows);
-        m_rowSerials = std::move(serials);
-        endResetModel();
+        // Every row out, then the new ones in, rather than a reset: the view then takes the items
+        // of the rows it showed for the new ones instead of building them again.
+        if (!m_rows.isEmpty()) {
+            beginRemoveRows({}, 0, int(m_rows.size()) - 1);
+            m_rows.clear();
+            m_rowSerials.clear();
+            m_cachedRow = -1; // the tester, or a view, may have asked for a row on its way out
+            endRemoveRows();
+        }
+        if (!rows.isEmpty()) {
+            beginInsertRows({}, 0, int(rows.size()) - 1);
+            m_rows.swap(rows);
+            m_rowSerials.swap(serials);
+            m_cachedRow = -1;
+            endInsertRows();
+        } else {
+            m_rows.swap(rows);
+            m_rowSerials.swap(serials);
+        }
+        m_cachedRow = -1;
+        emit restarted();
     } else {
         // Rows kept before and after the change stay where they are; only what lies between is
         // removed and inserted, so the list does not jump when one reading goes or comes.
@@ -494,13 +668,13 @@ void HistoryModel::refresh(Cause cause, bool narrow)
         }
         if (inserted > 0) {
             beginInsertRows({}, int(prefix), int(prefix + inserted - 1));
-            m_rows = std::move(rows);
-            m_rowSerials = std::move(serials);
+            m_rows.swap(rows);
+            m_rowSerials.swap(serials);
             m_cachedRow = -1;
             endInsertRows();
         } else {
-            m_rows = std::move(rows);
-            m_rowSerials = std::move(serials);
+            m_rows.swap(rows);
+            m_rowSerials.swap(serials);
         }
         m_cachedRow = -1;
         if (!m_rows.isEmpty() && m_allRowsChanged) {
@@ -515,11 +689,15 @@ void HistoryModel::refresh(Cause cause, bool narrow)
     }
     m_allRowsChanged = false;
     m_dirtySerials.clear();
+    m_spareRows = std::move(rows);
+    m_spareSerials = std::move(serials);
 
-    regroup();
-    // Until every reading is in, neither empty state can be known to be true: the list (or only
-    // its loading line) shows instead.
-    const bool complete = !readings || readings->olderLoaded();
+    m_sections = std::move(sections);
+    ++m_sectionsRevision;
+    emit sectionsChanged();
+    // Until every reading is in and worked out, neither empty state can be known to be true: the
+    // list (or only its loading line) shows instead.
+    const bool complete = !readings || (readings->olderLoaded() && !building());
     if (!readings || (readings->count() == 0 && complete))
         setBodyState(BodyState::NoReadings);
     else
@@ -530,27 +708,6 @@ void HistoryModel::refresh(Cause cause, bool narrow)
         m_complete = complete;
         emit completeChanged();
     }
-}
-
-void HistoryModel::regroup()
-{
-    m_sections.clear();
-    m_sectionByTitle.clear();
-    const Entry *entries = m_entries.constData();
-    const qint32 *rows = m_rows.constData();
-    const qsizetype n = m_rows.size();
-    qsizetype row = 0;
-    while (row < n) {
-        const qint32 day = entries[rows[row]].day;
-        Section section { m_dayTitles.value(day), int(row), 0, 0 };
-        for (; row < n && entries[rows[row]].day == day; ++row)
-            section.sum += entries[rows[row]].valueMgdl;
-        section.count = int(row) - section.first;
-        m_sectionByTitle.insert(section.title, int(m_sections.size()));
-        m_sections.append(std::move(section));
-    }
-    ++m_sectionsRevision;
-    emit sectionsChanged();
 }
 
 void HistoryModel::setBodyState(BodyState state)

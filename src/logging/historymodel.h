@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
@@ -24,11 +25,13 @@ class TextFolder;
 // and a meal filter, one row per reading that passes, with each row's day as its section. The
 // filters live as long as the model does (the tab builds a new one each time it is shown).
 //
-// Built for years of sensor readings: what a reading contributes to a search (its value text, its
-// folded notes and medication) and its local day are worked out once, when it arrives, and kept in
-// step with the readings model's own row changes; texts shared by many readings are kept once and
-// tested once per search. Days are found by comparing instants with the day's bounds, and each day
-// is formatted once. A search that only grows narrows the previous result.
+// Built for years of sensor readings: what a reading contributes to a search (its value, its folded
+// notes and medication) and its local day are worked out once, when it arrives, and kept in step
+// with the readings model's own row changes, in compact columns; values and texts shared by many
+// readings are kept once and tested once per search. Days are found by comparing instants with the
+// day's bounds, and each day is formatted once. Filtering and grouping are one pass. A search that
+// only grows narrows the previous result. A long list opens with its newest days and works out the
+// rest in slices between frames.
 class HistoryModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -65,7 +68,16 @@ public:
         int first = 0;
         int count = 0;
         double sum = 0; // of the rows' values, mg/dL
+        qint32 day = 0; // as a Julian day
     };
+
+    // A long list is worked out in slices: this many of the newest readings before the first
+    // result, then this many per turn of the event loop, each slice extended to the end of its
+    // last day. Until every reading is in, the list ends with the loading note, as it does while
+    // older readings load.
+    static constexpr qsizetype defaultFirstSlice = 4096;
+    static constexpr qsizetype defaultLaterSlice = 16384;
+    void setSlices(qsizetype first, qsizetype later);
 
     explicit HistoryModel(QObject *parent = nullptr);
     ~HistoryModel() override;
@@ -120,17 +132,30 @@ signals:
     void countChanged();
     void sectionsChanged();
     void completeChanged();
+    // A new filter or search replaced every row: the list starts again from its top.
+    void restarted();
 
 private:
-    // What a reading contributes to the filter test and the grouping, in step with the readings.
-    struct Entry {
-        quint32 serial = 0; // which reading this is, across moves and updates
-        double valueMgdl = 0; // here too, so the filter never walks the readings themselves
-        qint32 day = 0; // its local date as a Julian day
-        qint32 valueText = -1; // into m_valueTexts
-        qint32 notes = -1; // into m_folded; -1 when absent or empty
-        qint32 medication = -1;
-        qint8 meal = -1; // MealContext, -1 when none or unrecognised
+    // What the readings contribute to the filter test and the grouping, row for row with the
+    // readings model's rows, one column per field: a scan reads only the columns it tests.
+    struct Columns {
+        QList<quint32> serial; // which reading this is, across moves and updates
+        QList<qint32> day; // its local date as a Julian day
+        QList<qint32> value; // into m_values
+        QList<qint32> notes; // into m_folded; -1 when absent or empty
+        QList<qint32> medication;
+        QList<qint8> meal; // MealContext, -1 when none or unrecognised
+
+        template <typename F> void each(F f)
+        {
+            f(serial);
+            f(day);
+            f(value);
+            f(notes);
+            f(medication);
+            f(meal);
+        }
+        [[nodiscard]] qsizetype size() const { return serial.size(); }
     };
     // Why the result is worked out again: a new filter starts the list over; a store or settings
     // change keeps it where it is and signals only the rows that changed.
@@ -138,19 +163,29 @@ private:
 
     void follow(ContextChange change);
     void connectReadings();
-    // Entries for source rows [first, last], inserted at `first`.
-    void insertEntries(int first, int last);
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowsMoved(int start, int end, int destination);
+    // All columns again. `keepSerials` when the rows stay what they were (a new zone or locale):
+    // then every row is worked out at once, otherwise the newest first and the rest in slices.
     void rebuildEntries(bool keepSerials);
-    [[nodiscard]] Entry makeEntry(const GlucoseReading &reading, quint32 serial);
+    // Columns for source rows [from, from + n), made room for at `from` beforehand.
+    void setEntries(qsizetype from, qsizetype n, const quint32 *serials = nullptr);
+    // Appends the rows after the built ones up to `end`, and on to the end of the last one's day.
+    void buildTo(qsizetype end);
+    // The built rows end with a whole day: no day is shown in part while the rest is worked out.
+    void buildToDayEnd();
+    void buildMore();
+    [[nodiscard]] bool building() const;
     [[nodiscard]] qint32 dayOf(const QDateTime &date);
-    [[nodiscard]] qint32 valueTextOf(double mgdl);
+    [[nodiscard]] qint32 valueOf(double mgdl);
+    [[nodiscard]] qint32 valueTextOf(const QString &text);
     [[nodiscard]] qint32 foldedOf(const std::optional<QString> &text);
     // Built again when the zone or the locale changed; true when they did.
     bool ensureCalendar();
     void settingsChanged();
     // `narrow`: only the rows of the current result can pass (the search text only grew).
     void refresh(Cause cause, bool narrow = false);
-    void regroup();
     void setBodyState(BodyState state);
     [[nodiscard]] const LogEntry &entryAt(int row) const;
 
@@ -160,15 +195,20 @@ private:
     std::optional<MealContext> m_filterMeal;
     std::optional<RangeStatus> m_filterStatus;
 
-    QList<Entry> m_entries; // parallel to the readings model's rows
+    Columns m_columns; // the first rows of the readings model, all of them once built
     quint32 m_nextSerial = 1;
+    qsizetype m_firstSlice = defaultFirstSlice;
+    qsizetype m_laterSlice = defaultLaterSlice;
+    QTimer m_buildTimer; // runs while rows remain to be built
     QList<quint32> m_dirtySerials; // readings updated since the last result
     bool m_allRowsChanged = false; // the unit, the targets or the calendar changed every row's texts
 
     GlucoseUnit m_unit = GlucoseUnit::mgdL;
+    QList<double> m_values; // each distinct value once, mg/dL
+    QHash<quint64, qint32> m_valueIndex; // by the value's bits
+    QList<qint32> m_valueText; // of each distinct value, into m_valueTexts
     QList<QString> m_valueTexts;
     QHash<QString, qint32> m_valueTextIndex;
-    QHash<quint64, qint32> m_valueTextByBits; // by the value's bits, to skip most formatting
     QList<QString> m_folded;
     QHash<QString, qint32> m_foldedIndex; // by the text as stored
 
@@ -183,11 +223,13 @@ private:
     qint64 m_dayEnd = 0;
     qint32 m_dayNumber = 0;
     QHash<qint32, QString> m_dayTitles;
+    QHash<QString, qint32> m_dayByTitle;
 
     QList<qint32> m_rows; // source rows, in order
     QList<quint32> m_rowSerials; // their serials, to match the result before and after a change
+    QList<qint32> m_spareRows; // the result before, its memory kept for the next one
+    QList<quint32> m_spareSerials;
     QList<Section> m_sections;
-    QHash<QString, int> m_sectionByTitle;
     int m_sectionsRevision = 0;
     BodyState m_bodyState = BodyState::NoReadings;
     bool m_complete = true;

@@ -10,17 +10,26 @@
 
 Q_LOGGING_CATEGORY(lcImportHistory, "tivanel.importhistory", QtWarningMsg)
 
-void afterImportChange(AppContext &context)
+void afterImportChange(AppContext &context, QObject *receiver, std::function<void()> then)
 {
     ReadingsModel *readings = context.readings();
-    if (!readings)
+    if (!readings) {
+        if (then)
+            then();
         return;
+    }
     // Taken note of here, so the store's folder watch does not read it all a second time.
     readings->store().changedElsewhere();
-    if (!readings->reloadFromStore())
-        qCWarning(lcImportHistory) << "the readings could not be read again after an import";
-    if (context.settings())
-        refreshWidgetSnapshot(*readings, *context.settings(), context.calendar(), context.snapshotWriter());
+    readings->reloadFromStoreInBackground(
+        receiver, [context = QPointer<AppContext>(&context), then = std::move(then)](bool ok) {
+            if (!ok)
+                qCWarning(lcImportHistory) << "the readings could not be read again after an import";
+            if (context && context->settings() && context->readings())
+                refreshWidgetSnapshot(*context->readings(), *context->settings(), context->calendar(),
+                    context->snapshotWriter());
+            if (then)
+                then();
+        });
 }
 
 QString undoText(const ImportUndoResult &result, const std::function<QString(qint64)> &number)
@@ -158,10 +167,16 @@ void ImportHistoryModel::undo(qint64 id)
                     self->reload();
                     return;
                 }
+                const auto report = [self, result] {
+                    if (!self)
+                        return;
+                    self->setStatus(undoText(*result, [&](qint64 n) { return self->number(n); }), false);
+                    self->reload();
+                };
                 if (self->m_context)
-                    afterImportChange(*self->m_context);
-                self->setStatus(undoText(*result, [&](qint64 n) { return self->number(n); }), false);
-                self->reload();
+                    afterImportChange(*self->m_context, self.data(), report);
+                else
+                    report();
             },
             Qt::QueuedConnection);
     });

@@ -13,9 +13,10 @@
 #include <memory>
 
 // After an import or its undo stored by another connection: the readings list is read again (so
-// Home, History and Insights show it, and no change of ours starts from a stale row) and the widget
-// snapshot follows.
-void afterImportChange(AppContext &context);
+// Home, History and Insights show it, and no change of ours starts from a stale row), off the GUI
+// thread, and the widget snapshot follows. `then` runs once that is done (unless `receiver` is gone
+// by then), so what reports the change reports it with every screen already showing it.
+void afterImportChange(AppContext &context, QObject *receiver = nullptr, std::function<void()> then = {});
 // "Removed 20,120 readings." and what was kept, for the undo of an import.
 [[nodiscard]] QString undoText(const ImportUndoResult &result, const std::function<QString(qint64)> &number);
 

@@ -556,9 +556,13 @@ void ImportSheetModel::takeCommit(
         return;
     }
     m_importId = *id;
-    followStore();
-    setState(Imported);
-    setStatus(tr("Imported %1 readings.").arg(number(added)), false);
+    // "Imported" shows once every screen shows the readings.
+    followStore([this, request, added] {
+        if (request != m_request)
+            return;
+        setState(Imported);
+        setStatus(tr("Imported %1 readings.").arg(number(added)), false);
+    });
 }
 
 void ImportSheetModel::cancel()
@@ -600,13 +604,18 @@ void ImportSheetModel::takeUndo(quint64 request, std::optional<ImportUndoResult>
         setStatus(tr("Couldn't undo the import. Your readings are unchanged."), true);
         return;
     }
-    followStore();
-    setState(Undone);
-    setStatus(undoText(*result, [this](qint64 n) { return number(n); }), false);
+    followStore([this, request, result] {
+        if (request != m_request)
+            return;
+        setState(Undone);
+        setStatus(undoText(*result, [this](qint64 n) { return number(n); }), false);
+    });
 }
 
-void ImportSheetModel::followStore()
+void ImportSheetModel::followStore(std::function<void()> then)
 {
     if (m_context)
-        afterImportChange(*m_context);
+        afterImportChange(*m_context, this, std::move(then));
+    else
+        then();
 }

@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <QtQml/qqmlregistration.h>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class DesktopShare;
@@ -180,7 +181,7 @@ private:
     void takePlan(quint64 request, std::shared_ptr<Planned> result);
     void takeCommit(quint64 request, std::optional<qint64> id, qint64 added, const QString &error);
     void takeUndo(quint64 request, std::optional<ImportUndoResult> result, const QString &error);
-    void followStore();
+    void followStore(std::function<void()> then);
     // Runs `work` on the worker thread with a fresh cancel flag; progress reaches the screen.
     void run(std::function<void()> work);
     void pollProgress();

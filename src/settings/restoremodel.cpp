@@ -229,33 +229,53 @@ void RestoreModel::merge()
             const bool readingsIn = outcome.ok || outcome.result.readingsAdded > 0;
             if (!outcome.ok)
                 qCWarning(lcSettings).noquote() << "restore:" << outcome.error;
-            if (readingsIn)
-                follow(*context, options.withSettings, outcome.result);
-            if (!self || generation != self->m_generation)
-                return;
-            self->m_result = outcome.result;
-            if (!readingsIn) {
-                self->m_problem = withoutPath(outcome.error, self->m_path);
-                self->setState(Failed);
-                return;
-            }
-            self->m_partial = !outcome.ok;
-            self->m_problem = outcome.ok ? QString() : withoutPath(outcome.error, self->m_path);
-            self->setState(Merged);
-            emit self->merged();
+            const auto report = [self, generation, outcome, readingsIn] {
+                if (!self || generation != self->m_generation)
+                    return;
+                self->m_result = outcome.result;
+                if (!readingsIn) {
+                    self->m_problem = withoutPath(outcome.error, self->m_path);
+                    self->setState(Failed);
+                    return;
+                }
+                self->m_partial = !outcome.ok;
+                self->m_problem = outcome.ok ? QString() : withoutPath(outcome.error, self->m_path);
+                self->setState(Merged);
+                emit self->merged();
+            };
+            // "Merged" shows once every screen shows the merged readings.
+            if (readingsIn && context)
+                follow(*context, options.withSettings, outcome.result, report);
+            else
+                report();
         });
 }
 
-void RestoreModel::follow(AppContext &context, bool withSettings, const Backup::MergeResult &result)
+void RestoreModel::follow(
+    AppContext &context, bool withSettings, const Backup::MergeResult &result, std::function<void()> then)
+{
+    ReadingsModel *readings = context.readings();
+    if (readings) {
+        // Our own reload: the folder watch that follows other processes then finds nothing new.
+        // The list is read off the GUI thread; the rest follows once it is in.
+        readings->store().changedElsewhere();
+        readings->reloadFromStoreInBackground(
+            &context, [context = &context, withSettings, result, then = std::move(then)](bool ok) {
+                if (!ok)
+                    qCWarning(lcSettings) << "the merged readings could not be read back";
+                followSettings(*context, withSettings, result);
+                then();
+            });
+        return;
+    }
+    followSettings(context, withSettings, result);
+    then();
+}
+
+void RestoreModel::followSettings(AppContext &context, bool withSettings, const Backup::MergeResult &result)
 {
     ReadingsModel *readings = context.readings();
     AppSettings *settings = context.settings();
-    // Our own reload: the folder watch that follows other processes then finds nothing new.
-    if (readings) {
-        readings->store().changedElsewhere();
-        if (!readings->reloadFromStore())
-            qCWarning(lcSettings) << "the merged readings could not be read back";
-    }
     if (settings && withSettings) {
         context.defaults().changedElsewhere();
         settings->reload();

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // The restore sheet: one backup file checked whole and set beside what is here (off the GUI
 // thread), then merged on "Merge": the backup's readings that are not here are added in one
@@ -91,7 +92,9 @@ private:
     void check();
     void setState(State state);
     // The screens and the widget take in what a merge wrote.
-    static void follow(AppContext &context, bool withSettings, const Backup::MergeResult &result);
+    static void follow(AppContext &context, bool withSettings, const Backup::MergeResult &result,
+        std::function<void()> then);
+    static void followSettings(AppContext &context, bool withSettings, const Backup::MergeResult &result);
 
     QPointer<AppContext> m_context;
     QString m_path;

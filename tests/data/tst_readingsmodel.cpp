@@ -509,6 +509,41 @@ private slots:
         QVERIFY(m_store->insert(makeReading(100, ny(2024, 7, 1, 0, 0))));
     }
 
+    // A reload read off the GUI thread: another connection's rows come in, a change of ours made
+    // while the read runs is kept (the read is done again), a second call shares the first's
+    // result, and a receiver that went away hears nothing.
+    void backgroundReloadKeepsChangesMadeMeanwhile()
+    {
+        fillStore(200);
+        openModel();
+        {
+            auto other = ReadingStore::open(m_path);
+            QVERIFY(other);
+            QVERIFY(other->insert(makeReading(111, ny(2024, 7, 2, 8, 0))));
+        }
+        QCOMPARE(m_model->count(), 800);
+        QList<bool> results;
+        QObject receiver;
+        QSignalSpy resets(m_model.get(), &QAbstractItemModel::modelReset);
+        m_model->reloadFromStoreInBackground(&receiver, [&](bool ok) { results.append(ok); });
+        QVERIFY(m_model->reloading());
+        QVERIFY(m_model->insert(makeReading(222, ny(2024, 7, 3, 8, 0))));
+        m_model->reloadFromStoreInBackground(nullptr, [&](bool ok) { results.append(ok); });
+        QTRY_COMPARE(results, QList<bool>({ true, true }));
+        QVERIFY(!m_model->reloading());
+        QCOMPARE(resets.size(), 1);
+        QCOMPARE(m_model->count(), 802);
+        QVERIFY(matchesStore());
+
+        {
+            QObject gone;
+            m_model->reloadFromStoreInBackground(&gone, [&](bool) { results.append(false); });
+        }
+        QTRY_VERIFY(!m_model->reloading());
+        QCOMPARE(results.size(), 2);
+        QVERIFY(matchesStore());
+    }
+
     // Random edits with a fixed seed: after every step the model equals a fresh read.
     void randomEditsKeepModelEqualToStore()
     {

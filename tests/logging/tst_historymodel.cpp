@@ -172,6 +172,7 @@ private slots:
     void deletingASectionsLastReadingRemovesTheSection();
     void settingsChangeTextsAndStatuses();
     void aNewZoneMovesReadingsBetweenDays();
+    void aLongListIsWorkedOutInSlices();
 };
 
 void TestHistoryModel::filter_data()
@@ -293,11 +294,11 @@ void TestHistoryModel::searchThatGrowsNarrowsTheSameAsAFreshSearch()
     f.open(morning({ { 120 }, { 112 }, { 130, {}, {}, QStringLiteral("Metformin") },
         { 140, {}, {}, {}, QStringLiteral("metoprolol") }, { 150, {}, {}, QStringLiteral("café") },
         { 160, {}, {}, QStringLiteral("cafe") } }));
-    QSignalSpy resets(&f.model, &QAbstractItemModel::modelReset);
+    QSignalSpy restarts(&f.model, &HistoryModel::restarted);
     for (const QString &text : typed)
         f.model.setSearch(text);
     QCOMPARE(f.values(), expected);
-    QCOMPARE(resets.size(), typed.size());
+    QCOMPARE(restarts.size(), typed.size());
 }
 
 void TestHistoryModel::sections_data()
@@ -522,6 +523,62 @@ void TestHistoryModel::aNewZoneMovesReadingsBetweenDays()
     QCOMPARE(f.sections(), QStringList({ "March 11, 2024: 2 · avg 105" }));
     f.timeZones.change("Europe/London");
     QCOMPARE(f.sections(), QStringList({ "March 12, 2024: 1 · avg 100", "March 11, 2024: 1 · avg 110" }));
+}
+
+// A long list opens with its newest days and works out the rest between turns of the event loop.
+// Meanwhile the list ends with the loading note and shows no empty state, no day is shown in part,
+// and filters and store changes are followed; once done, the result is the one worked out at once.
+void TestHistoryModel::aLongListIsWorkedOutInSlices()
+{
+    Fixture f;
+    LoggedList list; // ten days, six readings a day, newest first
+    for (int day = 0; day < 10; ++day) {
+        for (int i = 0; i < 6; ++i) {
+            Logged l { double(60 + (day * 37 + i * 11) % 200),
+                ny(3, 12, 20, 0).addDays(-day).addSecs(-7200 * i) };
+            if (i == 2)
+                l.notes = QStringLiteral("note %1").arg(day);
+            list.append(l);
+        }
+    }
+    f.model.setSlices(4, 7);
+    f.open(list);
+
+    // The first slice ran on to the end of its day.
+    QVERIFY(!f.model.complete());
+    QCOMPARE(f.model.count(), 6);
+    QCOMPARE(f.model.sections().size(), 1);
+    f.model.setSearch(QStringLiteral("note 9")); // only the oldest day has it: not there yet
+    QCOMPARE(f.model.count(), 0);
+    QCOMPARE(f.model.bodyState(), HistoryModel::BodyState::List);
+    f.model.setSearch(QStringLiteral("1"));
+
+    // Changes while the rest is worked out: a new reading at the top, one on the oldest day, one
+    // moved from the newest day to the oldest, one deleted.
+    QVERIFY(f.readings.insert(makeReading(141, ny(3, 12, 21, 0))));
+    QVERIFY(f.readings.insert(makeReading(171, ny(3, 3, 6, 0))));
+    GlucoseReading moved = *f.readings.reading(QUuid::fromString(f.model.readingId(1)));
+    moved.date = ny(3, 3, 5, 0);
+    QVERIFY(f.readings.update(moved));
+    QVERIFY(f.model.deleteRow(0));
+    for (const HistoryModel::Section &s : f.model.sections())
+        QVERIFY(s.first + s.count <= f.model.count());
+
+    QTRY_VERIFY(f.model.complete());
+    HistoryModel atOnce;
+    const auto check = tester(atOnce);
+    atOnce.setContext(f.context.get());
+    QVERIFY(atOnce.complete());
+    atOnce.setSearch(QStringLiteral("1"));
+    QStringList expected;
+    for (int row = 0; row < atOnce.rowCount(); ++row)
+        expected.append(atOnce.data(atOnce.index(row), LogEntryListModel::ValueTextRole).toString());
+    QCOMPARE(f.values(), expected);
+    QStringList expectedSections;
+    for (const HistoryModel::Section &s : atOnce.sections())
+        expectedSections.append(s.title + QStringLiteral(": ") + atOnce.summary(s));
+    QCOMPARE(f.sections(), expectedSections);
+    QVERIFY(f.sections().contains(QStringLiteral("March 3, 2024: 4 · avg 163")));
 }
 
 QTEST_GUILESS_MAIN(TestHistoryModel)
