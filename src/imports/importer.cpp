@@ -626,8 +626,8 @@ std::optional<qint64> Importer::commit()
         s.fail(message);
         return std::nullopt;
     };
-    // Everything that needs no lock is done before it is taken: the rows in their final order with
-    // their ids, and the statements. The ids share one random start and run on by a serial number
+    // Everything that needs no lock is done before it is taken: the rows in their final order and
+    // the statements; under the lock each row only takes its id and is written. The ids share one random start and run on by a serial number
     // in time order, so the new rows go into both the date and the id index side by side, along one
     // path of pages, instead of touching a page all over the id index for every row (random ids
     // made the commit hold the lock several times longer), and the import record names them by
