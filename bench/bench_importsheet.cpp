@@ -7,7 +7,8 @@
 //   thread, and swapped in, so every screen follows, and the widget refreshed): target at most
 //   16 ms too.
 // The figures are the GUI thread's gaps between timer ticks: on a busy machine they include time
-// the thread waited for a processor.
+// the thread waited for a processor. Beside each, the most processor time the GUI thread itself
+// used between two ticks (the frame's own work, without the waiting).
 // The store starts empty, on a scratch profile.
 
 #include "data/readingsmodel.h"
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -40,25 +42,40 @@ public:
     void start()
     {
         m_longest = 0;
+        m_longestCpu = 0;
         m_clock.start();
         m_last = 0;
+        m_lastCpu = threadCpuNs();
         m_timer.start();
     }
     // The longest gap so far, in ms; the gap still open counts.
     double longest() const { return std::max(m_longest, double(m_clock.nsecsElapsed() - m_last) / 1e6); }
+    // The most processor time the thread used between two ticks, in ms.
+    double longestCpu() const { return std::max(m_longestCpu, double(threadCpuNs() - m_lastCpu) / 1e6); }
 
 private:
+    static qint64 threadCpuNs()
+    {
+        timespec t {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    }
     void tick()
     {
         const qint64 now = m_clock.nsecsElapsed();
+        const qint64 cpu = threadCpuNs();
         m_longest = std::max(m_longest, double(now - m_last) / 1e6);
+        m_longestCpu = std::max(m_longestCpu, double(cpu - m_lastCpu) / 1e6);
         m_last = now;
+        m_lastCpu = cpu;
     }
 
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
     double m_longest = 0;
+    double m_longestCpu = 0;
 };
 
 bool writeFile(const QString &path)
@@ -128,12 +145,17 @@ int main(int argc, char **argv)
     }
     const double summaryMs = double(clock.nsecsElapsed()) / 1e6;
     const double readStall = watch.longest();
+    const double readCpu = watch.longestCpu();
 
     // Importing. The result's own work (the readings list read again, the widget refreshed) comes
     // after the last progress report: the stall until then is the storing's, the one over all of
     // it includes the result's.
     double importStall = 0;
-    QObject::connect(&model, &ImportSheetModel::progressChanged, [&] { importStall = watch.longest(); });
+    double importCpu = 0;
+    QObject::connect(&model, &ImportSheetModel::progressChanged, [&] {
+        importStall = watch.longest();
+        importCpu = watch.longestCpu();
+    });
     clock.restart();
     watch.start();
     model.startImport();
@@ -147,11 +169,12 @@ int main(int argc, char **argv)
 
     std::printf(
         "import sheet, 500,000 rows: summary on screen after %.0f ms (target within 2000 ms)\n", summaryMs);
-    std::printf(
-        "import sheet, longest GUI-thread stall while reading and planning: %.1f ms (target at most 16 ms)\n",
-        readStall);
-    std::printf("import sheet, longest GUI-thread stall while storing: %.1f ms (target at most 16 ms)\n",
-        importStall);
+    std::printf("import sheet, longest GUI-thread stall while reading and planning: %.1f ms (target at most 16 "
+                "ms); most GUI-thread processor time in one gap: %.1f ms\n",
+        readStall, readCpu);
+    std::printf("import sheet, longest GUI-thread stall while storing: %.1f ms (target at most 16 ms); most "
+                "GUI-thread processor time in one gap: %.1f ms\n",
+        importStall, importCpu);
     std::printf("import sheet, import stored in %.0f ms; longest stall including the result (the list of %d "
                 "readings read again, the widget refreshed): %.1f ms (target at most 16 ms)\n",
         importMs, services.readings.count(), resultStall);

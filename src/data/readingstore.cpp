@@ -90,6 +90,10 @@ constexpr const char *migrations[] = {
     " BEGIN UPDATE changes SET counter = counter + 1; END;"
     "CREATE TRIGGER readings_deleted AFTER DELETE ON readings"
     " BEGIN UPDATE changes SET counter = counter + 1; END;",
+    // 3 -> 4: an import names the readings it added by their ids' shared start instead of one
+    // import_readings row each: its ids run on from there in order, so they go into the id index
+    // side by side while the import holds the write lock. NULL for imports recorded before.
+    "ALTER TABLE imports ADD COLUMN idPrefix TEXT;",
 };
 static_assert(std::size(migrations) == ReadingStore::schemaVersion);
 
@@ -466,6 +470,14 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
         }
     }
 
+    if (userVersion >= 4) {
+        SqliteStatement probe = d.db.prepare("SELECT idPrefix FROM imports LIMIT 0");
+        if (!probe.isValid()) {
+            return refuse(
+                QStringLiteral("%1: not a Tivanel readings database (%2); the file was left untouched")
+                    .arg(path, d.db.lastError()));
+        }
+    }
     if (userVersion >= 3) {
         SqliteStatement probe = d.db.prepare(changeCountSql);
         if (!probe.isValid() || probe.step() != SqliteStatement::Step::Row) {

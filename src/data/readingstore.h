@@ -42,7 +42,7 @@ struct ReadingPage {
 class ReadingStore
 {
 public:
-    static constexpr int schemaVersion = 3;
+    static constexpr int schemaVersion = 4;
 
     // Opens or creates the store; nullptr on failure, with an error that names the file.
     // `damaged`, when given, says whether the refusal was for damage to the file (cut short,

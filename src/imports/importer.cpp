@@ -4,7 +4,8 @@
 #include "platform/sqlitedb.h"
 
 #include <QFileInfo>
-#include <QUuid>
+#include <QRandomGenerator>
+#include <cstdio>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,9 +28,15 @@ qint64 floorDiv(qint64 a, qint64 b)
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-QString idText(const QUuid &id)
+// The start shared by the ids of one import's readings: "XXXXXXXX-XXXX-8XXX-YXXX-", 74 random bits
+// in the layout of a version 8 (custom) UUID, the serial number of each reading in the last 48.
+QString newIdPrefix()
 {
-    return id.toString(QUuid::WithoutBraces).toUpper();
+    QRandomGenerator *random = QRandomGenerator::system();
+    const quint32 a = random->generate();
+    const quint32 b = random->generate();
+    return QString::asprintf("%08X-%04X-%04X-%04X-", a, b & 0xFFFFu, 0x8000u | ((b >> 16) & 0x0FFFu),
+        0x8000u | (random->generate() & 0x3FFFu));
 }
 
 } // namespace
@@ -129,6 +136,8 @@ struct Importer::Impl {
     void join();
     void summarise();
     bool read(std::optional<ImportFile> result, const QString &name, const QString &error);
+
+    QList<qint32> newRows() const;
 };
 
 bool Importer::Impl::read(std::optional<ImportFile> result, const QString &name, const QString &error)
@@ -591,6 +600,20 @@ void Importer::forEachNewReading(const std::function<void(qint64 utcMsecs, doubl
     }
 }
 
+// The new readings, in the order they go into the store: by time.
+QList<qint32> Importer::Impl::newRows() const
+{
+    const QList<ImportRecord> &records = file->records;
+    QList<qint32> order;
+    order.reserve(summary.counts.added);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (fate[i] == Fate::New && records.at(i).kind == ImportRecord::Kind::Reading)
+            order.append(qint32(i));
+    }
+    std::stable_sort(order.begin(), order.end(), [this](qint32 a, qint32 b) { return utc[a] < utc[b]; });
+    return order;
+}
+
 std::optional<qint64> Importer::commit()
 {
     if (!d->planned) {
@@ -603,16 +626,41 @@ std::optional<qint64> Importer::commit()
         s.fail(message);
         return std::nullopt;
     };
-    // The new readings' ids, made before the write lock is taken, in ascending order: the rows go
-    // in by time and take the ids in that order, so both the date and the id index grow along one
-    // path of pages instead of touching a random page for every row (random ids into a large store
-    // made the commit hold the lock many times longer). Random (version 4) ids of one variant sort
-    // as QUuid the way their text sorts in the index.
-    QList<QUuid> ids;
-    ids.reserve(s.summary.counts.added);
-    for (qint64 k = 0; k < s.summary.counts.added; ++k)
-        ids.append(QUuid::createUuid());
-    std::sort(ids.begin(), ids.end());
+    // Everything that needs no lock is done before it is taken: the rows in their final order and
+    // the statements; under the lock each row only takes its id and is written. The ids share one random start and run on by a serial number
+    // in time order, so the new rows go into both the date and the id index side by side, along one
+    // path of pages, instead of touching a page all over the id index for every row (random ids
+    // made the commit hold the lock several times longer), and the import record names them by
+    // that start instead of a row each. The start is random for each import (74 bits) and marked
+    // as version 8, so no reading made elsewhere (version 4) nor another import's ids share it.
+    const QString idPrefix = newIdPrefix();
+    QList<qint32> rows = s.newRows();
+    SqliteStatement record = s.db.prepare(
+        "INSERT INTO imports (fileName, format, importedAt, added, merged, duplicates, skipped, firstLink, "
+        "lastLink, idPrefix) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 0, ?8)");
+    // The readings' own statement binds the rows' bytes in place.
+    sqlite3_stmt *prepared = nullptr;
+    sqlite3_prepare_v2(s.db.handle(),
+        "INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, insulin, medication, notes, "
+        "fromHealthKit) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0)",
+        -1, &prepared, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> insert(prepared, sqlite3_finalize);
+    SqliteStatement link
+        = s.db.prepare("INSERT INTO import_readings (importId, readingId, added) VALUES (?1, ?2, 0)");
+    SqliteStatement storedId = s.db.prepare("SELECT id FROM readings WHERE rowid = ?1");
+    SqliteStatement range = s.db.prepare("UPDATE imports SET firstLink = ?2, lastLink = ifnull((SELECT "
+                                         "max(rowid) FROM import_readings), 0) WHERE id = ?1");
+    SqliteStatement nextLink = s.db.prepare("SELECT ifnull(max(rowid), 0) + 1 FROM import_readings");
+    if (!record.isValid() || !insert || !link.isValid() || !storedId.isValid() || !range.isValid()
+        || !nextLink.isValid()) {
+        s.fail(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+        return std::nullopt;
+    }
+    if (s.isCancelled()) {
+        s.fail(QStringLiteral("cancelled; nothing was imported"));
+        return std::nullopt;
+    }
+
     if (!s.db.begin()) {
         s.fail(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
         return std::nullopt;
@@ -624,15 +672,13 @@ std::optional<qint64> Importer::commit()
             return failed(s.lastError);
         s.join();
         s.summarise();
+        rows = s.newRows();
     }
     if (s.summary.counts.added == 0) {
         s.db.rollback();
         return qint64(0);
     }
     const ImportCounts &c = s.summary.counts;
-    SqliteStatement record = s.db.prepare(
-        "INSERT INTO imports (fileName, format, importedAt, added, merged, duplicates, skipped, firstLink, "
-        "lastLink) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, 0, 0)");
     record.bind(1, s.fileName);
     record.bind(2, s.file->format);
     record.bind(3, double(QDateTime::currentMSecsSinceEpoch()) / 1000.0);
@@ -640,69 +686,79 @@ std::optional<qint64> Importer::commit()
     record.bind(5, c.merged);
     record.bind(6, c.duplicates);
     record.bind(7, c.skipped);
+    record.bind(8, idPrefix);
     if (record.step() != SqliteStatement::Step::Done)
         return failed(s.db.lastError());
     const qint64 importId = sqlite3_last_insert_rowid(s.db.handle());
-    SqliteStatement insert = s.db.prepare("INSERT INTO readings (id, valueMgdl, date, mealContextRaw, carbs, "
-                                          "insulin, medication, notes, fromHealthKit) "
-                                          "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, 0)");
-    SqliteStatement link
-        = s.db.prepare("INSERT INTO import_readings (importId, readingId, added) VALUES (?1, ?2, ?3)");
-    SqliteStatement storedId = s.db.prepare("SELECT id FROM readings WHERE rowid = ?1");
-    if (!insert.isValid() || !link.isValid() || !storedId.isValid())
-        return failed(s.db.lastError());
-    // This import's links follow every row there is: they are appended from here on.
-    qint64 firstLink = 0;
+    // This import's links (the stored readings it found) follow every row there is.
+    if (nextLink.step() != SqliteStatement::Step::Row)
+        return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+    const qint64 firstLink = nextLink.columnInt64(0);
+    nextLink = {};
+    // The change count moves by one for every reading a writer inserts, by the store's own
+    // trigger, run once per row. For the import's rows it is moved once, by all of them, in this
+    // same transaction: the trigger is taken out for the rows and put back, exactly as it was, before
+    // the commit, so every other writer (which cannot write meanwhile) finds it unchanged and the
+    // count ends where the trigger would have taken it. A failure or a kill on the way rolls the
+    // whole of it back, the trigger included.
+    QByteArray insertedTrigger;
     {
-        SqliteStatement last = s.db.prepare("SELECT ifnull(max(rowid), 0) + 1 FROM import_readings");
-        if (last.step() != SqliteStatement::Step::Row)
-            return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
-        firstLink = last.columnInt64(0);
+        SqliteStatement trigger = s.db.prepare(
+            "SELECT sql FROM sqlite_master WHERE type = 'trigger' AND name = 'readings_inserted' AND "
+            "tbl_name = 'readings'");
+        if (trigger.step() == SqliteStatement::Step::Row)
+            insertedTrigger = trigger.columnText(0).toUtf8();
     }
+    if (!insertedTrigger.isEmpty() && !s.db.exec("DROP TRIGGER readings_inserted"))
+        return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+
+    sqlite3_stmt *const stmt = insert.get();
+    const auto bindText = [stmt](int index, const std::optional<QString> &text) {
+        if (!text) {
+            sqlite3_bind_null(stmt, index);
+            return;
+        }
+        const QByteArray utf8 = text->toUtf8();
+        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    };
+    const auto bindNumber = [stmt](int index, const std::optional<double> &value) {
+        if (value)
+            sqlite3_bind_double(stmt, index, *value);
+        else
+            sqlite3_bind_null(stmt, index);
+    };
     const QList<ImportRecord> &records = s.file->records;
     const ImportExtras none;
-    QList<qsizetype> order; // the new readings, by time
-    order.reserve(s.summary.counts.added);
-    for (qsizetype i = 0; i < records.size(); ++i) {
-        if (s.fate[i] == Fate::New && records.at(i).kind == ImportRecord::Kind::Reading)
-            order.append(i);
-    }
-    std::stable_sort(
-        order.begin(), order.end(), [&s](qsizetype a, qsizetype b) { return s.utc[a] < s.utc[b]; });
-    const qsizetype n = order.size();
-    qsizetype nextId = 0;
+    QByteArray id = idPrefix.toLatin1();
+    const qsizetype prefixSize = id.size();
+    id.resize(prefixSize + 13); // the serial number and snprintf's terminating zero
+    const qsizetype n = rows.size();
     for (qsizetype k = 0; k < n; ++k) {
-        if ((k & 4095) == 0) {
+        if ((k & 8191) == 0) {
             if (s.isCancelled())
                 return failed(QStringLiteral("cancelled; nothing was imported"));
             s.report(0.75 + 0.2 * double(k) / double(n), QStringLiteral("Saving"));
         }
-        const qsizetype i = order.at(k);
+        const qint32 i = rows.at(k);
         const ImportRecord &r = records.at(i);
-        const auto it = s.joined.constFind(qint32(i));
+        const auto it = s.joined.constFind(i);
         const ImportExtras &x = it != s.joined.constEnd() ? *it
             : r.extras >= 0                               ? s.file->extras.at(r.extras)
                                                           : none;
-        const QString id = idText(nextId < ids.size() ? ids.at(nextId++) : QUuid::createUuid());
-        insert.bind(1, id);
-        insert.bind(2, r.valueMgdl);
-        insert.bind(3, double(s.utc[i]) / 1000.0);
-        insert.bindOptional(4, x.mealContextRaw);
-        insert.bindOptional(5, x.carbs);
-        insert.bindOptional(6, x.insulin);
-        insert.bindOptional(7, x.medication);
-        insert.bindOptional(8, x.notes);
-        const bool ok = insert.step() == SqliteStatement::Step::Done;
-        insert.reset();
-        if (!ok)
-            return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
-        link.bind(1, importId);
-        link.bind(2, id);
-        link.bind(3, qint64(1));
-        const bool linked = link.step() == SqliteStatement::Step::Done;
-        link.reset();
-        if (!linked)
-            return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+        // The id: the import's start, then the serial number in 12 hexadecimal digits.
+        std::snprintf(id.data() + prefixSize, 13, "%012llX", static_cast<unsigned long long>(k + 1));
+        sqlite3_bind_text(stmt, 1, id.constData(), int(prefixSize + 12), SQLITE_STATIC);
+        sqlite3_bind_double(stmt, 2, r.valueMgdl);
+        sqlite3_bind_double(stmt, 3, double(s.utc[i]) / 1000.0);
+        bindText(4, x.mealContextRaw);
+        bindNumber(5, x.carbs);
+        bindNumber(6, x.insulin);
+        bindText(7, x.medication);
+        bindText(8, x.notes);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_reset(stmt);
+        if (rc != SQLITE_DONE)
+            return failed(QStringLiteral("%1: %2").arg(s.storePath, QString::fromUtf8(sqlite3_errmsg(s.db.handle()))));
     }
     for (const qint64 rowId : std::as_const(s.storedRowIds)) {
         storedId.bind(1, rowId);
@@ -712,23 +768,25 @@ std::optional<qint64> Importer::commit()
         storedId.reset();
         link.bind(1, importId);
         link.bind(2, id);
-        link.bind(3, qint64(0));
         const bool linked = link.step() == SqliteStatement::Step::Done;
         link.reset();
         if (!linked)
             return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
     }
+    if (!insertedTrigger.isEmpty()) {
+        SqliteStatement count = s.db.prepare("UPDATE changes SET counter = counter + ?1");
+        count.bind(1, qint64(n));
+        if (count.step() != SqliteStatement::Step::Done || !s.db.exec(insertedTrigger.constData()))
+            return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
+    }
     if (s.isCancelled())
         return failed(QStringLiteral("cancelled; nothing was imported"));
-    SqliteStatement range
-        = s.db.prepare("UPDATE imports SET firstLink = ?2, lastLink = (SELECT max(rowid) FROM "
-                       "import_readings) WHERE id = ?1");
     range.bind(1, importId);
     range.bind(2, firstLink);
     if (range.step() != SqliteStatement::Step::Done)
         return failed(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
     range = {};
-    insert = {};
+    insert.reset();
     link = {};
     storedId = {};
     record = {};
@@ -784,7 +842,8 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
         s.fail(QStringLiteral("%1: %2").arg(s.storePath, s.db.lastError()));
         return std::nullopt;
     }
-    SqliteStatement which = s.db.prepare("SELECT undoneAt, firstLink, lastLink FROM imports WHERE id = ?1");
+    SqliteStatement which
+        = s.db.prepare("SELECT undoneAt, firstLink, lastLink, idPrefix, added FROM imports WHERE id = ?1");
     which.bind(1, id);
     const SqliteStatement::Step found = which.step();
     if (found == SqliteStatement::Step::Error)
@@ -795,9 +854,38 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
         return failed(QStringLiteral("import %1 was undone already").arg(id));
     const qint64 firstLink = which.columnInt64(1);
     const qint64 lastLink = which.columnInt64(2);
+    const std::optional<QString> idPrefix = which.columnOptionalText(3);
+    const qint64 addedCount = which.columnInt64(4);
     which = {};
-    SqliteStatement added = s.db.prepare("SELECT readingId FROM import_readings WHERE rowid BETWEEN ?2 AND "
-                                         "?3 AND importId = ?1 AND added = 1");
+
+    // What the import owns: the readings it added (by their ids' shared start; imports recorded
+    // before that have a row each) and those it took over from an earlier import undone since.
+    QStringList owned;
+    qint64 ownedByRange = 0;
+    if (idPrefix) {
+        SqliteStatement added
+            = s.db.prepare("SELECT id FROM readings WHERE id BETWEEN ?1 || '000000000000' AND ?1 || "
+                           "'FFFFFFFFFFFF' AND substr(id, 1, 24) = ?1");
+        added.bind(1, *idPrefix);
+        SqliteStatement::Step step;
+        while ((step = added.step()) == SqliteStatement::Step::Row)
+            owned.append(added.columnText(0));
+        if (step != SqliteStatement::Step::Done)
+            return failed(s.db.lastError());
+        ownedByRange = owned.size();
+    }
+    {
+        SqliteStatement added = s.db.prepare("SELECT readingId FROM import_readings WHERE rowid BETWEEN ?2 "
+                                             "AND ?3 AND importId = ?1 AND added = 1");
+        added.bind(1, id);
+        added.bind(2, firstLink);
+        added.bind(3, lastLink);
+        SqliteStatement::Step step;
+        while ((step = added.step()) == SqliteStatement::Step::Row)
+            owned.append(added.columnText(0));
+        if (step != SqliteStatement::Step::Done)
+            return failed(s.db.lastError());
+    }
     // A later import that found the reading already stored keeps it, and now owns it.
     SqliteStatement heir
         = s.db.prepare("SELECT r.rowid FROM import_readings r JOIN imports i ON i.id = r.importId "
@@ -805,15 +893,13 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
                        "ORDER BY r.importId LIMIT 1");
     SqliteStatement own = s.db.prepare("UPDATE import_readings SET added = 1 WHERE rowid = ?1");
     SqliteStatement remove = s.db.prepare("DELETE FROM readings WHERE id = ?1");
-    if (!added.isValid() || !heir.isValid() || !own.isValid() || !remove.isValid())
+    if (!heir.isValid() || !own.isValid() || !remove.isValid())
         return failed(s.db.lastError());
-    added.bind(1, id);
-    added.bind(2, firstLink);
-    added.bind(3, lastLink);
     ImportUndoResult result;
-    SqliteStatement::Step step;
-    while ((step = added.step()) == SqliteStatement::Step::Row) {
-        const QString readingId = added.columnText(0);
+    // Readings of the range were found by their ids: only those deleted by hand are missing.
+    if (idPrefix)
+        result.missing = std::max<qint64>(0, addedCount - ownedByRange);
+    for (const QString &readingId : std::as_const(owned)) {
         heir.bind(1, readingId);
         heir.bind(2, id);
         const SqliteStatement::Step h = heir.step();
@@ -836,9 +922,6 @@ std::optional<ImportUndoResult> Importer::undo(qint64 id)
         const int changed = sqlite3_changes(s.db.handle());
         (changed > 0 ? result.removed : result.missing) += 1;
     }
-    if (step != SqliteStatement::Step::Done)
-        return failed(s.db.lastError());
-    added = {};
     SqliteStatement forget
         = s.db.prepare("DELETE FROM import_readings WHERE rowid BETWEEN ?2 AND ?3 AND importId = ?1");
     forget.bind(1, id);

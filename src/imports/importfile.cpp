@@ -556,6 +556,19 @@ bool readLibre(Reader &r, bool desktop)
 
 // ---- mySugr, CareLink, Glooko --------------------------------------------------------------------
 
+// The factor a carbohydrate column's name gives its amounts: "(Grams, Factor 1)", a German file's
+// "(Broteinheiten, Faktor 12)" (bread units of 12 g). 1 where the name gives none.
+double carbFactorOfHeader(const QString &name)
+{
+    static const QRegularExpression factor(
+        QStringLiteral("\\bFa[ck]tor\\s*([0-9]+(?:[.,][0-9]+)?)"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = factor.match(name);
+    const std::optional<double> value = m.hasMatch() ? number(m.captured(1)) : std::nullopt;
+    return value && *value > 0 && *value <= 100 ? *value : 1.0;
+}
+
+// mySugr writes its headers in the language of the app: English and German are read. A German
+// file writes dates day first ("07.08.2017") and numbers with a decimal comma.
 bool readMySugr(Reader &r)
 {
     QString first;
@@ -565,16 +578,21 @@ bool readMySugr(Reader &r)
     QStringList fields;
     CsvRecords::split(first, delimiter, fields);
     const Header h { fields };
-    const int cDate = h.find({ "Date" });
-    const int cTime = h.find({ "Time" });
-    const int cGlucose = h.find({ "Blood Glucose Measurement" });
-    const int cCarbs = h.find({ "Meal Carbohydrates" });
-    const int cMeal = h.find({ "Insulin (Meal)" });
-    const int cCorrection = h.find({ "Insulin (Correction)" });
-    const int cPen = h.find({ "Bolus Insulin", "Insulin injection units (pen)" });
-    const int cBasal = h.find({ "Basal Injection Units", "Insulin injection units (basal)" });
-    const int cNote = h.find({ "Note" });
-    const int cMealText = h.find({ "Meal Descriptions" });
+    const int cDate = h.find({ "Date", "Datum" });
+    const int cTime = h.find({ "Time", "Zeit" });
+    const int cGlucose = h.find({ "Blood Glucose Measurement", "Blutzuckermessung" });
+    const int cCarbs = h.find({ "Meal Carbohydrates", "Mahlzeitkohlenhydrate" });
+    const int cMeal = h.find({ "Insulin (Meal)", "Bolus (Mahlzeit)" });
+    const int cCorrection = h.find({ "Insulin (Correction)", "Bolus (Korrektur)", "Insulin (Korrektur)" });
+    const int cPen = h.find({ "Bolus Insulin", "Insulin injection units (pen)", "Bolusinjektionseinheiten (Pen)" });
+    const int cPump = h.find({ "Insulin injection units (pump)", "Bolusinjektionseinheiten (Pump)" });
+    const int cBasal
+        = h.find({ "Basal Injection Units", "Insulin injection units (basal)", "Basalinjektionseinheiten" });
+    const int cNote = h.find({ "Note", "Notiz" });
+    const int cMealText = h.find({ "Meal Descriptions", "Mahlzeitbeschreibung" });
+    const double carbFactor = carbFactorOfHeader(field(fields, cCarbs));
+    if (field(fields, cGlucose).startsWith(QLatin1String("Blutzuckermessung"), Qt::CaseInsensitive))
+        r.file.conventionOrder = DateOrder::dmy;
     r.file.unit = unitOfHeader(field(fields, cGlucose));
     const GlucoseUnit unit = r.file.unit.value_or(GlucoseUnit::mgdL);
     CsvRecords csv(r.text, delimiter);
@@ -589,9 +607,10 @@ bool readMySugr(Reader &r)
         if (!r.time(field(fields, cDate) + QLatin1Char(' ') + field(fields, cTime), line, t))
             continue;
         ImportExtras extras;
-        extras.carbs = number(field(fields, cCarbs));
+        if (const std::optional<double> carbs = number(field(fields, cCarbs)))
+            extras.carbs = *carbs * carbFactor;
         std::optional<double> insulin;
-        for (const int c : { cMeal, cCorrection, cPen }) {
+        for (const int c : { cMeal, cCorrection, cPen, cPump }) {
             if (const std::optional<double> u = number(field(fields, c)))
                 insulin = insulin.value_or(0) + *u;
         }
@@ -986,7 +1005,7 @@ QString detectImportFormat(const QStringList &lines, QString *recognised)
         return QStringLiteral("clarity");
     if (has("Record Type") && (has("Device Timestamp") || has("Historic Glucose")))
         return has("\tRecord Type") ? QStringLiteral("libre-desktop") : QStringLiteral("libreview");
-    if (has("Blood Glucose Measurement"))
+    if (has("Blood Glucose Measurement") || has("Blutzuckermessung"))
         return QStringLiteral("mysugr");
     if (has("Index,Date,Time") || (has("Sensor Glucose (") && has("BG Reading")))
         return QStringLiteral("carelink");

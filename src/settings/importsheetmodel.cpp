@@ -15,6 +15,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 #include <map>
 
 Q_LOGGING_CATEGORY(lcImportSheet, "tivanel.importsheet", QtWarningMsg)
@@ -22,7 +23,6 @@ Q_LOGGING_CATEGORY(lcImportSheet, "tivanel.importsheet", QtWarningMsg)
 namespace {
 
 constexpr qint64 dayMs = 86400000;
-constexpr qint64 hourMs = 3600000;
 constexpr int previewDayLimit = 365;
 
 qint64 floorDiv(qint64 a, qint64 b)
@@ -36,20 +36,47 @@ bool wasCancelled(const QString &error)
     return error.startsWith(QLatin1String("cancelled"));
 }
 
+// A zone's offsets from UTC over a span, from its transitions, read once: asking the zone for
+// every hour of years of readings cost more than the rest of the summary.
+class ZoneOffsets
+{
+public:
+    ZoneOffsets(const QTimeZone &zone, const QDateTime &from, const QDateTime &to)
+    {
+        m_at.append(std::numeric_limits<qint64>::min());
+        m_offset.append(qint64(zone.offsetFromUtc(from)) * 1000);
+        if (zone.hasTransitions()) {
+            for (const QTimeZone::OffsetData &t : zone.transitions(from, to)) {
+                m_at.append(t.atUtc.toMSecsSinceEpoch());
+                m_offset.append(qint64(t.offsetFromUtc) * 1000);
+            }
+        }
+    }
+    // The offset in ms at a moment (ms since 1970 UTC) inside the span.
+    [[nodiscard]] qint64 at(qint64 utc) const
+    {
+        const qsizetype i = std::upper_bound(m_at.cbegin(), m_at.cend(), utc) - m_at.cbegin() - 1;
+        return m_offset.at(std::max<qsizetype>(i, 0));
+    }
+
+private:
+    QList<qint64> m_at;
+    QList<qint64> m_offset;
+};
+
 // The daily averages of the readings the plan adds, days counted in `zone`: the newest year's, each
 // day numbered from the first one shown; `allDays` every day with a new reading.
 void dailyAverages(const Importer &importer, const QTimeZone &zone, QList<qreal> *values,
     QList<qreal> *dayNumbers, qint64 *allDays)
 {
-    QHash<qint64, qint64> offsets; // per hour since 1970: that hour's offset from UTC in ms
+    const ImportSummary &summary = importer.summary();
+    *allDays = 0;
+    if (!summary.first.isValid())
+        return;
+    const ZoneOffsets offsets(zone, summary.first.addDays(-1), summary.last.addDays(1));
     std::map<qint64, std::pair<double, qint64>> days;
     importer.forEachNewReading([&](qint64 utc, double mgdl) {
-        const qint64 hour = floorDiv(utc, hourMs);
-        auto it = offsets.constFind(hour);
-        if (it == offsets.constEnd())
-            it = offsets.insert(hour,
-                qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(hour * hourMs, Qt::UTC))) * 1000);
-        auto &day = days[floorDiv(utc + *it, dayMs)];
+        auto &day = days[floorDiv(utc + offsets.at(utc), dayMs)];
         day.first += mgdl;
         ++day.second;
     });

@@ -243,7 +243,9 @@ private slots:
             process.waitForFinished(60000);
             const QString readings = p.sql("SELECT count(*) FROM readings");
             const QString imports = p.sql("SELECT count(*) FROM imports");
-            const QString linked = p.sql("SELECT count(*) FROM import_readings");
+            // The record names the readings it added by their ids' shared start.
+            const QString linked = p.sql("SELECT count(*) FROM readings WHERE substr(id, 1, 24) = "
+                                         "(SELECT idPrefix FROM imports)");
             QVERIFY2(
                 readings == QLatin1String("0") || readings == QLatin1String("100000"), qPrintable(readings));
             QCOMPARE(imports, readings == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include "data/readingstore.h"
 #include "fixedcalendar.h"
 #include "imports/importer.h"
+#include "platform/sqlitedb.h"
 #include "reports/csvexport.h"
 
 #include <QFile>
@@ -139,6 +140,11 @@ private slots:
                                 << "mysugr" << int(GlucoseUnit::mgdL) << QList<qint64> { 2, 1, 2, 0, 0, 1 }
                                 << "2017-08-07T16:02:00Z"
                                 << "2017-08-08T01:42:20Z";
+        // German headers: a day-first date, decimal commas, carbs in bread units.
+        QTest::newRow("mySugr, German") << "mysugr_de.csv"
+                                        << "mysugr" << int(GlucoseUnit::mgdL)
+                                        << QList<qint64> { 3, 1, 3, 1, 0, 0 } << "2017-08-07T11:15:00Z"
+                                        << "2017-08-08T01:42:20Z";
         QTest::newRow("CareLink") << "carelink.csv"
                                   << "carelink" << int(GlucoseUnit::mgdL)
                                   << QList<qint64> { 5, 3, 5, 3, 0, 2 } << "2024-03-01T16:58:00Z"
@@ -278,6 +284,44 @@ private slots:
         QCOMPARE(all.at(1).insulin, 5.0);
         QCOMPARE(all.at(1).carbs, 50.0);
         QCOMPARE(all.at(1).notes, QStringLiteral("Pasta; after walk, fine"));
+    }
+
+    // A German file: its headers, decimal commas, day-first dates by the language's convention,
+    // carbohydrates in bread units (factor 12) as grams.
+    void mySugrInGerman()
+    {
+        Store s;
+        auto importer = Importer::open(s.path);
+        QVERIFY(importer->read(fixture(QStringLiteral("mysugr_de.csv"))));
+        QVERIFY(importer->plan(in("Europe/Berlin")));
+        QCOMPARE(importer->summary().dateOrderAmbiguous, false);
+        QCOMPARE(importer->summary().dateOrder, DateOrder::dmy);
+        QVERIFY(importer->commit());
+        QMap<double, GlucoseReading> byValue;
+        for (const GlucoseReading &r : s.all())
+            byValue.insert(r.valueMgdl, r);
+        QCOMPARE(byValue.keys(), (QList<double> { 98.5, 112, 140 }));
+        QCOMPARE(byValue.value(140).date, utc("2017-08-07T19:42:20Z"));
+        QCOMPARE(byValue.value(140).medication, QStringLiteral("Long-acting insulin 10.5 u"));
+        QCOMPARE(byValue.value(112).insulin, 5.5);
+        QCOMPARE(byValue.value(112).carbs, 30.0);
+        QCOMPARE(byValue.value(112).notes, QStringLiteral("Nudeln; nach dem Spaziergang"));
+        QCOMPARE(byValue.value(98.5).notes, QStringLiteral("schwindelig"));
+
+        // In mmol/L, with a decimal comma in the value; a day past 12 decides the order even
+        // against the language's convention.
+        Store t;
+        auto mmol = Importer::open(t.path);
+        QVERIFY(mmol->readData("Datum,Zeit,Blutzuckermessung (mmol/L),Notiz\n"
+                               "\"08.13.2017\",\"08:00:00\",\"5,5\",\n",
+            QStringLiteral("export.csv")));
+        QVERIFY(mmol->plan(in("UTC")));
+        QCOMPARE(mmol->summary().unit, GlucoseUnit::mmolL);
+        QCOMPARE(mmol->summary().dateOrder, DateOrder::mdy);
+        QVERIFY(mmol->commit());
+        QCOMPARE(t.all().size(), 1);
+        QCOMPARE(t.all().at(0).date, utc("2017-08-13T08:00:00Z"));
+        QVERIFY(std::abs(t.all().at(0).valueMgdl - toMgdl(GlucoseUnit::mmolL, 5.5)) < 1e-9);
     }
 
     // ---- time rules --------------------------------------------------------------------------------
@@ -489,6 +533,138 @@ private slots:
         QCOMPARE(s.all().first().id, own.id);
         QVERIFY(!importer->undo(99));
         QVERIFY(importer->history()->at(0).undoneAt.isValid());
+    }
+
+    // A reading saved by another program between the plan and the commit is matched again under
+    // the write lock: the file's copy of it is not added a second time.
+    void aWriteBetweenPlanAndCommitIsMatchedAgain()
+    {
+        Store s;
+        auto importer = Importer::open(s.path);
+        QVERIFY(importer->readData(
+            clarity({ "2024-03-01T08:00:00 100", "2024-03-01T08:05:00 105", "2024-03-01T08:10:00 110" }),
+            QStringLiteral("a.csv")));
+        QVERIFY(importer->plan(in("UTC")));
+        QCOMPARE(importer->summary().counts.added, 3);
+        QVERIFY(s.store->insert(reading(105, utc("2024-03-01T08:05:00Z"))));
+        QVERIFY(s.store->insert(reading(300, utc("2024-03-02T08:00:00Z"))));
+        const std::optional<qint64> id = importer->commit();
+        QVERIFY2(id && *id > 0, qPrintable(importer->lastError()));
+        QCOMPARE(importer->summary().counts.added, 2);
+        QCOMPARE(importer->summary().counts.duplicates, 1);
+        QCOMPARE(s.all().size(), 4);
+        QCOMPARE(importer->history()->first().added, 2);
+        // Undo leaves both readings saved elsewhere, the matched one included.
+        const auto undone = importer->undo(*id);
+        QVERIFY(undone);
+        QCOMPARE(undone->removed, 2);
+        QList<double> values;
+        for (const GlucoseReading &r : s.all())
+            values.append(r.valueMgdl);
+        QCOMPARE(values, (QList<double> { 300, 105 }));
+    }
+
+    // Undo finds the import's readings by their ids even after edits; those deleted by hand are
+    // missing; readings saved since, and an earlier import's, stay.
+    void undoAfterEditsAndDeletions()
+    {
+        Store s;
+        auto importer = Importer::open(s.path);
+        QVERIFY(importer->readData(clarity({ "2024-03-01T07:00:00 90" }), QStringLiteral("first.csv")));
+        QVERIFY(importer->plan(in("UTC")));
+        QVERIFY(importer->commit());
+        QVERIFY(importer->readData(
+            clarity({ "2024-03-01T08:00:00 100", "2024-03-01T08:05:00 105", "2024-03-01T08:10:00 110" }),
+            QStringLiteral("a.csv")));
+        QVERIFY(importer->plan(in("UTC")));
+        const qint64 id = importer->commit().value_or(-1);
+        QVERIFY(id > 0);
+        QList<GlucoseReading> all = s.all();
+        QCOMPARE(all.size(), 4);
+        // The ids of one import share their start and run on in time order.
+        QCOMPARE(all.at(0).id.toString(QUuid::WithoutBraces).left(24),
+            all.at(2).id.toString(QUuid::WithoutBraces).left(24));
+        QVERIFY(all.at(0).id.toString() > all.at(1).id.toString());
+        QVERIFY(all.at(3).id.toString(QUuid::WithoutBraces).left(24)
+            != all.at(0).id.toString(QUuid::WithoutBraces).left(24));
+        GlucoseReading edited = all.at(0); // 110
+        edited.valueMgdl = 111;
+        edited.notes = QStringLiteral("edited");
+        QVERIFY(s.store->update(edited));
+        QVERIFY(s.store->remove(all.at(1).id)); // 105
+        QVERIFY(s.store->insert(reading(200, utc("2024-03-01T08:07:00Z"))));
+        const auto undone = importer->undo(id);
+        QVERIFY2(undone, qPrintable(importer->lastError()));
+        QCOMPARE(undone->removed, 2);
+        QCOMPARE(undone->missing, 1);
+        QCOMPARE(undone->kept, 0);
+        QList<double> values;
+        for (const GlucoseReading &r : s.all())
+            values.append(r.valueMgdl);
+        QCOMPARE(values, (QList<double> { 200, 90 }));
+    }
+
+    // An import recorded before ids were given by import (a link row per reading added) is undone
+    // by its rows.
+    void undoOfAnImportRecordedWithARowPerReading()
+    {
+        Store s;
+        const GlucoseReading mine = reading(100, utc("2024-03-01T08:00:00Z"));
+        const GlucoseReading theirs = reading(120, utc("2024-03-01T09:00:00Z"));
+        QVERIFY(s.store->insert(mine));
+        QVERIFY(s.store->insert(theirs));
+        {
+            SqliteDatabase db;
+            QVERIFY(db.open(s.path, SqliteDatabase::Mode::ReadWrite));
+            const QByteArray sql = "INSERT INTO imports (id, fileName, format, importedAt, added, merged, "
+                                   "duplicates, skipped, firstLink, lastLink) VALUES (7, 'old.csv', "
+                                   "'clarity', 1700000000, 1, 0, 0, 0, 1, 1);"
+                                   "INSERT INTO import_readings (importId, readingId, added) VALUES (7, '"
+                + theirs.id.toString(QUuid::WithoutBraces).toUpper().toLatin1() + "', 1);";
+            QVERIFY(db.exec(sql.constData()));
+        }
+        auto importer = Importer::open(s.path);
+        const auto undone = importer->undo(7);
+        QVERIFY2(undone, qPrintable(importer->lastError()));
+        QCOMPARE(undone->removed, 1);
+        QCOMPARE(s.all().size(), 1);
+        QCOMPARE(s.all().first().id, mine.id);
+    }
+
+    // The change count moves by every reading an import adds, in its transaction, and the store's
+    // trigger is there as before for every other writer, after an import and after a cancelled one.
+    void changeCountMovesByEveryReadingAdded()
+    {
+        Store s;
+        QVERIFY(s.store->insert(reading(90, utc("2024-03-01T07:00:00Z"))));
+        const qint64 before = s.store->changeCount().value_or(-1);
+        const auto triggers = [&s] {
+            SqliteDatabase db;
+            db.open(s.path, SqliteDatabase::Mode::ReadOnly);
+            SqliteStatement q = db.prepare(
+                "SELECT group_concat(name || ':' || sql, ' / ') FROM (SELECT name, sql FROM sqlite_master "
+                "WHERE type = 'trigger' ORDER BY name)");
+            return q.step() == SqliteStatement::Step::Row ? q.columnText(0) : QString();
+        };
+        const QString schema = triggers();
+        QVERIFY(schema.contains(QLatin1String("readings_inserted")));
+        auto importer = Importer::open(s.path);
+        QVERIFY(importer->readData(
+            clarity({ "2024-03-01T08:00:00 100", "2024-03-01T08:05:00 105", "2024-03-01T08:10:00 110" }),
+            QStringLiteral("a.csv")));
+        QVERIFY(importer->plan(in("UTC")));
+        std::atomic<bool> cancel = true;
+        importer->setCancelFlag(&cancel);
+        QVERIFY(!importer->commit());
+        QCOMPARE(s.store->changeCount(), before);
+        QCOMPARE(triggers(), schema);
+        cancel = false;
+        QVERIFY(importer->plan(in("UTC")));
+        QVERIFY(importer->commit());
+        QCOMPARE(s.store->changeCount(), before + 3);
+        QCOMPARE(triggers(), schema);
+        QVERIFY(s.store->insert(reading(120, utc("2024-03-01T09:00:00Z"))));
+        QCOMPARE(s.store->changeCount(), before + 4);
     }
 
     void eventsNeverChangeStoredReadings()

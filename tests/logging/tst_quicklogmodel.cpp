@@ -17,8 +17,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QElapsedTimer>
 #include <QTest>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using Feedback = Haptics::Feedback;
 
@@ -750,6 +753,35 @@ private slots:
         QCOMPARE(f.readings.count(), 1);
         QCOMPARE(f.onDisk(f.readings.readings().first().id)->carbs, std::optional<double>(30));
         QCOMPARE(f.settings.savedThisSession(), 1);
+    }
+
+    // Another writer (an import committing) holds the store's write lock: the save waits for it
+    // and then goes in, never failing while the lock is held for less than the busy timeout.
+    void saveWaitsForAnotherWritersLock()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        m->setValue(131);
+        SqliteDatabase other;
+        QVERIFY(other.open(f.store->path(), SqliteDatabase::Mode::ReadWrite));
+        QVERIFY(other.begin());
+        static constexpr int holdMs = 400;
+        std::thread release([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            other.commit();
+        });
+        QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QElapsedTimer waited;
+        waited.start();
+        const bool saved = m->save();
+        const qint64 elapsed = waited.elapsed();
+        release.join();
+        QVERIFY(saved);
+        QVERIFY2(elapsed >= holdMs - 50, qPrintable(QString::number(elapsed))); // it did wait
+        QCOMPARE(m->saveError(), QString());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(f.readings.count(), 1);
+        QCOMPARE(f.onDisk(f.readings.readings().first().id)->valueMgdl, 131.0);
     }
 
     void failedUpdateKeepsTheSheetOpen()

@@ -356,6 +356,22 @@ private slots:
                        : QStringLiteral("Mar 1, 2024 to Mar 4, 2024"));
     }
 
+    // The preview's days are the zone's days, across the night the clocks fall back too.
+    void previewDaysFollowTheZone()
+    {
+        QByteArray bytes(clarityHeader);
+        int index = 1;
+        for (const char *row : { "2024-11-02T23:30:00,EGV,,,,\"Phone\",100", "2024-11-03T00:30:00,EGV,,,,\"Phone\",200",
+                 "2024-11-03T23:30:00,EGV,,,,\"Phone\",300", "2024-11-04T00:30:00,EGV,,,,\"Phone\",400" })
+            bytes += QByteArray::number(index++) + ',' + row + ",,,,,100,T1\r\n";
+        write(QStringLiteral("Clarity_FallBack.csv"), bytes);
+        m_context->requestImport(file(QStringLiteral("Clarity_FallBack.csv")));
+        QVERIFY(reach(Ready));
+        QCOMPARE(model()->property("previewValues").value<QList<qreal>>(), (QList<qreal> { 100, 250, 400 }));
+        QCOMPARE(model()->property("previewDays").value<QList<qreal>>(), (QList<qreal> { 0, 1, 2 }));
+        closeSheet();
+    }
+
     // Escape while the import waits for the store (another writer holds it) stops it: nothing is
     // written, and the summary is back. The bar reads as a progress bar with its value.
     void cancelledImportWritesNothing()
