@@ -2,24 +2,31 @@
 
 #include "widget/widgetstyle.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace WidgetExt {
 
+namespace {
+// The catalogues' context for the pill's texts; the host process loads the catalogues.
+struct StatusPillTexts {
+    Q_DECLARE_TR_FUNCTIONS(StatusPill)
+};
+} // namespace
+
 QString StatusPill::text() const
 {
-    // Shown as they are: the widget looks up no translation for these.
     switch (status) {
     case SnapshotStatus::none:
-        return QStringLiteral("No data");
+        return StatusPillTexts::tr("No data");
     case SnapshotStatus::low:
-        return QStringLiteral("Low");
+        return StatusPillTexts::tr("Low");
     case SnapshotStatus::inRange:
-        return QStringLiteral("In range");
+        return StatusPillTexts::tr("In range");
     case SnapshotStatus::high:
-        return QStringLiteral("High");
+        return StatusPillTexts::tr("High");
     }
     return {};
 }
