@@ -1,4 +1,4 @@
-// Every screen in German and in Polish (the longest texts and the richest plurals) at the narrowest
+// Every screen in German and in Polish (the longest texts and the richest plurals), and in English, at the narrowest
 // window, 320 points wide: no text may be elided or cut off, wider than its box without wrapping,
 // or run off the screen's right edge. The failure lists each offender by screen, text and item.
 // With TIVANEL_SCREENS_DIR set, every screen is also written there as a PNG.
@@ -49,6 +49,26 @@ QString itemPath(QQuickItem *item)
     return parts.join(QLatin1Char('/'));
 }
 
+// Words, not a symbol drawn from the icon font (private-use characters).
+bool isWords(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() && c.category() != QChar::Other_PrivateUse)
+            return true;
+    }
+    return false;
+}
+
+// Inside a row that scrolls sideways (History's filter chips): past the edge is where it waits.
+bool scrollsSideways(QQuickItem *item)
+{
+    for (QQuickItem *at = item->parentItem(); at; at = at->parentItem()) {
+        if (at->inherits("QQuickFlickable") && at->property("contentWidth").toReal() > at->width())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestLayout : public QObject
@@ -67,7 +87,7 @@ private:
             return;
         const QVariant truncated = item->property("truncated");
         const QString text = item->property("text").toString();
-        if (truncated.isValid() && !text.trimmed().isEmpty()) {
+        if (truncated.isValid() && isWords(text)) {
             const qreal width = item->width();
             const qreal contentWidth = item->property("contentWidth").toReal();
             const QRectF onScreen = item->mapRectToScene(QRectF(0, 0, width, item->height()));
@@ -76,7 +96,7 @@ private:
                 fault = QStringLiteral("elided or cut off");
             else if (contentWidth > width + 0.5)
                 fault = QStringLiteral("%1 wide in a box of %2").arg(contentWidth).arg(width);
-            else if (onScreen.left() >= 0 && onScreen.left() < windowWidth
+            else if (!scrollsSideways(item) && onScreen.left() >= 0 && onScreen.left() < windowWidth
                 && onScreen.right() > windowWidth + 0.5)
                 fault = QStringLiteral("runs %1 past the screen's edge").arg(onScreen.right() - windowWidth);
             const QString key = text + QLatin1Char('|') + itemPath(item);
@@ -168,6 +188,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::newRow("German") << "de_DE";
         QTest::newRow("Polish") << "pl_PL";
+        // The source language holds to the same rule.
+        QTest::newRow("English") << "en_US";
     }
     void everyScreenFits()
     {
@@ -179,9 +201,10 @@ private slots:
         mainTabs(false);
         mainTabs(true);
         onboarding();
+        for (const QString &offender : std::as_const(m_offenders))
+            qWarning().noquote() << offender;
         QVERIFY2(m_offenders.isEmpty(),
-            qPrintable(QStringLiteral("%1 texts do not fit:\n  ").arg(m_offenders.size())
-                + m_offenders.join(QStringLiteral("\n  "))));
+            qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(m_offenders.size())));
     }
 };
 
