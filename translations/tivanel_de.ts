@@ -1794,25 +1794,6 @@
     </message>
 </context>
 <context>
-    <name>StatusPill</name>
-    <message>
-        <source>No data</source>
-        <translation>Keine Daten</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>Im Zielbereich</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-</context>
-<context>
     <name>StoreErrorView</name>
     <message>
         <source>Restoring…</source>

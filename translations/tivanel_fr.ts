@@ -1794,25 +1794,6 @@
     </message>
 </context>
 <context>
-    <name>StatusPill</name>
-    <message>
-        <source>No data</source>
-        <translation>Aucune donnée</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Bas</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>Dans la cible</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Élevé</translation>
-    </message>
-</context>
-<context>
     <name>StoreErrorView</name>
     <message>
         <source>Restoring…</source>

@@ -1794,25 +1794,6 @@
     </message>
 </context>
 <context>
-    <name>StatusPill</name>
-    <message>
-        <source>No data</source>
-        <translation>Nessun dato</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>In range</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-</context>
-<context>
     <name>StoreErrorView</name>
     <message>
         <source>Restoring…</source>

@@ -1794,25 +1794,6 @@
     </message>
 </context>
 <context>
-    <name>StatusPill</name>
-    <message>
-        <source>No data</source>
-        <translation>Brak danych</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Niski</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>W zakresie</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Wysoki</translation>
-    </message>
-</context>
-<context>
     <name>StoreErrorView</name>
     <message>
         <source>Restoring…</source>

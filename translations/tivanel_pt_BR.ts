@@ -1794,25 +1794,6 @@
     </message>
 </context>
 <context>
-    <name>StatusPill</name>
-    <message>
-        <source>No data</source>
-        <translation>Sem dados</translation>
-    </message>
-    <message>
-        <source>Low</source>
-        <translation>Baixo</translation>
-    </message>
-    <message>
-        <source>In range</source>
-        <translation>No alvo</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-</context>
-<context>
     <name>StoreErrorView</name>
     <message>
         <source>Restoring…</source>

@@ -2,31 +2,24 @@
 
 #include "widget/widgetstyle.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace WidgetExt {
 
-namespace {
-// The catalogues' context for the pill's texts; the host process loads the catalogues.
-struct StatusPillTexts {
-    Q_DECLARE_TR_FUNCTIONS(StatusPill)
-};
-} // namespace
-
 QString StatusPill::text() const
 {
+    // Shown as they are: the widget looks up no translation for these.
     switch (status) {
     case SnapshotStatus::none:
-        return StatusPillTexts::tr("No data");
+        return QStringLiteral("No data");
     case SnapshotStatus::low:
-        return StatusPillTexts::tr("Low");
+        return QStringLiteral("Low");
     case SnapshotStatus::inRange:
-        return StatusPillTexts::tr("In range");
+        return QStringLiteral("In range");
     case SnapshotStatus::high:
-        return StatusPillTexts::tr("High");
+        return QStringLiteral("High");
     }
     return {};
 }

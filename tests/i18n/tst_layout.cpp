@@ -1,7 +1,7 @@
-// Every screen in German and in Polish (the longest texts and the richest plurals), and in English, at the narrowest
-// window, 320 points wide: no text may be elided or cut off, wider than its box without wrapping,
-// or run off the screen's right edge. The failure lists each offender by screen, text and item.
-// With TIVANEL_SCREENS_DIR set, every screen is also written there as a PNG.
+// Every screen in German and in Polish (the longest texts and the richest plurals), and in English,
+// at the narrowest window, 320 points wide: no text may be elided or cut off, wider than its box
+// without wrapping, or run off the screen's right edge. The failure lists each offender by screen,
+// text and item. With TIVANEL_SCREENS_DIR set, every screen is also written there as a PNG.
 
 #include "data/demoseed.h"
 #include "i18n/translations.h"
