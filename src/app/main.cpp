@@ -14,6 +14,7 @@
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
 #include "harness/harness.h"
+#include "i18n/translations.h"
 #include "platform/coredumps.h"
 #include "platform/fonts.h"
 #include "platform/paths.h"
@@ -61,6 +62,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setApplicationName(QStringLiteral("Tivanel"));
     QGuiApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.vorn.tivanel"));
+    Translations::install();
     quitOnTerminationSignals(app);
 
     QCommandLineParser parser;

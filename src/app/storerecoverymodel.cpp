@@ -1,5 +1,6 @@
 #include "app/storerecoverymodel.h"
 
+#include "i18n/translations.h"
 #include "platform/calendarservice.h"
 #include "platform/offthread.h"
 
@@ -75,8 +76,10 @@ void StoreRecoveryModel::restore()
             } else if (recovery.ok) {
                 m_recovered = true;
                 m_statusIsError = false;
-                m_status = tr("Restored %1 readings from the backup.")
-                               .arg(QLocale().toString(recovery.result.readingsAdded));
+                const qint64 added = recovery.result.readingsAdded;
+                m_status = Translations::withCount(
+                    tr("Restored %n reading(s) from the backup.", nullptr, int(added)), added,
+                    QLocale().toString(added));
                 if (!moved.isEmpty())
                     m_status += QLatin1Char(' ') + moved;
             } else {

@@ -75,9 +75,24 @@ struct Run {
     }
 };
 
-QString plural(qint64 n, const char *one, const char *many)
+// The catalogues' context for the commands' reports.
+struct BackupTexts {
+    Q_DECLARE_TR_FUNCTIONS(BackupCommands)
+};
+
+QString readings(qint64 n)
 {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    return BackupTexts::tr("%n reading(s)", nullptr, int(n));
+}
+
+QString settingsCount(qint64 n)
+{
+    return BackupTexts::tr("%n setting(s)", nullptr, int(n));
+}
+
+QString reminders(qint64 n)
+{
+    return BackupTexts::tr("%n reminder(s)", nullptr, int(n));
 }
 
 int runBackup(const Run &run, const QStringList &positional)
@@ -91,9 +106,10 @@ int runBackup(const Run &run, const QStringList &positional)
     QString error;
     if (!Backup::write(target, BackupSources::profile(), QDateTime::currentDateTimeUtc(), &summary, &error))
         return run.fail(error, Failed);
-    run.out << "Backed up " << plural(summary.readings, "reading", "readings") << ", "
-            << plural(summary.settings, "setting", "settings") << " and "
-            << plural(summary.reminders, "reminder", "reminders") << " to " << target << Qt::endl;
+    run.out << BackupTexts::tr("Backed up %1, %2 and %3 to %4")
+                   .arg(readings(summary.readings), settingsCount(summary.settings),
+                       reminders(summary.reminders), target)
+            << Qt::endl;
     return Ok;
 }
 
@@ -146,19 +162,22 @@ int runRestore(
     if (!merged && result.readingsAdded == 0)
         return run.fail(error, Failed);
 
-    const char *verb = options.dryRun ? "Would add " : "Added ";
-    run.out << verb << plural(result.readingsAdded, "reading", "readings") << " from " << path << "; "
-            << result.readingsAlreadyHere << (result.readingsAlreadyHere == 1 ? " was" : " were")
-            << " already here";
-    if (result.readingsSkipped > 0)
-        run.out << ", " << result.readingsSkipped << " could not be read and "
-                << (options.dryRun ? "would be" : "were") << " skipped";
+    const QString here = BackupTexts::tr("%n were already here", nullptr, int(result.readingsAlreadyHere));
+    run.out << (options.dryRun ? BackupTexts::tr("Would add %1 from %2; %3")
+                               : BackupTexts::tr("Added %1 from %2; %3"))
+                   .arg(readings(result.readingsAdded), path, here);
+    if (result.readingsSkipped > 0) {
+        const int skipped = int(result.readingsSkipped);
+        run.out << (options.dryRun
+                ? BackupTexts::tr(", %n could not be read and would be skipped", nullptr, skipped)
+                : BackupTexts::tr(", %n could not be read and were skipped", nullptr, skipped));
+    }
     run.out << Qt::endl;
     if (options.withSettings && merged) {
-        run.out << (options.dryRun ? "Would take " : "Took ")
-                << plural(result.settingsTaken, "setting", "settings") << " and "
-                << (options.dryRun ? "add " : "added ")
-                << plural(result.remindersAdded, "reminder", "reminders") << Qt::endl;
+        run.out << (options.dryRun ? BackupTexts::tr("Would take %1 and add %2")
+                                   : BackupTexts::tr("Took %1 and added %2"))
+                       .arg(settingsCount(result.settingsTaken), reminders(result.remindersAdded))
+                << Qt::endl;
         if (result.remindersUnreadableHere)
             run.err << "tivanel-cli restore: the reminders here could not be read; they were left as they are"
                     << Qt::endl;

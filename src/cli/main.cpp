@@ -1,4 +1,5 @@
 #include "cli/cliapp.h"
+#include "i18n/translations.h"
 #include "platform/calendarservice.h"
 #include "platform/coredumps.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    Translations::install();
 
     const SystemCalendar calendar;
     QTextStream out(stdout);

@@ -5,9 +5,28 @@
 #include <cmath>
 
 namespace {
-QString tr(const char *text)
+// The catalogues' context for the labels below.
+struct GlucoseTexts {
+    Q_DECLARE_TR_FUNCTIONS(Glucose)
+};
+
+const char *sourceText(MealContext meal)
 {
-    return QCoreApplication::translate("Glucose", text);
+    switch (meal) {
+    case MealContext::fasting:
+        return QT_TRANSLATE_NOOP("Glucose", "Fasting");
+    case MealContext::beforeMeal:
+        return QT_TRANSLATE_NOOP("Glucose", "Before meal");
+    case MealContext::afterMeal:
+        return QT_TRANSLATE_NOOP("Glucose", "After meal");
+    case MealContext::bedtime:
+        return QT_TRANSLATE_NOOP("Glucose", "Bedtime");
+    case MealContext::exercise:
+        return QT_TRANSLATE_NOOP("Glucose", "Exercise");
+    case MealContext::other:
+        return QT_TRANSLATE_NOOP("Glucose", "Other");
+    }
+    return "";
 }
 
 template <typename E, size_t N> std::optional<E> parseRaw(const E (&all)[N], const QString &raw)
@@ -93,37 +112,33 @@ std::optional<AppearanceMode> appearanceModeFromRaw(const QString &raw)
 
 QString label(GlucoseUnit unit)
 {
-    return unit == GlucoseUnit::mmolL ? tr("mmol/L") : tr("mg/dL");
+    return unit == GlucoseUnit::mmolL ? GlucoseTexts::tr("mmol/L") : GlucoseTexts::tr("mg/dL");
 }
 
 QString label(MealContext meal)
 {
-    switch (meal) {
-    case MealContext::fasting:
-        return tr("Fasting");
-    case MealContext::beforeMeal:
-        return tr("Before meal");
-    case MealContext::afterMeal:
-        return tr("After meal");
-    case MealContext::bedtime:
-        return tr("Bedtime");
-    case MealContext::exercise:
-        return tr("Exercise");
-    case MealContext::other:
-        return tr("Other");
-    }
-    return {};
+    return GlucoseTexts::tr(sourceText(meal));
+}
+
+QString fileLabel(MealContext meal)
+{
+    return QString::fromLatin1(sourceText(meal));
+}
+
+QString fileLabel(GlucoseUnit unit)
+{
+    return unit == GlucoseUnit::mmolL ? QStringLiteral("mmol/L") : QStringLiteral("mg/dL");
 }
 
 QString label(RangeStatus status)
 {
     switch (status) {
     case RangeStatus::low:
-        return tr("Low");
+        return GlucoseTexts::tr("Low");
     case RangeStatus::inRange:
-        return tr("In range");
+        return GlucoseTexts::tr("In range");
     case RangeStatus::high:
-        return tr("High");
+        return GlucoseTexts::tr("High");
     }
     return {};
 }
@@ -132,15 +147,15 @@ QString label(DiabetesType type)
 {
     switch (type) {
     case DiabetesType::type1:
-        return tr("Type 1");
+        return GlucoseTexts::tr("Type 1");
     case DiabetesType::type2:
-        return tr("Type 2");
+        return GlucoseTexts::tr("Type 2");
     case DiabetesType::prediabetes:
-        return tr("Prediabetes");
+        return GlucoseTexts::tr("Prediabetes");
     case DiabetesType::gestational:
-        return tr("Gestational");
+        return GlucoseTexts::tr("Gestational");
     case DiabetesType::tracking:
-        return tr("Just tracking");
+        return GlucoseTexts::tr("Just tracking");
     }
     return {};
 }
@@ -149,11 +164,11 @@ QString label(AppearanceMode mode)
 {
     switch (mode) {
     case AppearanceMode::system:
-        return tr("System");
+        return GlucoseTexts::tr("System");
     case AppearanceMode::dark:
-        return tr("Dark");
+        return GlucoseTexts::tr("Dark");
     case AppearanceMode::light:
-        return tr("Light");
+        return GlucoseTexts::tr("Light");
     }
     return {};
 }

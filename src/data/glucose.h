@@ -42,6 +42,10 @@ QString label(MealContext meal);
 QString label(RangeStatus status);
 QString label(DiabetesType type);
 QString label(AppearanceMode mode);
+// The English labels files carry whatever the program's language (the CSV's Context column and
+// its header's unit), so they read back in every language.
+QString fileLabel(MealContext meal);
+QString fileLabel(GlucoseUnit unit);
 QString icon(MealContext meal); // symbol identifier, mapped to a glyph by the UI
 
 // Unit conversion, no rounding.

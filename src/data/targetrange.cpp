@@ -11,10 +11,10 @@ namespace {
 // the tenth it stands for (10.0 − 9.4 is 0.5999…), which must not be refused.
 constexpr double slack = 1e-9;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TargetRange", text);
-}
+// The catalogues' context for this file's texts.
+struct TargetRangeTexts {
+    Q_DECLARE_TR_FUNCTIONS(TargetRange)
+};
 
 } // namespace
 
@@ -46,13 +46,14 @@ QString message(Problem problem, GlucoseUnit unit)
         = [unit](double value) { return formatGlucoseValue(value, unit) + QLatin1Char(' ') + label(unit); };
     switch (problem) {
     case Problem::notNumbers:
-        return tr("Both targets must be numbers.");
+        return TargetRangeTexts::tr("Both targets must be numbers.");
     case Problem::lowTooLow:
-        return tr("The low target must be at least %1.").arg(amount(l.lowest));
+        return TargetRangeTexts::tr("The low target must be at least %1.").arg(amount(l.lowest));
     case Problem::highTooHigh:
-        return tr("The high target must be at most %1.").arg(amount(l.highest));
+        return TargetRangeTexts::tr("The high target must be at most %1.").arg(amount(l.highest));
     case Problem::tooNarrow:
-        return tr("The high target must be at least %1 above the low one.").arg(amount(l.narrowest));
+        return TargetRangeTexts::tr("The high target must be at least %1 above the low one.")
+            .arg(amount(l.narrowest));
     }
     return {};
 }

@@ -327,7 +327,7 @@ std::optional<QString> mealFromLabel(const QString &text)
     if (text.isEmpty())
         return std::nullopt;
     for (const MealContext meal : allMealContexts) {
-        if (text == label(meal) || text == rawValue(meal))
+        if (text == fileLabel(meal) || text == label(meal) || text == rawValue(meal))
             return rawValue(meal);
     }
     return std::nullopt;

@@ -113,8 +113,10 @@ Flickable {
                     Accessible.role: Accessible.Chart
                     Accessible.name: insights.timeInRangeSummary
                 }
-                Row {
+                // One line where it fits; a longer language's legend goes on over a second.
+                Flow {
                     objectName: "rangeLegend"
+                    Layout.fillWidth: true
                     spacing: 16
 
                     Repeater {
@@ -196,7 +198,9 @@ Flickable {
                                     font: Theme.fontHeadline
                                     color: Theme.textPrimary
                                     horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
+                                    // Smaller rather than cut where four tiles share 320 points.
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 10
                                 }
                                 Text {
                                     Accessible.ignored: true
@@ -205,7 +209,8 @@ Flickable {
                                     font: Theme.fontCaption
                                     color: Theme.textTertiary
                                     horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: 8
                                 }
                             }
                         }

@@ -109,9 +109,9 @@ void HomeChartModel::refresh()
             const int count = int(end - newestFirst.cbegin());
             const QString low = formatGlucoseValue(fromMgdl(unit, lowest->valueMgdl), unit);
             const QString high = formatGlucoseValue(fromMgdl(unit, highest->valueMgdl), unit);
-            summary = count == 1 ? tr("Glucose line, 1 reading, %1 %2").arg(low, label(unit))
-                                 : tr("Glucose line, %1 readings, %2 to %3 %4")
-                                       .arg(QString::number(count), low, high, label(unit));
+            summary = count == 1
+                ? tr("Glucose line, 1 reading, %1 %2").arg(low, label(unit))
+                : tr("Glucose line, %n reading(s), %1 to %2 %3", nullptr, count).arg(low, high, label(unit));
         }
         for (auto it = end; it != newestFirst.cbegin();) {
             --it;

@@ -99,7 +99,7 @@ void HomeModel::refresh()
         f.streakLoading = streak.days >= 1 && !counted;
         f.showsStreak = streak.days >= 1 && counted;
         if (streak.days >= 1) {
-            f.streakText = streak.days == 1 ? tr("%1 day").arg(1) : tr("%1 days").arg(streak.days);
+            f.streakText = tr("%n day(s)", nullptr, streak.days);
             f.streakAccessibleName = tr("Logging streak, %1").arg(f.streakText);
         }
 

@@ -5,14 +5,14 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("InsightsView", text);
-}
+// The catalogues' context for this file's texts.
+struct InsightsViewTexts {
+    Q_DECLARE_TR_FUNCTIONS(InsightsView)
+};
 
 QString legend(const char *name, double fraction)
 {
-    return tr(name) + QLatin1Char(' ') + QString::number(InsightsEngine::percent(fraction))
+    return InsightsViewTexts::tr(name) + QLatin1Char(' ') + QString::number(InsightsEngine::percent(fraction))
         + QLatin1Char('%');
 }
 
@@ -35,28 +35,29 @@ QString label(InsightsRange range)
 {
     switch (range) {
     case InsightsRange::week:
-        return tr("Week");
+        return InsightsViewTexts::tr("Week");
     case InsightsRange::month:
-        return tr("Month");
+        return InsightsViewTexts::tr("Month");
     case InsightsRange::quarter:
-        return tr("90 days");
+        return InsightsViewTexts::tr("90 days");
     }
     return {};
 }
 
 QString InsightsSummary::emptyText()
 {
-    return tr("Log a few more readings and your patterns will appear here (we need at least 3).");
+    return InsightsViewTexts::tr(
+        "Log a few more readings and your patterns will appear here (we need at least 3).");
 }
 
 QString InsightsSummary::mealImpactHint()
 {
-    return tr("Tag readings as “Before meal” and “After meal” to see your typical spike.");
+    return InsightsViewTexts::tr("Tag readings as “Before meal” and “After meal” to see your typical spike.");
 }
 
 QString InsightsSummary::mealImpactExplanation()
 {
-    return tr("Average change from before-meal to after-meal readings.");
+    return InsightsViewTexts::tr("Average change from before-meal to after-meal readings.");
 }
 
 InsightsSummary summarizeInsights(std::span<const GlucoseReading> window, GlucoseUnit unit, double targetLow,
@@ -84,7 +85,7 @@ InsightsSummary summarizeInsights(std::span<const GlucoseReading> window, Glucos
     const auto steadiest = engine.steadiestOf(parts);
     const auto mostOut = engine.mostOutOfRangeOf(parts);
     if (steadiest && mostOut && steadiest->name != mostOut->name) {
-        s.timeOfDaySentence = tr("Steadiest in the %1; most out-of-range in the %2.")
+        s.timeOfDaySentence = InsightsViewTexts::tr("Steadiest in the %1; most out-of-range in the %2.")
                                   .arg(steadiest->name.toLower(), mostOut->name.toLower());
     }
 

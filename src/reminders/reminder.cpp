@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Reminder", text);
-}
+// The catalogues' context for this file's texts.
+struct ReminderTexts {
+    Q_DECLARE_TR_FUNCTIONS(Reminder)
+};
 
 // JSON numbers are doubles; an int field takes only an integral value that fits.
 std::optional<int> integral(const QJsonValue &value)
@@ -83,7 +83,7 @@ Reminder Reminder::makeNew()
     reminder.hour = 8;
     reminder.minute = 0;
     reminder.isEnabled = true;
-    reminder.label = tr("Glucose check");
+    reminder.label = ReminderTexts::tr("Glucose check");
     return reminder;
 }
 
@@ -151,7 +151,7 @@ QString daysText(const Reminder &reminder, const CalendarService &calendar)
             days.append(day);
     }
     if (reminder.weekdays.isEmpty() || days.size() == 7)
-        return tr("Every day");
+        return ReminderTexts::tr("Every day");
     std::sort(days.begin(), days.end());
     const QStringList symbols = calendar.shortWeekdaySymbols();
     QStringList names;

@@ -11,10 +11,10 @@
 Q_LOGGING_CATEGORY(lcScheduler, "tivanel.reminders.scheduler", QtWarningMsg)
 
 namespace {
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Reminder", text);
-}
+// The catalogues' context for this file's texts.
+struct ReminderTexts {
+    Q_DECLARE_TR_FUNCTIONS(Reminder)
+};
 } // namespace
 
 QList<Reminder> storedReminders(const KeyValueSuite &settings)
@@ -43,12 +43,13 @@ QList<NotificationRequest> requestsFor(const QList<Reminder> &reminders)
             std::sort(days.begin(), days.end());
         }
         const QString id = reminderIdText(reminder.id);
-        const QString body = reminder.label.isEmpty() ? tr("Log your blood sugar in Tivanel.")
-                                                      : reminder.label + tr(" — log it in Tivanel.");
+        const QString body = reminder.label.isEmpty()
+            ? ReminderTexts::tr("Log your blood sugar in Tivanel.")
+            : reminder.label + ReminderTexts::tr(" — log it in Tivanel.");
         for (int day : days) {
             NotificationRequest request;
             request.identifier = id + QLatin1Char('-') + QString::number(day);
-            request.title = tr("Time to check");
+            request.title = ReminderTexts::tr("Time to check");
             request.body = body;
             request.defaultSound = true;
             request.hour = reminder.hour;

@@ -2,6 +2,7 @@
 // closed, one per profile. Started by the app, and at login by the profile's autostart entry while
 // a reminder is on.
 
+#include "i18n/translations.h"
 #include "platform/coredumps.h"
 #include "platform/paths.h"
 #include "platform/quitonsignal.h"
@@ -52,6 +53,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tivanel-reminders"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TIVANEL_VERSION));
+    Translations::install();
     quitOnTerminationSignals(app);
 
     QCommandLineParser parser;

@@ -72,7 +72,8 @@ FocusScope {
                     horizontalAlignment: Text.AlignLeft
                 }
 
-                RowLayout {
+                // One row where it fits; a longer language's figures go on over a second.
+                Flow {
                     objectName: "reportFigures"
                     visible: !reportModel.loading
                     Layout.fillWidth: true
@@ -84,7 +85,6 @@ FocusScope {
                             id: figure
                             required property var modelData
                             objectName: "figure_" + modelData.label
-                            Layout.alignment: Qt.AlignVCenter
                             spacing: 2
                             Accessible.role: Accessible.StaticText
                             Accessible.name: modelData.spoken

@@ -52,12 +52,12 @@ CsvWriter::CsvWriter(GlucoseUnit unit, const CalendarService &calendar)
     , m_cachedDay(std::numeric_limits<qint64>::min())
 {
     for (const MealContext meal : allMealContexts)
-        m_mealLabels[size_t(meal)] = label(meal).toUtf8();
+        m_mealLabels[size_t(meal)] = fileLabel(meal).toUtf8();
 }
 
 QByteArray CsvWriter::header() const
 {
-    return "Date,Time,Value (" + label(m_unit).toUtf8() + "),Context,Carbs,Insulin,Medication,Notes\n";
+    return "Date,Time,Value (" + fileLabel(m_unit).toUtf8() + "),Context,Carbs,Insulin,Medication,Notes\n";
 }
 
 // The local day and minute come from Qt's zone data and key the caches; the texts themselves come

@@ -64,7 +64,7 @@ QStringList ReportModel::dayLabels()
 {
     QStringList labels;
     for (const int days : dayChoices)
-        labels.append(tr("%1 days").arg(days));
+        labels.append(tr("%n day(s)", nullptr, days));
     return labels;
 }
 
@@ -121,7 +121,7 @@ void ReportModel::refresh()
     // An export's failure belongs to the window and the readings it was about.
     setExportError(QString());
     const GlucoseUnit shownUnit = unit();
-    m_subtitle = tr("Last %1 days · %2").arg(m_days).arg(label(shownUnit));
+    m_subtitle = tr("Last %n day(s) · %1", nullptr, m_days).arg(label(shownUnit));
     m_figures = {};
     m_figures.average = QStringLiteral("—");
     m_points.clear();
@@ -149,8 +149,8 @@ void ReportModel::refresh()
                 const QString high = formatGlucoseValue(fromMgdl(shownUnit, highest->valueMgdl), shownUnit);
                 m_chartSummary = selection.size() == 1
                     ? tr("Glucose line, 1 reading, %1 %2").arg(low, label(shownUnit))
-                    : tr("Glucose line, %1 readings, %2 to %3 %4")
-                          .arg(QString::number(selection.size()), low, high, label(shownUnit));
+                    : tr("Glucose line, %n reading(s), %1 to %2 %3", nullptr, int(selection.size()))
+                          .arg(low, high, label(shownUnit));
             }
         }
     }

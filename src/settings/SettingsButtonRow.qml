@@ -63,14 +63,21 @@ ButtonBase {
             text: control.title
             font: Theme.fontBody
             color: control.destructive ? Theme.danger : Theme.textPrimary
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            // A word wider than the room left is drawn smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
         }
         Text {
             Accessible.ignored: true
             visible: control.detail !== ""
+            // At most half the row, so that the title keeps room; a longer detail wraps.
+            Layout.maximumWidth: control.availableWidth / 2 - 24
             text: control.detail
             font: Theme.fontSubhead
             color: Theme.textSecondary
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
         }
         RowChevron {}
     }

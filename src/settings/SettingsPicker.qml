@@ -69,14 +69,21 @@ ButtonBase {
             text: control.title
             font: Theme.fontBody
             color: Theme.textPrimary
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            // A word wider than the room left is drawn smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
         }
         Text {
             Accessible.ignored: true
             objectName: "pickerValue"
+            // At most half the row, so that the title keeps room; a longer value wraps.
+            Layout.maximumWidth: control.availableWidth / 2 - 36
             text: control.labels[control.currentIndex] ?? ""
             font: Theme.fontBody
             color: Theme.brandMint
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
         }
         SymbolIcon {
             name: "chevron.down"

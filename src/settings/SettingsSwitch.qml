@@ -37,7 +37,10 @@ ChoiceBase {
             text: control.title
             font: Theme.fontBody
             color: Theme.textPrimary
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+            // A word wider than the room left is drawn smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
         }
 
         Rectangle {

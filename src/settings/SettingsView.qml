@@ -93,6 +93,25 @@ Flickable {
                 choiceNamePrefix: "appearance"
                 onActivated: (index) => settings.appearanceIndex = index
             }
+            // The desktop's language, which the app follows; nothing to choose here.
+            SettingsRow {
+                objectName: "languageRow"
+                symbol: "globe"
+                divider: false
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Language")
+                    font: Theme.fontBody
+                    color: Theme.textPrimary
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    objectName: "languageName"
+                    text: settings.languageName
+                    font: Theme.fontSubhead
+                    color: Theme.textSecondary
+                }
+            }
         }
 
         SettingsGroup {

@@ -43,6 +43,8 @@ FocusScope {
             Layout.preferredWidth: 64
             text: field.name
             font: Theme.fontBody
+            // A longer language's name takes a second line.
+            wrapMode: Text.WordWrap
             color: Theme.textPrimary
             Accessible.ignored: true
         }

@@ -2,6 +2,7 @@
 
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
+#include "i18n/translations.h"
 #include "platform/calendarservice.h"
 #include "widgetbridge/snapshotwriter.h"
 
@@ -34,7 +35,9 @@ void afterImportChange(AppContext &context, QObject *receiver, std::function<voi
 
 QString undoText(const ImportUndoResult &result, const std::function<QString(qint64)> &number)
 {
-    QString text = QObject::tr("Removed %1 readings.").arg(number(result.removed));
+    QString text
+        = Translations::withCount(QObject::tr("Removed %n reading(s).", nullptr, int(result.removed)),
+            result.removed, number(result.removed));
     if (result.kept > 0)
         text += QLatin1Char(' ')
             + QObject::tr("Kept %1 that a later import found already here.").arg(number(result.kept));
@@ -132,7 +135,9 @@ void ImportHistoryModel::take(quint64 request, const QList<ImportHistoryEntry> &
     QVariantList list;
     for (const ImportHistoryEntry &e : entries) {
         const QString when = m_context->calendar().format(e.importedAt, QStringLiteral("yMMMd"));
-        QString detail = tr("%1 · %2 readings").arg(when, number(e.added));
+        QString detail = Translations::withCount(
+            tr("%1 · %n reading(s)", nullptr, int(e.added)), e.added, number(e.added))
+                             .arg(when);
         if (e.undoneAt.isValid())
             detail += QStringLiteral(" · ") + tr("Undone");
         list.append(QVariantMap { { QStringLiteral("id"), e.id }, { QStringLiteral("title"), e.fileName },

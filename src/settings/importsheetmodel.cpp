@@ -3,6 +3,7 @@
 #include "data/appsettings.h"
 #include "data/glucose.h"
 #include "data/readingsmodel.h"
+#include "i18n/translations.h"
 #include "platform/calendarservice.h"
 #include "platform/desktopshare.h"
 #include "settings/importhistorymodel.h"
@@ -310,7 +311,7 @@ QString ImportSheetModel::previewText() const
         = m_context && m_context->settings() ? m_context->settings()->unit() : GlucoseUnit::mgdL;
     const QString range = tr("%1 to %2").arg(formatGlucose(*lo, unit, false), formatGlucose(*hi, unit, true));
     const int days = int(m_previewValues.size());
-    const QString count = days == 1 ? tr("1 day") : tr("%1 days").arg(number(days));
+    const QString count = Translations::withCount(tr("%n day(s)", nullptr, days), days, number(days));
     if (m_previewAll > days)
         return tr("The newest year, %1: %2").arg(count, range);
     return tr("%1: %2").arg(count, range);
@@ -318,7 +319,8 @@ QString ImportSheetModel::previewText() const
 
 QString ImportSheetModel::importTitle() const
 {
-    return tr("Import %1 readings").arg(newText());
+    const qint64 n = m_summary.counts.added;
+    return Translations::withCount(tr("Import %n reading(s)", nullptr, int(n)), n, newText());
 }
 
 double ImportSheetModel::progressCount() const
@@ -332,8 +334,11 @@ double ImportSheetModel::progressCount() const
 
 QString ImportSheetModel::progressText() const
 {
-    if (m_state == Importing)
-        return tr("Imported %1 of %2 readings").arg(number(qint64(progressCount())), newText());
+    if (m_state == Importing) {
+        const qint64 n = m_summary.counts.added;
+        return Translations::withCount(tr("Imported %1 of %n reading(s)", nullptr, int(n)), n, newText())
+            .arg(number(qint64(progressCount())));
+    }
     if (m_state == Reading)
         return tr("Reading %1…").arg(fileName());
     if (m_state == Undoing)
@@ -588,7 +593,9 @@ void ImportSheetModel::takeCommit(
         if (request != m_request)
             return;
         setState(Imported);
-        setStatus(tr("Imported %1 readings.").arg(number(added)), false);
+        setStatus(Translations::withCount(tr("Imported %n reading(s).", nullptr, int(added)), added,
+                      number(added)),
+            false);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "backups/backupscheduler.h"
 #include "data/appsettings.h"
 #include "data/readingsmodel.h"
+#include "i18n/translations.h"
 #include "platform/calendarservice.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/offthread.h"
@@ -187,18 +188,20 @@ QString RestoreModel::resultText() const
 {
     if (m_state != Merged)
         return {};
-    QString text = m_result.readingsAdded == 1 ? tr("Added 1 reading.")
-                                               : tr("Added %1 readings.").arg(count(m_result.readingsAdded));
+    const auto counted = [](const QString &translated, qint64 n) {
+        return Translations::withCount(translated, n, count(n));
+    };
+    QString text
+        = counted(tr("Added %n reading(s).", nullptr, int(m_result.readingsAdded)), m_result.readingsAdded);
     if (m_result.readingsAlreadyHere > 0)
         text += QLatin1Char(' ')
-            + (m_result.readingsAlreadyHere == 1
-                    ? tr("1 was already here.")
-                    : tr("%1 were already here.").arg(count(m_result.readingsAlreadyHere)));
+            + counted(tr("%n were already here.", nullptr, int(m_result.readingsAlreadyHere)),
+                m_result.readingsAlreadyHere);
     if (m_withSettings && !m_partial)
         text += QLatin1Char(' ')
             + tr("Took its settings and added %1.")
-                  .arg(m_result.remindersAdded == 1 ? tr("1 reminder")
-                                                    : tr("%1 reminders").arg(count(m_result.remindersAdded)));
+                  .arg(counted(
+                      tr("%n reminder(s)", nullptr, int(m_result.remindersAdded)), m_result.remindersAdded));
     if (m_partial)
         text += QLatin1Char(' ') + tr("Its settings and reminders could not be taken: %1").arg(m_problem);
     return text;

@@ -5,6 +5,7 @@
 #include "data/readingsmodel.h"
 #include "data/targetrange.h"
 #include "health/healthkitmanager.h"
+#include "i18n/translations.h"
 #include "reports/csvexport.h"
 #include "reports/exportfiles.h"
 #include "settings/settingslinks.h"
@@ -160,6 +161,11 @@ QString SettingsModel::healthCaption() const
 QString SettingsModel::versionText() const
 {
     return tr("Version %1").arg(QStringLiteral(TIVANEL_VERSION));
+}
+
+QString SettingsModel::languageName()
+{
+    return Translations::nativeName(Translations::language());
 }
 
 void SettingsModel::setHealthSync(bool on)

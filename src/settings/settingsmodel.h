@@ -42,6 +42,8 @@ class SettingsModel : public QObject
     // What the last export or delete could not do; empty when it worked.
     Q_PROPERTY(QString problem READ problem NOTIFY problemChanged)
     Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    // The language the app's texts are in, named in its own words ("Deutsch").
+    Q_PROPERTY(QString languageName READ languageName CONSTANT)
 
 public:
     explicit SettingsModel(QObject *parent = nullptr);
@@ -65,6 +67,7 @@ public:
     [[nodiscard]] QString healthCaption() const;
     [[nodiscard]] QString problem() const { return m_problem; }
     [[nodiscard]] QString versionText() const;
+    [[nodiscard]] static QString languageName();
 
     // Off at once; on only once the health store answers, with its answer.
     Q_INVOKABLE void setHealthSync(bool on);

@@ -40,10 +40,17 @@ FocusScope {
         Label {
             objectName: "sheetTitle"
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * Math.max(leading.width, trailing.width) - 48)
+            width: Math.min(implicitWidth, parent.width - 2 * Math.max(leading.width, trailing.width) - 24)
             text: frame.title
             font: Theme.fontNavTitle
             color: Theme.textPrimary
+            // A longer language's title takes a second line between the buttons.
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            // and a word wider than the room left is drawn smaller.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             Accessible.role: Accessible.Heading

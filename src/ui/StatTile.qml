@@ -37,7 +37,10 @@ Rectangle {
             width: parent.width - 16
             text: tile.label
             wrapMode: Text.WordWrap
-            maximumLineCount: 2
+            maximumLineCount: 3
+            // A word longer than the tile is wide is drawn smaller rather than cut.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 9
             elide: Text.ElideRight
         }
         Text {

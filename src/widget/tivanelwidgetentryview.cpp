@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace WidgetExt {
@@ -20,10 +21,10 @@ constexpr double mediumSpacing = 14;
 constexpr double brandDot = 8;
 
 // The view's own texts go through the translator; the status pill's do not.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TivanelWidgetEntryView", text);
-}
+// The catalogues' context for this file's texts.
+struct WidgetTexts {
+    Q_DECLARE_TR_FUNCTIONS(TivanelWidgetEntryView)
+};
 
 ViewItem textItem(
     const QPointF &topLeft, const QStringList &lines, const QFont &font, const QColor &color, double maxWidth)
@@ -96,11 +97,6 @@ ViewItem pillItem(const QPointF &topLeft, SnapshotStatus status)
     return item;
 }
 
-QString plural(qint64 n, const char *one, const char *many)
-{
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-}
-
 } // namespace
 
 QString relativeElapsedText(const QDateTime &date, const QDateTime &now)
@@ -111,17 +107,18 @@ QString relativeElapsedText(const QDateTime &date, const QDateTime &now)
     const qint64 hours = minutes / 60;
     const qint64 days = hours / 24;
     if (seconds < 60)
-        return plural(seconds, "second", "seconds");
+        return WidgetTexts::tr("%n second(s)", nullptr, int(seconds));
     if (hours < 1)
-        return plural(minutes, "minute", "minutes");
+        return WidgetTexts::tr("%n minute(s)", nullptr, int(minutes));
     if (days < 1) {
         const qint64 m = minutes % 60;
-        const QString h = plural(hours, "hour", "hours");
-        return m == 0 ? h : h + QStringLiteral(", ") + plural(m, "minute", "minutes");
+        const QString h = WidgetTexts::tr("%n hour(s)", nullptr, int(hours));
+        return m == 0 ? h : h + QStringLiteral(", ") + WidgetTexts::tr("%n minute(s)", nullptr, int(m));
     }
     const qint64 h = hours % 24;
-    const QString d = plural(days, "day", "days");
-    return h == 0 ? d : d + QStringLiteral(", ") + plural(h, "hour", "hours");
+    const QString d
+        = WidgetTexts::tr("%n day(s)", nullptr, int(std::min<qint64>(days, std::numeric_limits<int>::max())));
+    return h == 0 ? d : d + QStringLiteral(", ") + WidgetTexts::tr("%n hour(s)", nullptr, int(h));
 }
 
 TivanelWidgetEntryView::TivanelWidgetEntryView(TivanelEntry entry, TivanelWidgetApi::Family family)
@@ -180,7 +177,8 @@ QList<ViewItem> TivanelWidgetEntryView::smallLayout(const QSizeF &size, const QD
             items.append(textItem({ 0, y }, { relativeElapsedText(*snap.latestDate, now) }, captionFont,
                 Palette::secondaryText, width));
     } else {
-        items.append(textItem({ 0, y }, { tr("Tap to log") }, calloutFont, Palette::secondaryText, width));
+        items.append(textItem(
+            { 0, y }, { WidgetTexts::tr("Tap to log") }, calloutFont, Palette::secondaryText, width));
     }
     return items;
 }
@@ -196,7 +194,7 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
     const ValueRow valueRow(snap, 44);
     const StatusPill pill { snapshotStatus(snap) };
     const bool hasValue = snap.latestMgdl.has_value();
-    const QStringList tapToLog = tr("Tap to log your\nfirst reading").split(QLatin1Char('\n'));
+    const QStringList tapToLog = WidgetTexts::tr("Tap to log your\nfirst reading").split(QLatin1Char('\n'));
 
     // Name, spacer, value and pill (or the invitation), spacer, time in range; the two spacers
     // share what the fixed parts leave of the height.
@@ -218,8 +216,8 @@ QList<ViewItem> TivanelWidgetEntryView::mediumLayout(const QSizeF &size) const
         items.append(textItem({ 0, y }, tapToLog, calloutFont, Palette::secondaryText, columnWidth));
     }
     y = height - lineHeight(captionFont);
-    items.append(textItem({ 0, y }, { tr("Time in range %1%").arg(snap.timeInRangePct) }, captionFont,
-        Palette::secondaryText, columnWidth));
+    items.append(textItem({ 0, y }, { WidgetTexts::tr("Time in range %1%").arg(snap.timeInRangePct) },
+        captionFont, Palette::secondaryText, columnWidth));
 
     ViewItem chart;
     chart.kind = ViewItem::Kind::chart;

@@ -1,6 +1,7 @@
 // tivanel-widget-host: our stand-in for the platform's widget host. Loads a widget plug-in by
 // path and shows its small and medium sizes in windows, or renders one of them to a PNG.
 
+#include "i18n/translations.h"
 #include "platform/atomicfile.h"
 #include "platform/childprocess.h"
 #include "platform/coredumps.h"
@@ -70,6 +71,8 @@ int main(int argc, char *argv[])
 
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("tivanel-widget-host"));
+    // The plug-in's texts go through this process's catalogues.
+    Translations::install();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
