@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
@@ -31,15 +31,24 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n Messwert</numerusform><numerusform>%n Messwerte</numerusform></translation>
+        <translation>
+            <numerusform>%n Messwert</numerusform>
+            <numerusform>%n Messwerte</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n Einstellung</numerusform><numerusform>%n Einstellungen</numerusform></translation>
+        <translation>
+            <numerusform>%n Einstellung</numerusform>
+            <numerusform>%n Einstellungen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n Erinnerung</numerusform><numerusform>%n Erinnerungen</numerusform></translation>
+        <translation>
+            <numerusform>%n Erinnerung</numerusform>
+            <numerusform>%n Erinnerungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +56,10 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n war schon vorhanden</numerusform><numerusform>%n waren schon vorhanden</numerusform></translation>
+        <translation>
+            <numerusform>%n war schon vorhanden</numerusform>
+            <numerusform>%n waren schon vorhanden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +71,17 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n konnte nicht gelesen werden und würde übersprungen</numerusform><numerusform>, %n konnten nicht gelesen werden und würden übersprungen</numerusform></translation>
+        <translation>
+            <numerusform>, %n konnte nicht gelesen werden und würde übersprungen</numerusform>
+            <numerusform>, %n konnten nicht gelesen werden und würden übersprungen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n konnte nicht gelesen werden und wurde übersprungen</numerusform><numerusform>, %n konnten nicht gelesen werden und wurden übersprungen</numerusform></translation>
+        <translation>
+            <numerusform>, %n konnte nicht gelesen werden und wurde übersprungen</numerusform>
+            <numerusform>, %n konnten nicht gelesen werden und wurden übersprungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -89,7 +107,7 @@
         <translation>Letzte Sicherung: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
         <translation>Automatische Sicherungen liegen auf der Festplatte dieses Computers, neben deinen Messwerten. Mit „Sichern…“ legst du eine Kopie an einem anderen Ort ab.</translation>
     </message>
     <message>
@@ -97,11 +115,11 @@
         <translation>Sichern</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Der Speichern-Dialog konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
         <translation>Dort konnte nicht gesichert werden: Wähle einen Ordner auf diesem Computer.</translation>
     </message>
     <message>
@@ -109,7 +127,7 @@
         <translation>Gesichert in %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
+        <source>Couldn&apos;t back up: %1</source>
         <translation>Sichern fehlgeschlagen: %1</translation>
     </message>
     <message>
@@ -125,11 +143,11 @@
         <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
+        <source>Couldn&apos;t open the file dialog.</source>
         <translation>Der Dateidialog konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
         <translation>Diese Datei konnte nicht gelesen werden: Wähle eine Datei auf diesem Computer.</translation>
     </message>
 </context>
@@ -140,22 +158,22 @@
         <translation>Die zu kopierende Datei ist nicht mehr vorhanden.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Die Kopie konnte dort nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
+        <source>Couldn&apos;t create the file: %1.</source>
         <translation>Die Datei konnte nicht erstellt werden: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>Die Datei konnte nicht erstellt werden. Bitte versuche es erneut.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>Die Datei konnte nicht erstellt werden (%1). Bitte versuche es erneut.</translation>
     </message>
 </context>
@@ -302,7 +320,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Glukoseverlauf, %n Messwert, %1 bis %2 %3</numerusform><numerusform>Glukoseverlauf, %n Messwerte, %1 bis %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Glukoseverlauf, %n Messwert, %1 bis %2 %3</numerusform>
+            <numerusform>Glukoseverlauf, %n Messwerte, %1 bis %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +346,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,14 +415,17 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n Messwert</numerusform><numerusform>%1 · %n Messwerte</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n Messwert</numerusform>
+            <numerusform>%1 · %n Messwerte</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Rückgängig gemacht</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>Der Import konnte nicht rückgängig gemacht werden. Deine Messwerte sind unverändert.</translation>
     </message>
 </context>
@@ -473,7 +500,7 @@
         <translation>Zeitzone</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
         <translation>Die Uhrzeiten in der Datei haben keine Zeitzone und werden in dieser gelesen.</translation>
     </message>
     <message>
@@ -541,7 +568,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
@@ -553,11 +583,17 @@
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>%n Messwert importieren</numerusform><numerusform>%n Messwerte importieren</numerusform></translation>
+        <translation>
+            <numerusform>%n Messwert importieren</numerusform>
+            <numerusform>%n Messwerte importieren</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>%1 von %n Messwert importiert</numerusform><numerusform>%1 von %n Messwerten importiert</numerusform></translation>
+        <translation>
+            <numerusform>%1 von %n Messwert importiert</numerusform>
+            <numerusform>%1 von %n Messwerten importiert</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -592,7 +628,7 @@
         <translation>Messwerte importieren</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
         <translation>Der Dateidialog des Systems konnte nicht geöffnet werden.</translation>
     </message>
     <message>
@@ -612,7 +648,7 @@
         <translation>Import abgebrochen. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
         <translation>Die Messwerte konnten nicht importiert werden. Es wurde nichts gespeichert.</translation>
     </message>
     <message>
@@ -621,10 +657,13 @@
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>%n Messwert importiert.</numerusform><numerusform>%n Messwerte importiert.</numerusform></translation>
+        <translation>
+            <numerusform>%n Messwert importiert.</numerusform>
+            <numerusform>%n Messwerte importiert.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>Der Import konnte nicht rückgängig gemacht werden. Deine Messwerte sind unverändert.</translation>
     </message>
 </context>
@@ -859,7 +898,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>Ältere Messwerte konnten nicht geladen werden.</translation>
     </message>
     <message>
@@ -890,7 +929,7 @@
         <translation>Dein Blutzucker, endlich entspannt.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Lass uns alles einrichten.</translation>
     </message>
     <message>
@@ -918,7 +957,7 @@
         <translation>Tippe auf die Schaltfläche und sieh zu, wie ein Messwert in deinem Verlauf landet.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
         <translation>Tivanel ist kein Medizinprodukt und gibt keine medizinischen Ratschläge.</translation>
     </message>
     <message>
@@ -969,7 +1008,10 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>%n Messwert entfernt.</numerusform><numerusform>%n Messwerte entfernt.</numerusform></translation>
+        <translation>
+            <numerusform>%n Messwert entfernt.</numerusform>
+            <numerusform>%n Messwerte entfernt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
@@ -987,7 +1029,7 @@
         <translation>Neuer Messwert</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
+        <source>Not a number — it won&apos;t be saved.</source>
         <translation>Keine Zahl – wird nicht gespeichert.</translation>
     </message>
     <message>
@@ -1011,11 +1053,11 @@
         <translation>Gib einen Wert von %1 bis %2 ein.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
         <translation>Dieser Messwert konnte nicht gespeichert werden. Bitte versuche es erneut.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>Dieser Messwert konnte nicht gelöscht werden. Bitte versuche es erneut.</translation>
     </message>
 </context>
@@ -1245,7 +1287,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>Letzter %n Tag · Einheit: %1</numerusform><numerusform>Letzte %n Tage · Einheit: %1</numerusform></translation>
+        <translation>
+            <numerusform>Letzter %n Tag · Einheit: %1</numerusform>
+            <numerusform>Letzte %n Tage · Einheit: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
@@ -1268,7 +1313,10 @@
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1320,7 +1368,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>Letzter %n Tag · %1</numerusform><numerusform>Letzte %n Tage · %1</numerusform></translation>
+        <translation>
+            <numerusform>Letzter %n Tag · %1</numerusform>
+            <numerusform>Letzte %n Tage · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
@@ -1328,7 +1379,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Glukoseverlauf, %n Messwert, %1 bis %2 %3</numerusform><numerusform>Glukoseverlauf, %n Messwerte, %1 bis %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Glukoseverlauf, %n Messwert, %1 bis %2 %3</numerusform>
+            <numerusform>Glukoseverlauf, %n Messwerte, %1 bis %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,11 +1452,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>%n Messwert hinzugefügt.</numerusform><numerusform>%n Messwerte hinzugefügt.</numerusform></translation>
+        <translation>
+            <numerusform>%n Messwert hinzugefügt.</numerusform>
+            <numerusform>%n Messwerte hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n war schon vorhanden.</numerusform><numerusform>%n waren schon vorhanden.</numerusform></translation>
+        <translation>
+            <numerusform>%n war schon vorhanden.</numerusform>
+            <numerusform>%n waren schon vorhanden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,7 +1470,10 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n Erinnerung</numerusform><numerusform>%n Erinnerungen</numerusform></translation>
+        <translation>
+            <numerusform>%n Erinnerung</numerusform>
+            <numerusform>%n Erinnerungen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
@@ -1432,7 +1495,7 @@
         <translation>Sicherung wird geprüft…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
+        <source>This file can&apos;t be restored: %1</source>
         <translation>Diese Datei kann nicht wiederhergestellt werden: %1</translation>
     </message>
     <message>
@@ -1480,7 +1543,7 @@
         <translation>Auch Einstellungen und Erinnerungen der Sicherung übernehmen</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
         <translation>Zusammenführen fügt die Messwerte der Sicherung hinzu, die hier fehlen. Hier wird nichts geändert oder gelöscht.</translation>
     </message>
     <message>
@@ -1533,7 +1596,7 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>Deine Messwerte konnten nicht gelöscht werden. Bitte versuche es erneut.</translation>
     </message>
 </context>
@@ -1745,19 +1808,19 @@
         <translation>Per E-Mail senden</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
+        <source>Couldn&apos;t open the file.</source>
         <translation>Die Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
+        <source>Couldn&apos;t open the link.</source>
         <translation>Der Link konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>Dein E-Mail-Programm konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
+        <source>Couldn&apos;t show the folder.</source>
         <translation>Der Ordner konnte nicht angezeigt werden.</translation>
     </message>
     <message>
@@ -1769,11 +1832,11 @@
         <translation>Kopie speichern</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Der Speichern-Dialog konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Die Kopie konnte dort nicht gespeichert werden.</translation>
     </message>
     <message>
@@ -1781,7 +1844,7 @@
         <translation>Gespeichert in %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>Kopieren fehlgeschlagen.</translation>
     </message>
     <message>
@@ -1807,7 +1870,7 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>Tivanel kann deine Messwerte nicht öffnen</translation>
     </message>
     <message>
@@ -1831,10 +1894,13 @@
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>%n Messwert aus der Sicherung wiederhergestellt.</numerusform><numerusform>%n Messwerte aus der Sicherung wiederhergestellt.</numerusform></translation>
+        <translation>
+            <numerusform>%n Messwert aus der Sicherung wiederhergestellt.</numerusform>
+            <numerusform>%n Messwerte aus der Sicherung wiederhergestellt.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
+        <source>Couldn&apos;t restore the backup: %1</source>
         <translation>Die Sicherung konnte nicht wiederhergestellt werden: %1</translation>
     </message>
 </context>
@@ -1872,7 +1938,7 @@
         <translation>Gib eine Zahl für den oberen Zielwert ein.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
         <translation>Dein Zielbereich konnte nicht gespeichert werden. Bitte versuche es erneut.</translation>
     </message>
 </context>
@@ -1915,19 +1981,31 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n Sekunde</numerusform><numerusform>%n Sekunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n Stunde</numerusform><numerusform>%n Stunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
@@ -31,15 +31,24 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n medición</numerusform><numerusform>%n mediciones</numerusform></translation>
+        <translation>
+            <numerusform>%n medición</numerusform>
+            <numerusform>%n mediciones</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n ajuste</numerusform><numerusform>%n ajustes</numerusform></translation>
+        <translation>
+            <numerusform>%n ajuste</numerusform>
+            <numerusform>%n ajustes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n recordatorio</numerusform><numerusform>%n recordatorios</numerusform></translation>
+        <translation>
+            <numerusform>%n recordatorio</numerusform>
+            <numerusform>%n recordatorios</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +56,10 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n ya estaba</numerusform><numerusform>%n ya estaban</numerusform></translation>
+        <translation>
+            <numerusform>%n ya estaba</numerusform>
+            <numerusform>%n ya estaban</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +71,17 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n no se pudo leer y se omitiría</numerusform><numerusform>, %n no se pudieron leer y se omitirían</numerusform></translation>
+        <translation>
+            <numerusform>, %n no se pudo leer y se omitiría</numerusform>
+            <numerusform>, %n no se pudieron leer y se omitirían</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n no se pudo leer y se omitió</numerusform><numerusform>, %n no se pudieron leer y se omitieron</numerusform></translation>
+        <translation>
+            <numerusform>, %n no se pudo leer y se omitió</numerusform>
+            <numerusform>, %n no se pudieron leer y se omitieron</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -89,7 +107,7 @@
         <translation>Última copia de seguridad: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
         <translation>Las copias de seguridad automáticas se guardan en el disco de este equipo, junto a tus mediciones. «Copia de seguridad…» guarda una copia en otro lugar.</translation>
     </message>
     <message>
@@ -97,11 +115,11 @@
         <translation>Hacer copia de seguridad</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>No se pudo abrir el diálogo para guardar.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
         <translation>No se pudo hacer la copia de seguridad ahí: elige una carpeta de este equipo.</translation>
     </message>
     <message>
@@ -109,7 +127,7 @@
         <translation>Copia de seguridad guardada en %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
+        <source>Couldn&apos;t back up: %1</source>
         <translation>No se pudo hacer la copia de seguridad: %1</translation>
     </message>
     <message>
@@ -125,11 +143,11 @@
         <translation>Restaurar una copia de seguridad</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
+        <source>Couldn&apos;t open the file dialog.</source>
         <translation>No se pudo abrir el diálogo de archivos.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
         <translation>No se pudo leer ese archivo: elige uno de este equipo.</translation>
     </message>
 </context>
@@ -140,22 +158,22 @@
         <translation>El archivo que se iba a copiar ya no existe.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>No se pudo guardar la copia ahí.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
+        <source>Couldn&apos;t create the file: %1.</source>
         <translation>No se pudo crear el archivo: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>No se pudo crear el archivo. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>No se pudo crear el archivo (%1). Inténtalo de nuevo.</translation>
     </message>
 </context>
@@ -302,7 +320,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Línea de glucosa, %n medición, de %1 a %2 %3</numerusform><numerusform>Línea de glucosa, %n mediciones, de %1 a %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Línea de glucosa, %n medición, de %1 a %2 %3</numerusform>
+            <numerusform>Línea de glucosa, %n mediciones, de %1 a %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +346,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n día</numerusform><numerusform>%n días</numerusform></translation>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,14 +415,17 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n medición</numerusform><numerusform>%1 · %n mediciones</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n medición</numerusform>
+            <numerusform>%1 · %n mediciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Deshecha</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>No se pudo deshacer la importación. Tus mediciones no han cambiado.</translation>
     </message>
 </context>
@@ -473,7 +500,7 @@
         <translation>Zona horaria</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
         <translation>Las horas del archivo no indican zona horaria: se interpretan en esta.</translation>
     </message>
     <message>
@@ -541,7 +568,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n día</numerusform><numerusform>%n días</numerusform></translation>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
@@ -553,11 +583,17 @@
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>Importar %n medición</numerusform><numerusform>Importar %n mediciones</numerusform></translation>
+        <translation>
+            <numerusform>Importar %n medición</numerusform>
+            <numerusform>Importar %n mediciones</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>Importadas %1 de %n medición</numerusform><numerusform>Importadas %1 de %n mediciones</numerusform></translation>
+        <translation>
+            <numerusform>Importadas %1 de %n medición</numerusform>
+            <numerusform>Importadas %1 de %n mediciones</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -592,7 +628,7 @@
         <translation>Importar mediciones</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
         <translation>No se pudo abrir el diálogo de archivos del escritorio.</translation>
     </message>
     <message>
@@ -612,7 +648,7 @@
         <translation>Importación cancelada. No se ha escrito nada.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
         <translation>No se pudieron importar las mediciones. No se ha escrito nada.</translation>
     </message>
     <message>
@@ -621,10 +657,13 @@
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>Se importó %n medición.</numerusform><numerusform>Se importaron %n mediciones.</numerusform></translation>
+        <translation>
+            <numerusform>Se importó %n medición.</numerusform>
+            <numerusform>Se importaron %n mediciones.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>No se pudo deshacer la importación. Tus mediciones no han cambiado.</translation>
     </message>
 </context>
@@ -859,7 +898,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>No se pudieron cargar las mediciones anteriores.</translation>
     </message>
     <message>
@@ -890,7 +929,7 @@
         <translation>Tu glucosa, por fin en calma.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Vamos a prepararlo todo.</translation>
     </message>
     <message>
@@ -918,7 +957,7 @@
         <translation>Toca el botón y verás cómo aparece una medición en tu gráfico.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
         <translation>Tivanel no es un dispositivo médico y no ofrece consejo médico.</translation>
     </message>
     <message>
@@ -969,7 +1008,10 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>Se eliminó %n medición.</numerusform><numerusform>Se eliminaron %n mediciones.</numerusform></translation>
+        <translation>
+            <numerusform>Se eliminó %n medición.</numerusform>
+            <numerusform>Se eliminaron %n mediciones.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
@@ -987,7 +1029,7 @@
         <translation>Nueva medición</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
+        <source>Not a number — it won&apos;t be saved.</source>
         <translation>No es un número: no se guardará.</translation>
     </message>
     <message>
@@ -1011,11 +1053,11 @@
         <translation>Introduce un valor entre %1 y %2.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
         <translation>No se pudo guardar esta medición. Inténtalo de nuevo.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>No se pudo eliminar esta medición. Inténtalo de nuevo.</translation>
     </message>
 </context>
@@ -1245,7 +1287,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>Último %n día · Unidades: %1</numerusform><numerusform>Últimos %n días · Unidades: %1</numerusform></translation>
+        <translation>
+            <numerusform>Último %n día · Unidades: %1</numerusform>
+            <numerusform>Últimos %n días · Unidades: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
@@ -1253,7 +1298,7 @@
     </message>
     <message>
         <source>Time in range: %1%   (Low %2% · High %3%)</source>
-        <translation>Tiempo en rango: %1 %   (Bajo %2 % · Alto %3 %)</translation>
+        <translation>Tiempo en rango: %1&#xa0;%   (Bajo %2&#xa0;% · Alto %3&#xa0;%)</translation>
     </message>
     <message>
         <source>Readings</source>
@@ -1268,7 +1313,10 @@
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n día</numerusform><numerusform>%n días</numerusform></translation>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1320,7 +1368,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>Último %n día · %1</numerusform><numerusform>Últimos %n días · %1</numerusform></translation>
+        <translation>
+            <numerusform>Último %n día · %1</numerusform>
+            <numerusform>Últimos %n días · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
@@ -1328,7 +1379,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Línea de glucosa, %n medición, de %1 a %2 %3</numerusform><numerusform>Línea de glucosa, %n mediciones, de %1 a %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Línea de glucosa, %n medición, de %1 a %2 %3</numerusform>
+            <numerusform>Línea de glucosa, %n mediciones, de %1 a %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,11 +1452,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>Se añadió %n medición.</numerusform><numerusform>Se añadieron %n mediciones.</numerusform></translation>
+        <translation>
+            <numerusform>Se añadió %n medición.</numerusform>
+            <numerusform>Se añadieron %n mediciones.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n ya estaba.</numerusform><numerusform>%n ya estaban.</numerusform></translation>
+        <translation>
+            <numerusform>%n ya estaba.</numerusform>
+            <numerusform>%n ya estaban.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,7 +1470,10 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n recordatorio</numerusform><numerusform>%n recordatorios</numerusform></translation>
+        <translation>
+            <numerusform>%n recordatorio</numerusform>
+            <numerusform>%n recordatorios</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
@@ -1432,7 +1495,7 @@
         <translation>Comprobando la copia de seguridad…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
+        <source>This file can&apos;t be restored: %1</source>
         <translation>Este archivo no se puede restaurar: %1</translation>
     </message>
     <message>
@@ -1480,7 +1543,7 @@
         <translation>Aplicar también sus ajustes y recordatorios</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
         <translation>Combinar añade las mediciones de la copia de seguridad que no están aquí. No se cambia ni se elimina nada de lo que ya hay.</translation>
     </message>
     <message>
@@ -1533,7 +1596,7 @@
         <translation>Versión %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>No se pudieron eliminar tus mediciones. Inténtalo de nuevo.</translation>
     </message>
 </context>
@@ -1745,19 +1808,19 @@
         <translation>Enviar por correo</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
+        <source>Couldn&apos;t open the file.</source>
         <translation>No se pudo abrir el archivo.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
+        <source>Couldn&apos;t open the link.</source>
         <translation>No se pudo abrir el enlace.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>No se pudo iniciar tu programa de correo.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
+        <source>Couldn&apos;t show the folder.</source>
         <translation>No se pudo mostrar la carpeta.</translation>
     </message>
     <message>
@@ -1769,11 +1832,11 @@
         <translation>Guardar una copia</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>No se pudo abrir el diálogo para guardar.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>No se pudo guardar la copia ahí.</translation>
     </message>
     <message>
@@ -1781,7 +1844,7 @@
         <translation>Guardado en %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>No se pudo copiar.</translation>
     </message>
     <message>
@@ -1807,7 +1870,7 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>Tivanel no puede abrir tus mediciones</translation>
     </message>
     <message>
@@ -1831,10 +1894,13 @@
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>Se restauró %n medición de la copia de seguridad.</numerusform><numerusform>Se restauraron %n mediciones de la copia de seguridad.</numerusform></translation>
+        <translation>
+            <numerusform>Se restauró %n medición de la copia de seguridad.</numerusform>
+            <numerusform>Se restauraron %n mediciones de la copia de seguridad.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
+        <source>Couldn&apos;t restore the backup: %1</source>
         <translation>No se pudo restaurar la copia de seguridad: %1</translation>
     </message>
 </context>
@@ -1872,7 +1938,7 @@
         <translation>Escribe un número para el máximo.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
         <translation>No se pudo guardar tu rango objetivo. Inténtalo de nuevo.</translation>
     </message>
 </context>
@@ -1915,19 +1981,31 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n segundo</numerusform><numerusform>%n segundos</numerusform></translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n hora</numerusform><numerusform>%n horas</numerusform></translation>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n día</numerusform><numerusform>%n días</numerusform></translation>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>
@@ -1941,7 +2019,7 @@ tu primera medición</translation>
     </message>
     <message>
         <source>Time in range %1%</source>
-        <translation>Tiempo en rango %1 %</translation>
+        <translation>Tiempo en rango %1&#xa0;%</translation>
     </message>
 </context>
 </TS>

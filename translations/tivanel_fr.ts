@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
@@ -31,15 +31,24 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n mesure</numerusform><numerusform>%n mesures</numerusform></translation>
+        <translation>
+            <numerusform>%n mesure</numerusform>
+            <numerusform>%n mesures</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n réglage</numerusform><numerusform>%n réglages</numerusform></translation>
+        <translation>
+            <numerusform>%n réglage</numerusform>
+            <numerusform>%n réglages</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n rappel</numerusform><numerusform>%n rappels</numerusform></translation>
+        <translation>
+            <numerusform>%n rappel</numerusform>
+            <numerusform>%n rappels</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +56,10 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n était déjà présente</numerusform><numerusform>%n étaient déjà présentes</numerusform></translation>
+        <translation>
+            <numerusform>%n était déjà présente</numerusform>
+            <numerusform>%n étaient déjà présentes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +71,17 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n illisible serait ignorée</numerusform><numerusform>, %n illisibles seraient ignorées</numerusform></translation>
+        <translation>
+            <numerusform>, %n illisible serait ignorée</numerusform>
+            <numerusform>, %n illisibles seraient ignorées</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n illisible a été ignorée</numerusform><numerusform>, %n illisibles ont été ignorées</numerusform></translation>
+        <translation>
+            <numerusform>, %n illisible a été ignorée</numerusform>
+            <numerusform>, %n illisibles ont été ignorées</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -82,35 +100,35 @@
     </message>
     <message>
         <source>No automatic backup yet.</source>
-        <translation>Aucune sauvegarde automatique pour l'instant.</translation>
+        <translation>Aucune sauvegarde automatique pour l&apos;instant.</translation>
     </message>
     <message>
         <source>Last backup: %1, %2</source>
-        <translation>Dernière sauvegarde : %1, %2</translation>
+        <translation>Dernière sauvegarde&#xa0;: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
-        <translation>Les sauvegardes automatiques sont conservées sur le disque de cet ordinateur, à côté de vos mesures. « Sauvegarder… » en place une copie ailleurs.</translation>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <translation>Les sauvegardes automatiques sont conservées sur le disque de cet ordinateur, à côté de vos mesures. «&#xa0;Sauvegarder…&#xa0;» en place une copie ailleurs.</translation>
     </message>
     <message>
         <source>Back up</source>
         <translation>Sauvegarder</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
-        <translation>Impossible d'ouvrir la fenêtre d'enregistrement.</translation>
+        <source>Couldn&apos;t open the save dialog.</source>
+        <translation>Impossible d&apos;ouvrir la fenêtre d&apos;enregistrement.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
-        <translation>Impossible de sauvegarder à cet endroit : choisissez un dossier sur cet ordinateur.</translation>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
+        <translation>Impossible de sauvegarder à cet endroit&#xa0;: choisissez un dossier sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Backed up to %1.</source>
         <translation>Sauvegardé dans %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
-        <translation>Échec de la sauvegarde : %1</translation>
+        <source>Couldn&apos;t back up: %1</source>
+        <translation>Échec de la sauvegarde&#xa0;: %1</translation>
     </message>
     <message>
         <source>Tivanel backups</source>
@@ -125,37 +143,37 @@
         <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
-        <translation>Impossible d'ouvrir la fenêtre de sélection de fichier.</translation>
+        <source>Couldn&apos;t open the file dialog.</source>
+        <translation>Impossible d&apos;ouvrir la fenêtre de sélection de fichier.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
-        <translation>Impossible de lire ce fichier : choisissez-en un sur cet ordinateur.</translation>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
+        <translation>Impossible de lire ce fichier&#xa0;: choisissez-en un sur cet ordinateur.</translation>
     </message>
 </context>
 <context>
     <name>DesktopShare</name>
     <message>
         <source>The file to copy is gone.</source>
-        <translation>Le fichier à copier n'existe plus.</translation>
+        <translation>Le fichier à copier n&apos;existe plus.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
-        <translation>Impossible d'enregistrer la copie à cet endroit.</translation>
+        <source>Couldn&apos;t save the copy there.</source>
+        <translation>Impossible d&apos;enregistrer la copie à cet endroit.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
-        <translation>Impossible de créer le fichier : %1.</translation>
+        <source>Couldn&apos;t create the file: %1.</source>
+        <translation>Impossible de créer le fichier&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>Impossible de créer le fichier. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>Impossible de créer le fichier (%1). Veuillez réessayer.</translation>
     </message>
 </context>
@@ -291,18 +309,21 @@
     </message>
     <message>
         <source>No readings in this range yet.</source>
-        <translation>Aucune mesure sur cette période pour l'instant.</translation>
+        <translation>Aucune mesure sur cette période pour l&apos;instant.</translation>
     </message>
 </context>
 <context>
     <name>HomeChartModel</name>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
-        <translation>Courbe de glycémie, 1 mesure, %1 %2</translation>
+        <translation>Courbe de glycémie, 1 mesure, %1&#xa0;%2</translation>
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Courbe de glycémie, %n mesure, de %1 à %2 %3</numerusform><numerusform>Courbe de glycémie, %n mesures, de %1 à %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Courbe de glycémie, %n mesure, de %1 à %2 %3</numerusform>
+            <numerusform>Courbe de glycémie, %n mesures, de %1 à %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +346,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,15 +415,18 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n mesure</numerusform><numerusform>%1 · %n mesures</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n mesure</numerusform>
+            <numerusform>%1 · %n mesures</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Annulée</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
-        <translation>Impossible d'annuler l'importation. Vos mesures sont inchangées.</translation>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation. Vos mesures sont inchangées.</translation>
     </message>
 </context>
 <context>
@@ -466,15 +493,15 @@
     </message>
     <message>
         <source>The file does not say which comes first. Check the dates above.</source>
-        <translation>Le fichier n'indique pas lequel vient en premier. Vérifiez les dates ci-dessus.</translation>
+        <translation>Le fichier n&apos;indique pas lequel vient en premier. Vérifiez les dates ci-dessus.</translation>
     </message>
     <message>
         <source>Time zone</source>
         <translation>Fuseau horaire</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
-        <translation>Les heures du fichier n'indiquent aucun fuseau : elles sont lues dans celui-ci.</translation>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
+        <translation>Les heures du fichier n&apos;indiquent aucun fuseau&#xa0;: elles sont lues dans celui-ci.</translation>
     </message>
     <message>
         <source>Daily averages</source>
@@ -490,7 +517,7 @@
     </message>
     <message>
         <source>Undo</source>
-        <translation>Annuler l'importation</translation>
+        <translation>Annuler l&apos;importation</translation>
     </message>
     <message>
         <source>Close</source>
@@ -505,19 +532,19 @@
     </message>
     <message>
         <source>Readings moved forward past the hour the clocks skip: %1.</source>
-        <translation>Mesures décalées après l'heure supprimée au passage à l'heure d'été : %1.</translation>
+        <translation>Mesures décalées après l&apos;heure supprimée au passage à l&apos;heure d&apos;été&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Readings in the hour the clocks repeat, each kept: %1.</source>
-        <translation>Mesures dans l'heure répétée au passage à l'heure d'hiver, toutes conservées : %1.</translation>
+        <translation>Mesures dans l&apos;heure répétée au passage à l&apos;heure d&apos;hiver, toutes conservées&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Day first</source>
-        <translation>Jour d'abord</translation>
+        <translation>Jour d&apos;abord</translation>
     </message>
     <message>
         <source>Month first</source>
-        <translation>Mois d'abord</translation>
+        <translation>Mois d&apos;abord</translation>
     </message>
     <message>
         <source>Not stated</source>
@@ -529,7 +556,7 @@
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -541,23 +568,32 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
-        <translation>La dernière année, %1 : %2</translation>
+        <translation>La dernière année, %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>Importer %n mesure</numerusform><numerusform>Importer %n mesures</numerusform></translation>
+        <translation>
+            <numerusform>Importer %n mesure</numerusform>
+            <numerusform>Importer %n mesures</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>Importation : %1 sur %n mesure</numerusform><numerusform>Importation : %1 sur %n mesures</numerusform></translation>
+        <translation>
+            <numerusform>Importation : %1 sur %n mesure</numerusform>
+            <numerusform>Importation : %1 sur %n mesures</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -565,7 +601,7 @@
     </message>
     <message>
         <source>Undoing the import…</source>
-        <translation>Annulation de l'importation…</translation>
+        <translation>Annulation de l&apos;importation…</translation>
     </message>
     <message>
         <source>Exports (CSV, text, JSON)</source>
@@ -592,8 +628,8 @@
         <translation>Importer des mesures</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
-        <translation>La fenêtre de sélection de fichier du bureau n'a pas pu s'ouvrir.</translation>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
+        <translation>La fenêtre de sélection de fichier du bureau n&apos;a pas pu s&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Only files on this computer can be imported.</source>
@@ -605,27 +641,30 @@
     </message>
     <message>
         <source>This file cannot be imported: %1.</source>
-        <translation>Ce fichier ne peut pas être importé : %1.</translation>
+        <translation>Ce fichier ne peut pas être importé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Import cancelled. Nothing was written.</source>
-        <translation>Importation annulée. Rien n'a été écrit.</translation>
+        <translation>Importation annulée. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
-        <translation>Impossible d'importer les mesures. Rien n'a été écrit.</translation>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
+        <translation>Impossible d&apos;importer les mesures. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Nothing new to import: these readings are already here.</source>
-        <translation>Rien de nouveau à importer : ces mesures sont déjà présentes.</translation>
+        <translation>Rien de nouveau à importer&#xa0;: ces mesures sont déjà présentes.</translation>
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>%n mesure importée.</numerusform><numerusform>%n mesures importées.</numerusform></translation>
+        <translation>
+            <numerusform>%n mesure importée.</numerusform>
+            <numerusform>%n mesures importées.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
-        <translation>Impossible d'annuler l'importation. Vos mesures sont inchangées.</translation>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
+        <translation>Impossible d&apos;annuler l&apos;importation. Vos mesures sont inchangées.</translation>
     </message>
 </context>
 <context>
@@ -640,7 +679,7 @@
     </message>
     <message>
         <source>No imports yet. Bring readings in with Import readings… in Settings.</source>
-        <translation>Aucune importation pour l'instant. Ajoutez des mesures avec « Importer des mesures… » dans Réglages.</translation>
+        <translation>Aucune importation pour l&apos;instant. Ajoutez des mesures avec «&#xa0;Importer des mesures…&#xa0;» dans Réglages.</translation>
     </message>
     <message>
         <source>Undo</source>
@@ -648,7 +687,7 @@
     </message>
     <message>
         <source>Undo import of %1</source>
-        <translation>Annuler l'importation de %1</translation>
+        <translation>Annuler l&apos;importation de %1</translation>
     </message>
 </context>
 <context>
@@ -674,15 +713,15 @@
     <name>InsightsModel</name>
     <message>
         <source>Time in range: %1, %2, %3</source>
-        <translation>Temps dans la cible : %1, %2, %3</translation>
+        <translation>Temps dans la cible&#xa0;: %1, %2, %3</translation>
     </message>
     <message>
         <source>%1: %2 %3</source>
-        <translation>%1 : %2 %3</translation>
+        <translation>%1&#xa0;: %2&#xa0;%3</translation>
     </message>
     <message>
         <source>%1: no readings</source>
-        <translation>%1 : aucune mesure</translation>
+        <translation>%1&#xa0;: aucune mesure</translation>
     </message>
 </context>
 <context>
@@ -701,7 +740,7 @@
     </message>
     <message>
         <source>Time-of-day pattern</source>
-        <translation>Tendance selon l'heure</translation>
+        <translation>Tendance selon l&apos;heure</translation>
     </message>
     <message>
         <source>Meal impact</source>
@@ -745,7 +784,7 @@
     </message>
     <message>
         <source>Tag readings as “Before meal” and “After meal” to see your typical spike.</source>
-        <translation>Indiquez « Avant repas » et « Après repas » sur vos mesures pour voir votre hausse habituelle après le repas.</translation>
+        <translation>Indiquez «&#xa0;Avant repas&#xa0;» et «&#xa0;Après repas&#xa0;» sur vos mesures pour voir votre hausse habituelle après le repas.</translation>
     </message>
     <message>
         <source>Average change from before-meal to after-meal readings.</source>
@@ -765,7 +804,7 @@
     </message>
     <message>
         <source>Steadiest in the %1; most out-of-range in the %2.</source>
-        <translation>Période la plus stable : %1 ; la plus souvent hors cible : %2.</translation>
+        <translation>Période la plus stable&#xa0;: %1&#x202f;; la plus souvent hors cible&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -845,7 +884,7 @@
     </message>
     <message>
         <source>Enjoying Tivanel?</source>
-        <translation>Vous aimez Tivanel ?</translation>
+        <translation>Vous aimez Tivanel&#x202f;?</translation>
     </message>
     <message>
         <source>Rate in Software</source>
@@ -859,7 +898,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>Impossible de charger les mesures plus anciennes.</translation>
     </message>
     <message>
@@ -879,7 +918,7 @@
     </message>
     <message>
         <source>Love it, continue</source>
-        <translation>J'adore, continuer</translation>
+        <translation>J&apos;adore, continuer</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -890,7 +929,7 @@
         <translation>Votre glycémie, enfin sereine.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Commençons par les réglages.</translation>
     </message>
     <message>
@@ -918,8 +957,8 @@
         <translation>Appuyez sur le bouton et regardez une mesure arriver sur votre courbe.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
-        <translation>Tivanel n'est pas un dispositif médical et ne fournit pas d'avis médical.</translation>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
+        <translation>Tivanel n&apos;est pas un dispositif médical et ne fournit pas d&apos;avis médical.</translation>
     </message>
     <message>
         <source>Turn them on whenever you like — reminders when you add one, health sync from Settings.</source>
@@ -927,7 +966,7 @@
     </message>
     <message>
         <source>142 — nice!</source>
-        <translation>142 — super !</translation>
+        <translation>142 — super&#x202f;!</translation>
     </message>
     <message>
         <source>Try it →</source>
@@ -935,7 +974,7 @@
     </message>
     <message>
         <source>Time-in-range and time-of-day patterns, computed on your computer.</source>
-        <translation>Temps dans la cible et tendances selon l'heure, calculés sur votre ordinateur.</translation>
+        <translation>Temps dans la cible et tendances selon l&apos;heure, calculés sur votre ordinateur.</translation>
     </message>
     <message>
         <source>No account. No cloud. Your data never leaves your device.</source>
@@ -969,7 +1008,10 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>%n mesure supprimée.</numerusform><numerusform>%n mesures supprimées.</numerusform></translation>
+        <translation>
+            <numerusform>%n mesure supprimée.</numerusform>
+            <numerusform>%n mesures supprimées.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
@@ -987,8 +1029,8 @@
         <translation>Nouvelle mesure</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
-        <translation>Ce n'est pas un nombre — ce ne sera pas enregistré.</translation>
+        <source>Not a number — it won&apos;t be saved.</source>
+        <translation>Ce n&apos;est pas un nombre — ce ne sera pas enregistré.</translation>
     </message>
     <message>
         <source>Use 0 or more.</source>
@@ -1011,11 +1053,11 @@
         <translation>Saisissez une valeur de %1 à %2.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
-        <translation>Impossible d'enregistrer cette mesure. Veuillez réessayer.</translation>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
+        <translation>Impossible d&apos;enregistrer cette mesure. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>Impossible de supprimer cette mesure. Veuillez réessayer.</translation>
     </message>
 </context>
@@ -1035,7 +1077,7 @@
     </message>
     <message>
         <source>That reading looks unusual — double-check?</source>
-        <translation>Cette mesure semble inhabituelle — pouvez-vous la vérifier ?</translation>
+        <translation>Cette mesure semble inhabituelle — pouvez-vous la vérifier&#x202f;?</translation>
     </message>
     <message>
         <source>Glucose value</source>
@@ -1142,7 +1184,7 @@
     </message>
     <message>
         <source>Time to check</source>
-        <translation>C'est l'heure du contrôle</translation>
+        <translation>C&apos;est l&apos;heure du contrôle</translation>
     </message>
 </context>
 <context>
@@ -1245,15 +1287,18 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>%n dernier jour · Unité : %1</numerusform><numerusform>%n derniers jours · Unité : %1</numerusform></translation>
+        <translation>
+            <numerusform>%n dernier jour · Unité : %1</numerusform>
+            <numerusform>%n derniers jours · Unité : %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
-        <translation>Mesures : %1    Moyenne : %2    Bas : %3    Élevés : %4</translation>
+        <translation>Mesures&#xa0;: %1    Moyenne&#xa0;: %2    Bas&#xa0;: %3    Élevés&#xa0;: %4</translation>
     </message>
     <message>
         <source>Time in range: %1%   (Low %2% · High %3%)</source>
-        <translation>Temps dans la cible : %1 %   (Bas %2 % · Élevé %3 %)</translation>
+        <translation>Temps dans la cible&#xa0;: %1&#xa0;%   (Bas %2&#xa0;% · Élevé %3&#xa0;%)</translation>
     </message>
     <message>
         <source>Readings</source>
@@ -1261,14 +1306,17 @@
     </message>
     <message>
         <source>Generated by Tivanel. Not a medical device; does not diagnose or treat. Consult your doctor before making any medical decisions.</source>
-        <translation>Généré par Tivanel. Ce n'est pas un dispositif médical ; il ne diagnostique ni ne traite. Consultez votre médecin avant toute décision médicale.</translation>
+        <translation>Généré par Tivanel. Ce n&apos;est pas un dispositif médical&#x202f;; il ne diagnostique ni ne traite. Consultez votre médecin avant toute décision médicale.</translation>
     </message>
 </context>
 <context>
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1276,11 +1324,11 @@
     </message>
     <message>
         <source>Average: none</source>
-        <translation>Moyenne : aucune</translation>
+        <translation>Moyenne&#xa0;: aucune</translation>
     </message>
     <message>
         <source>Average: %1 %2</source>
-        <translation>Moyenne : %1 %2</translation>
+        <translation>Moyenne&#xa0;: %1&#xa0;%2</translation>
     </message>
     <message>
         <source>Readings</source>
@@ -1288,7 +1336,7 @@
     </message>
     <message>
         <source>Readings: %1</source>
-        <translation>Mesures : %1</translation>
+        <translation>Mesures&#xa0;: %1</translation>
     </message>
     <message>
         <source>Avg</source>
@@ -1300,7 +1348,7 @@
     </message>
     <message>
         <source>Lows: %1</source>
-        <translation>Bas : %1</translation>
+        <translation>Bas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Highs</source>
@@ -1308,7 +1356,7 @@
     </message>
     <message>
         <source>Highs: %1</source>
-        <translation>Élevés : %1</translation>
+        <translation>Élevés&#xa0;: %1</translation>
     </message>
     <message>
         <source>In range</source>
@@ -1316,19 +1364,25 @@
     </message>
     <message>
         <source>In range: %1</source>
-        <translation>Dans la cible : %1</translation>
+        <translation>Dans la cible&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>%n dernier jour · %1</numerusform><numerusform>%n derniers jours · %1</numerusform></translation>
+        <translation>
+            <numerusform>%n dernier jour · %1</numerusform>
+            <numerusform>%n derniers jours · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
-        <translation>Courbe de glycémie, 1 mesure, %1 %2</translation>
+        <translation>Courbe de glycémie, 1 mesure, %1&#xa0;%2</translation>
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Courbe de glycémie, %n mesure, de %1 à %2 %3</numerusform><numerusform>Courbe de glycémie, %n mesures, de %1 à %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Courbe de glycémie, %n mesure, de %1 à %2 %3</numerusform>
+            <numerusform>Courbe de glycémie, %n mesures, de %1 à %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1405,7 @@
     </message>
     <message>
         <source>Preview reflects what your PDF will contain. Footer includes a note that Tivanel is not a medical device.</source>
-        <translation>L'aperçu reflète le contenu de votre PDF. Le pied de page précise que Tivanel n'est pas un dispositif médical.</translation>
+        <translation>L&apos;aperçu reflète le contenu de votre PDF. Le pied de page précise que Tivanel n&apos;est pas un dispositif médical.</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -1366,7 +1420,7 @@
     <name>RestoreModel</name>
     <message>
         <source>Your readings could not be opened, so nothing can be restored into them.</source>
-        <translation>Vos mesures n'ont pas pu être ouvertes : rien ne peut donc y être restauré.</translation>
+        <translation>Vos mesures n&apos;ont pas pu être ouvertes&#xa0;: rien ne peut donc y être restauré.</translation>
     </message>
     <message>
         <source>Made %1</source>
@@ -1398,11 +1452,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>%n mesure ajoutée.</numerusform><numerusform>%n mesures ajoutées.</numerusform></translation>
+        <translation>
+            <numerusform>%n mesure ajoutée.</numerusform>
+            <numerusform>%n mesures ajoutées.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n était déjà présente.</numerusform><numerusform>%n étaient déjà présentes.</numerusform></translation>
+        <translation>
+            <numerusform>%n était déjà présente.</numerusform>
+            <numerusform>%n étaient déjà présentes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,11 +1470,14 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n rappel</numerusform><numerusform>%n rappels</numerusform></translation>
+        <translation>
+            <numerusform>%n rappel</numerusform>
+            <numerusform>%n rappels</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
-        <translation>Les réglages et rappels de la sauvegarde n'ont pas pu être repris : %1</translation>
+        <translation>Les réglages et rappels de la sauvegarde n&apos;ont pas pu être repris&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1432,12 +1495,12 @@
         <translation>Vérification de la sauvegarde…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
-        <translation>Ce fichier ne peut pas être restauré : %1</translation>
+        <source>This file can&apos;t be restored: %1</source>
+        <translation>Ce fichier ne peut pas être restauré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Nothing was merged: %1</source>
-        <translation>Rien n'a été fusionné : %1</translation>
+        <translation>Rien n&apos;a été fusionné&#xa0;: %1</translation>
     </message>
     <message>
         <source>Readings</source>
@@ -1480,8 +1543,8 @@
         <translation>Reprendre aussi les réglages et rappels de la sauvegarde</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
-        <translation>La fusion ajoute les mesures de la sauvegarde absentes ici. Rien n'est modifié ni supprimé ici.</translation>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
+        <translation>La fusion ajoute les mesures de la sauvegarde absentes ici. Rien n&apos;est modifié ni supprimé ici.</translation>
     </message>
     <message>
         <source>Merging…</source>
@@ -1511,7 +1574,7 @@
     <name>SettingsLinkRow</name>
     <message>
         <source>Opens in your browser</source>
-        <translation>S'ouvre dans votre navigateur</translation>
+        <translation>S&apos;ouvre dans votre navigateur</translation>
     </message>
 </context>
 <context>
@@ -1522,18 +1585,18 @@
     </message>
     <message>
         <source>%1 on</source>
-        <translation>Actifs : %1</translation>
+        <translation>Actifs&#xa0;: %1</translation>
     </message>
     <message>
         <source>No health store is available on this computer.</source>
-        <translation>Aucune app de santé n'est disponible sur cet ordinateur.</translation>
+        <translation>Aucune app de santé n&apos;est disponible sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>Impossible de supprimer vos mesures. Veuillez réessayer.</translation>
     </message>
 </context>
@@ -1577,7 +1640,7 @@
     </message>
     <message>
         <source>Sync with health store</source>
-        <translation>Synchroniser avec l'app de santé</translation>
+        <translation>Synchroniser avec l&apos;app de santé</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1617,7 +1680,7 @@
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contacter l'assistance</translation>
+        <translation>Contacter l&apos;assistance</translation>
     </message>
     <message>
         <source>Rate Tivanel</source>
@@ -1637,11 +1700,11 @@
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation>Conditions d'utilisation</translation>
+        <translation>Conditions d&apos;utilisation</translation>
     </message>
     <message>
         <source>Tivanel is not a medical device and does not provide medical advice.</source>
-        <translation>Tivanel n'est pas un dispositif médical et ne fournit pas d'avis médical.</translation>
+        <translation>Tivanel n&apos;est pas un dispositif médical et ne fournit pas d&apos;avis médical.</translation>
     </message>
     <message>
         <source>Made with care. Your data stays on your device.</source>
@@ -1649,7 +1712,7 @@
     </message>
     <message>
         <source>Delete all data?</source>
-        <translation>Supprimer toutes les données ?</translation>
+        <translation>Supprimer toutes les données&#x202f;?</translation>
     </message>
     <message>
         <source>This permanently removes every reading from this device. It cannot be undone.</source>
@@ -1680,7 +1743,7 @@
     </message>
     <message>
         <source>What are you tracking?</source>
-        <translation>Que suivez-vous ?</translation>
+        <translation>Que suivez-vous&#x202f;?</translation>
     </message>
 </context>
 <context>
@@ -1745,43 +1808,43 @@
         <translation>Envoyer par e-mail</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
-        <translation>Impossible d'ouvrir le fichier.</translation>
+        <source>Couldn&apos;t open the file.</source>
+        <translation>Impossible d&apos;ouvrir le fichier.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
-        <translation>Impossible d'ouvrir le lien.</translation>
+        <source>Couldn&apos;t open the link.</source>
+        <translation>Impossible d&apos;ouvrir le lien.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>Impossible de lancer votre messagerie.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
-        <translation>Impossible d'afficher le dossier.</translation>
+        <source>Couldn&apos;t show the folder.</source>
+        <translation>Impossible d&apos;afficher le dossier.</translation>
     </message>
     <message>
         <source>The file to copy is gone.</source>
-        <translation>Le fichier à copier n'existe plus.</translation>
+        <translation>Le fichier à copier n&apos;existe plus.</translation>
     </message>
     <message>
         <source>Save a copy</source>
         <translation>Enregistrer une copie</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
-        <translation>Impossible d'ouvrir la fenêtre d'enregistrement.</translation>
+        <source>Couldn&apos;t open the save dialog.</source>
+        <translation>Impossible d&apos;ouvrir la fenêtre d&apos;enregistrement.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
-        <translation>Impossible d'enregistrer la copie à cet endroit.</translation>
+        <source>Couldn&apos;t save the copy there.</source>
+        <translation>Impossible d&apos;enregistrer la copie à cet endroit.</translation>
     </message>
     <message>
         <source>Saved in %1.</source>
         <translation>Enregistré dans %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>Impossible de copier.</translation>
     </message>
     <message>
@@ -1807,12 +1870,12 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>Tivanel ne peut pas ouvrir vos mesures</translation>
     </message>
     <message>
         <source>The readings file %1 could not be opened. It has been left exactly as it was: nothing was read from it, changed or deleted. Move it aside or restore a backup, then start Tivanel again.</source>
-        <translation>Le fichier de mesures %1 n'a pas pu être ouvert. Il a été laissé tel quel : rien n'y a été lu, modifié ni supprimé. Déplacez-le ailleurs ou restaurez une sauvegarde, puis relancez Tivanel.</translation>
+        <translation>Le fichier de mesures %1 n&apos;a pas pu être ouvert. Il a été laissé tel quel&#xa0;: rien n&apos;y a été lu, modifié ni supprimé. Déplacez-le ailleurs ou restaurez une sauvegarde, puis relancez Tivanel.</translation>
     </message>
 </context>
 <context>
@@ -1823,19 +1886,22 @@
     </message>
     <message>
         <source>The damaged files were moved aside, not deleted, in %1: %2.</source>
-        <translation>Les fichiers endommagés ont été mis de côté, pas supprimés, dans %1 : %2.</translation>
+        <translation>Les fichiers endommagés ont été mis de côté, pas supprimés, dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The backup was restored, but the new readings file could not be opened: %1</source>
-        <translation>La sauvegarde a été restaurée, mais le nouveau fichier de mesures n'a pas pu être ouvert : %1</translation>
+        <translation>La sauvegarde a été restaurée, mais le nouveau fichier de mesures n&apos;a pas pu être ouvert&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>%n mesure restaurée depuis la sauvegarde.</numerusform><numerusform>%n mesures restaurées depuis la sauvegarde.</numerusform></translation>
+        <translation>
+            <numerusform>%n mesure restaurée depuis la sauvegarde.</numerusform>
+            <numerusform>%n mesures restaurées depuis la sauvegarde.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
-        <translation>Impossible de restaurer la sauvegarde : %1</translation>
+        <source>Couldn&apos;t restore the backup: %1</source>
+        <translation>Impossible de restaurer la sauvegarde&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1846,15 +1912,15 @@
     </message>
     <message>
         <source>The low target must be at least %1.</source>
-        <translation>Le seuil bas doit être d'au moins %1.</translation>
+        <translation>Le seuil bas doit être d&apos;au moins %1.</translation>
     </message>
     <message>
         <source>The high target must be at most %1.</source>
-        <translation>Le seuil haut doit être d'au plus %1.</translation>
+        <translation>Le seuil haut doit être d&apos;au plus %1.</translation>
     </message>
     <message>
         <source>The high target must be at least %1 above the low one.</source>
-        <translation>Le seuil haut doit dépasser le seuil bas d'au moins %1.</translation>
+        <translation>Le seuil haut doit dépasser le seuil bas d&apos;au moins %1.</translation>
     </message>
 </context>
 <context>
@@ -1872,8 +1938,8 @@
         <translation>Saisissez un nombre pour le seuil haut.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
-        <translation>Impossible d'enregistrer votre plage cible. Veuillez réessayer.</translation>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
+        <translation>Impossible d&apos;enregistrer votre plage cible. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
@@ -1915,19 +1981,31 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n seconde</numerusform><numerusform>%n secondes</numerusform></translation>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n heure</numerusform><numerusform>%n heures</numerusform></translation>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>
@@ -1941,7 +2019,7 @@ première mesure</translation>
     </message>
     <message>
         <source>Time in range %1%</source>
-        <translation>Temps dans la cible %1 %</translation>
+        <translation>Temps dans la cible %1&#xa0;%</translation>
     </message>
 </context>
 </TS>

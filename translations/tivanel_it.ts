@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
@@ -31,15 +31,24 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n misurazione</numerusform><numerusform>%n misurazioni</numerusform></translation>
+        <translation>
+            <numerusform>%n misurazione</numerusform>
+            <numerusform>%n misurazioni</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n impostazione</numerusform><numerusform>%n impostazioni</numerusform></translation>
+        <translation>
+            <numerusform>%n impostazione</numerusform>
+            <numerusform>%n impostazioni</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n promemoria</numerusform><numerusform>%n promemoria</numerusform></translation>
+        <translation>
+            <numerusform>%n promemoria</numerusform>
+            <numerusform>%n promemoria</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +56,10 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n era già presente</numerusform><numerusform>%n erano già presenti</numerusform></translation>
+        <translation>
+            <numerusform>%n era già presente</numerusform>
+            <numerusform>%n erano già presenti</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +71,17 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n illeggibile verrebbe saltata</numerusform><numerusform>, %n illeggibili verrebbero saltate</numerusform></translation>
+        <translation>
+            <numerusform>, %n illeggibile verrebbe saltata</numerusform>
+            <numerusform>, %n illeggibili verrebbero saltate</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n illeggibile è stata saltata</numerusform><numerusform>, %n illeggibili sono state saltate</numerusform></translation>
+        <translation>
+            <numerusform>, %n illeggibile è stata saltata</numerusform>
+            <numerusform>, %n illeggibili sono state saltate</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -89,7 +107,7 @@
         <translation>Ultimo backup: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
         <translation>I backup automatici sono conservati sul disco di questo computer, accanto alle tue misurazioni. “Esegui backup…” ne salva una copia altrove.</translation>
     </message>
     <message>
@@ -97,11 +115,11 @@
         <translation>Backup</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Impossibile aprire la finestra di salvataggio.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
         <translation>Impossibile eseguire il backup lì: scegli una cartella su questo computer.</translation>
     </message>
     <message>
@@ -109,7 +127,7 @@
         <translation>Backup salvato in %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
+        <source>Couldn&apos;t back up: %1</source>
         <translation>Backup non riuscito: %1</translation>
     </message>
     <message>
@@ -125,11 +143,11 @@
         <translation>Ripristina un backup</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
+        <source>Couldn&apos;t open the file dialog.</source>
         <translation>Impossibile aprire la finestra di selezione file.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
         <translation>Impossibile leggere il file: scegline uno su questo computer.</translation>
     </message>
 </context>
@@ -140,22 +158,22 @@
         <translation>Il file da copiare non esiste più.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Impossibile salvare la copia lì.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
+        <source>Couldn&apos;t create the file: %1.</source>
         <translation>Impossibile creare il file: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>Impossibile creare il file. Riprova.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>Impossibile creare il file (%1). Riprova.</translation>
     </message>
 </context>
@@ -302,7 +320,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Curva glicemica, %n misurazione, da %1 a %2 %3</numerusform><numerusform>Curva glicemica, %n misurazioni, da %1 a %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Curva glicemica, %n misurazione, da %1 a %2 %3</numerusform>
+            <numerusform>Curva glicemica, %n misurazioni, da %1 a %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +346,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n giorno</numerusform><numerusform>%n giorni</numerusform></translation>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,15 +415,18 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n misurazione</numerusform><numerusform>%1 · %n misurazioni</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n misurazione</numerusform>
+            <numerusform>%1 · %n misurazioni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Annullata</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
-        <translation>Impossibile annullare l'importazione. Le tue misurazioni non sono cambiate.</translation>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
+        <translation>Impossibile annullare l&apos;importazione. Le tue misurazioni non sono cambiate.</translation>
     </message>
 </context>
 <context>
@@ -473,7 +500,7 @@
         <translation>Fuso orario</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
         <translation>Gli orari del file non indicano un fuso: vengono letti in questo.</translation>
     </message>
     <message>
@@ -505,11 +532,11 @@
     </message>
     <message>
         <source>Readings moved forward past the hour the clocks skip: %1.</source>
-        <translation>Misurazioni spostate dopo l'ora saltata al passaggio all'ora legale: %1.</translation>
+        <translation>Misurazioni spostate dopo l&apos;ora saltata al passaggio all&apos;ora legale: %1.</translation>
     </message>
     <message>
         <source>Readings in the hour the clocks repeat, each kept: %1.</source>
-        <translation>Misurazioni nell'ora ripetuta al ritorno all'ora solare, tutte conservate: %1.</translation>
+        <translation>Misurazioni nell&apos;ora ripetuta al ritorno all&apos;ora solare, tutte conservate: %1.</translation>
     </message>
     <message>
         <source>Day first</source>
@@ -541,11 +568,14 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n giorno</numerusform><numerusform>%n giorni</numerusform></translation>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
-        <translation>L'ultimo anno, %1: %2</translation>
+        <translation>L&apos;ultimo anno, %1: %2</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -553,11 +583,17 @@
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>Importa %n misurazione</numerusform><numerusform>Importa %n misurazioni</numerusform></translation>
+        <translation>
+            <numerusform>Importa %n misurazione</numerusform>
+            <numerusform>Importa %n misurazioni</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>Importate %1 su %n misurazione</numerusform><numerusform>Importate %1 su %n misurazioni</numerusform></translation>
+        <translation>
+            <numerusform>Importate %1 su %n misurazione</numerusform>
+            <numerusform>Importate %1 su %n misurazioni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -565,7 +601,7 @@
     </message>
     <message>
         <source>Undoing the import…</source>
-        <translation>Annullamento dell'importazione…</translation>
+        <translation>Annullamento dell&apos;importazione…</translation>
     </message>
     <message>
         <source>Exports (CSV, text, JSON)</source>
@@ -592,7 +628,7 @@
         <translation>Importa misurazioni</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
         <translation>Impossibile aprire la finestra di selezione file del desktop.</translation>
     </message>
     <message>
@@ -612,7 +648,7 @@
         <translation>Importazione annullata. Non è stato scritto nulla.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
         <translation>Impossibile importare le misurazioni. Non è stato scritto nulla.</translation>
     </message>
     <message>
@@ -621,11 +657,14 @@
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>Importata %n misurazione.</numerusform><numerusform>Importate %n misurazioni.</numerusform></translation>
+        <translation>
+            <numerusform>Importata %n misurazione.</numerusform>
+            <numerusform>Importate %n misurazioni.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
-        <translation>Impossibile annullare l'importazione. Le tue misurazioni non sono cambiate.</translation>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
+        <translation>Impossibile annullare l&apos;importazione. Le tue misurazioni non sono cambiate.</translation>
     </message>
 </context>
 <context>
@@ -648,7 +687,7 @@
     </message>
     <message>
         <source>Undo import of %1</source>
-        <translation>Annulla l'importazione di %1</translation>
+        <translation>Annulla l&apos;importazione di %1</translation>
     </message>
 </context>
 <context>
@@ -859,7 +898,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>Impossibile caricare le misurazioni meno recenti.</translation>
     </message>
     <message>
@@ -890,7 +929,7 @@
         <translation>La tua glicemia, finalmente serena.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Prepariamo tutto.</translation>
     </message>
     <message>
@@ -918,7 +957,7 @@
         <translation>Tocca il pulsante e guarda una misurazione comparire sulla tua curva.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
         <translation>Tivanel non è un dispositivo medico e non fornisce consigli medici.</translation>
     </message>
     <message>
@@ -969,11 +1008,14 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>Rimossa %n misurazione.</numerusform><numerusform>Rimosse %n misurazioni.</numerusform></translation>
+        <translation>
+            <numerusform>Rimossa %n misurazione.</numerusform>
+            <numerusform>Rimosse %n misurazioni.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
-        <translation>Conservate %1 che un'importazione successiva aveva trovato già presenti.</translation>
+        <translation>Conservate %1 che un&apos;importazione successiva aveva trovato già presenti.</translation>
     </message>
 </context>
 <context>
@@ -987,7 +1029,7 @@
         <translation>Nuova misurazione</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
+        <source>Not a number — it won&apos;t be saved.</source>
         <translation>Non è un numero — non verrà salvato.</translation>
     </message>
     <message>
@@ -1011,11 +1053,11 @@
         <translation>Inserisci un valore da %1 a %2.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
         <translation>Impossibile salvare questa misurazione. Riprova.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>Impossibile eliminare questa misurazione. Riprova.</translation>
     </message>
 </context>
@@ -1245,7 +1287,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>Ultimo %n giorno · Unità: %1</numerusform><numerusform>Ultimi %n giorni · Unità: %1</numerusform></translation>
+        <translation>
+            <numerusform>Ultimo %n giorno · Unità: %1</numerusform>
+            <numerusform>Ultimi %n giorni · Unità: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
@@ -1268,7 +1313,10 @@
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n giorno</numerusform><numerusform>%n giorni</numerusform></translation>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1320,7 +1368,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>Ultimo %n giorno · %1</numerusform><numerusform>Ultimi %n giorni · %1</numerusform></translation>
+        <translation>
+            <numerusform>Ultimo %n giorno · %1</numerusform>
+            <numerusform>Ultimi %n giorni · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
@@ -1328,7 +1379,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Curva glicemica, %n misurazione, da %1 a %2 %3</numerusform><numerusform>Curva glicemica, %n misurazioni, da %1 a %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Curva glicemica, %n misurazione, da %1 a %2 %3</numerusform>
+            <numerusform>Curva glicemica, %n misurazioni, da %1 a %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1405,7 @@
     </message>
     <message>
         <source>Preview reflects what your PDF will contain. Footer includes a note that Tivanel is not a medical device.</source>
-        <translation>L'anteprima mostra il contenuto del PDF. Il piè di pagina indica che Tivanel non è un dispositivo medico.</translation>
+        <translation>L&apos;anteprima mostra il contenuto del PDF. Il piè di pagina indica che Tivanel non è un dispositivo medico.</translation>
     </message>
     <message>
         <source>Export CSV</source>
@@ -1398,11 +1452,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>Aggiunta %n misurazione.</numerusform><numerusform>Aggiunte %n misurazioni.</numerusform></translation>
+        <translation>
+            <numerusform>Aggiunta %n misurazione.</numerusform>
+            <numerusform>Aggiunte %n misurazioni.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n era già presente.</numerusform><numerusform>%n erano già presenti.</numerusform></translation>
+        <translation>
+            <numerusform>%n era già presente.</numerusform>
+            <numerusform>%n erano già presenti.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,7 +1470,10 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n promemoria</numerusform><numerusform>%n promemoria</numerusform></translation>
+        <translation>
+            <numerusform>%n promemoria</numerusform>
+            <numerusform>%n promemoria</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
@@ -1432,7 +1495,7 @@
         <translation>Verifica del backup…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
+        <source>This file can&apos;t be restored: %1</source>
         <translation>Impossibile ripristinare questo file: %1</translation>
     </message>
     <message>
@@ -1480,8 +1543,8 @@
         <translation>Riprendi anche impostazioni e promemoria del backup</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
-        <translation>L'unione aggiunge le misurazioni del backup che non sono qui. Qui nulla viene modificato o eliminato.</translation>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
+        <translation>L&apos;unione aggiunge le misurazioni del backup che non sono qui. Qui nulla viene modificato o eliminato.</translation>
     </message>
     <message>
         <source>Merging…</source>
@@ -1533,7 +1596,7 @@
         <translation>Versione %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>Impossibile eliminare le tue misurazioni. Riprova.</translation>
     </message>
 </context>
@@ -1577,7 +1640,7 @@
     </message>
     <message>
         <source>Sync with health store</source>
-        <translation>Sincronizza con l'app per la salute</translation>
+        <translation>Sincronizza con l&apos;app per la salute</translation>
     </message>
     <message>
         <source>Data</source>
@@ -1617,7 +1680,7 @@
     </message>
     <message>
         <source>Contact support</source>
-        <translation>Contatta l'assistenza</translation>
+        <translation>Contatta l&apos;assistenza</translation>
     </message>
     <message>
         <source>Rate Tivanel</source>
@@ -1637,7 +1700,7 @@
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation>Condizioni d'uso</translation>
+        <translation>Condizioni d&apos;uso</translation>
     </message>
     <message>
         <source>Tivanel is not a medical device and does not provide medical advice.</source>
@@ -1653,7 +1716,7 @@
     </message>
     <message>
         <source>This permanently removes every reading from this device. It cannot be undone.</source>
-        <translation>Tutte le misurazioni verranno rimosse definitivamente da questo dispositivo. L'operazione non può essere annullata.</translation>
+        <translation>Tutte le misurazioni verranno rimosse definitivamente da questo dispositivo. L&apos;operazione non può essere annullata.</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -1745,19 +1808,19 @@
         <translation>Invia per e-mail</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
+        <source>Couldn&apos;t open the file.</source>
         <translation>Impossibile aprire il file.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
+        <source>Couldn&apos;t open the link.</source>
         <translation>Impossibile aprire il link.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>Impossibile avviare il programma di posta.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
+        <source>Couldn&apos;t show the folder.</source>
         <translation>Impossibile mostrare la cartella.</translation>
     </message>
     <message>
@@ -1769,11 +1832,11 @@
         <translation>Salva una copia</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Impossibile aprire la finestra di salvataggio.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Impossibile salvare la copia lì.</translation>
     </message>
     <message>
@@ -1781,7 +1844,7 @@
         <translation>Salvato in %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>Impossibile copiare.</translation>
     </message>
     <message>
@@ -1807,12 +1870,12 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>Tivanel non riesce ad aprire le tue misurazioni</translation>
     </message>
     <message>
         <source>The readings file %1 could not be opened. It has been left exactly as it was: nothing was read from it, changed or deleted. Move it aside or restore a backup, then start Tivanel again.</source>
-        <translation>Impossibile aprire il file delle misurazioni %1. È stato lasciato esattamente com'era: nulla è stato letto, modificato o eliminato. Spostalo altrove o ripristina un backup, poi riavvia Tivanel.</translation>
+        <translation>Impossibile aprire il file delle misurazioni %1. È stato lasciato esattamente com&apos;era: nulla è stato letto, modificato o eliminato. Spostalo altrove o ripristina un backup, poi riavvia Tivanel.</translation>
     </message>
 </context>
 <context>
@@ -1831,10 +1894,13 @@
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>Ripristinata %n misurazione dal backup.</numerusform><numerusform>Ripristinate %n misurazioni dal backup.</numerusform></translation>
+        <translation>
+            <numerusform>Ripristinata %n misurazione dal backup.</numerusform>
+            <numerusform>Ripristinate %n misurazioni dal backup.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
+        <source>Couldn&apos;t restore the backup: %1</source>
         <translation>Impossibile ripristinare il backup: %1</translation>
     </message>
 </context>
@@ -1872,7 +1938,7 @@
         <translation>Inserisci un numero per il limite alto.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
         <translation>Impossibile salvare il tuo range target. Riprova.</translation>
     </message>
 </context>
@@ -1915,19 +1981,31 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n secondo</numerusform><numerusform>%n secondi</numerusform></translation>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minuti</numerusform></translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n ora</numerusform><numerusform>%n ore</numerusform></translation>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n giorno</numerusform><numerusform>%n giorni</numerusform></translation>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
@@ -31,15 +31,24 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n meting</numerusform><numerusform>%n metingen</numerusform></translation>
+        <translation>
+            <numerusform>%n meting</numerusform>
+            <numerusform>%n metingen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n instelling</numerusform><numerusform>%n instellingen</numerusform></translation>
+        <translation>
+            <numerusform>%n instelling</numerusform>
+            <numerusform>%n instellingen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n herinnering</numerusform><numerusform>%n herinneringen</numerusform></translation>
+        <translation>
+            <numerusform>%n herinnering</numerusform>
+            <numerusform>%n herinneringen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +56,10 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n was er al</numerusform><numerusform>%n waren er al</numerusform></translation>
+        <translation>
+            <numerusform>%n was er al</numerusform>
+            <numerusform>%n waren er al</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +71,17 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n kon niet worden gelezen en zou worden overgeslagen</numerusform><numerusform>, %n konden niet worden gelezen en zouden worden overgeslagen</numerusform></translation>
+        <translation>
+            <numerusform>, %n kon niet worden gelezen en zou worden overgeslagen</numerusform>
+            <numerusform>, %n konden niet worden gelezen en zouden worden overgeslagen</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n kon niet worden gelezen en is overgeslagen</numerusform><numerusform>, %n konden niet worden gelezen en zijn overgeslagen</numerusform></translation>
+        <translation>
+            <numerusform>, %n kon niet worden gelezen en is overgeslagen</numerusform>
+            <numerusform>, %n konden niet worden gelezen en zijn overgeslagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -89,7 +107,7 @@
         <translation>Laatste back-up: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
         <translation>Automatische back-ups staan op de schijf van deze computer, naast je metingen. Met “Back-up maken…” zet je een kopie ergens anders neer.</translation>
     </message>
     <message>
@@ -97,11 +115,11 @@
         <translation>Back-up maken</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Het venster om op te slaan kon niet worden geopend.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
         <translation>Daar kon geen back-up worden gemaakt: kies een map op deze computer.</translation>
     </message>
     <message>
@@ -109,7 +127,7 @@
         <translation>Back-up gemaakt in %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
+        <source>Couldn&apos;t back up: %1</source>
         <translation>Back-up maken mislukt: %1</translation>
     </message>
     <message>
@@ -125,11 +143,11 @@
         <translation>Back-up terugzetten</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
+        <source>Couldn&apos;t open the file dialog.</source>
         <translation>Het bestandsvenster kon niet worden geopend.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
         <translation>Dat bestand kon niet worden gelezen: kies een bestand op deze computer.</translation>
     </message>
 </context>
@@ -140,22 +158,22 @@
         <translation>Het bestand om te kopiëren is er niet meer.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>De kopie kon daar niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
+        <source>Couldn&apos;t create the file: %1.</source>
         <translation>Het bestand kon niet worden gemaakt: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>Het bestand kon niet worden gemaakt. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>Het bestand kon niet worden gemaakt (%1). Probeer het opnieuw.</translation>
     </message>
 </context>
@@ -302,7 +320,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Glucoselijn, %n meting, %1 tot %2 %3</numerusform><numerusform>Glucoselijn, %n metingen, %1 tot %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Glucoselijn, %n meting, %1 tot %2 %3</numerusform>
+            <numerusform>Glucoselijn, %n metingen, %1 tot %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +346,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dag</numerusform><numerusform>%n dagen</numerusform></translation>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,14 +415,17 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n meting</numerusform><numerusform>%1 · %n metingen</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n meting</numerusform>
+            <numerusform>%1 · %n metingen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Ongedaan gemaakt</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>De import kon niet ongedaan worden gemaakt. Je metingen zijn niet veranderd.</translation>
     </message>
 </context>
@@ -473,7 +500,7 @@
         <translation>Tijdzone</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
         <translation>De tijden in het bestand hebben geen tijdzone: ze worden in deze gelezen.</translation>
     </message>
     <message>
@@ -541,7 +568,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dag</numerusform><numerusform>%n dagen</numerusform></translation>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
@@ -553,11 +583,17 @@
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>%n meting importeren</numerusform><numerusform>%n metingen importeren</numerusform></translation>
+        <translation>
+            <numerusform>%n meting importeren</numerusform>
+            <numerusform>%n metingen importeren</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>%1 van %n meting geïmporteerd</numerusform><numerusform>%1 van %n metingen geïmporteerd</numerusform></translation>
+        <translation>
+            <numerusform>%1 van %n meting geïmporteerd</numerusform>
+            <numerusform>%1 van %n metingen geïmporteerd</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -592,7 +628,7 @@
         <translation>Metingen importeren</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
         <translation>Het bestandsvenster van het systeem kon niet worden geopend.</translation>
     </message>
     <message>
@@ -612,7 +648,7 @@
         <translation>Import geannuleerd. Er is niets opgeslagen.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
         <translation>De metingen konden niet worden geïmporteerd. Er is niets opgeslagen.</translation>
     </message>
     <message>
@@ -621,10 +657,13 @@
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>%n meting geïmporteerd.</numerusform><numerusform>%n metingen geïmporteerd.</numerusform></translation>
+        <translation>
+            <numerusform>%n meting geïmporteerd.</numerusform>
+            <numerusform>%n metingen geïmporteerd.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>De import kon niet ongedaan worden gemaakt. Je metingen zijn niet veranderd.</translation>
     </message>
 </context>
@@ -859,7 +898,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>Oudere metingen konden niet worden geladen.</translation>
     </message>
     <message>
@@ -890,7 +929,7 @@
         <translation>Je bloedsuiker, eindelijk rustig.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Laten we alles instellen.</translation>
     </message>
     <message>
@@ -918,7 +957,7 @@
         <translation>Tik op de knop en zie een meting op je lijn verschijnen.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
         <translation>Tivanel is geen medisch hulpmiddel en geeft geen medisch advies.</translation>
     </message>
     <message>
@@ -969,7 +1008,10 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>%n meting verwijderd.</numerusform><numerusform>%n metingen verwijderd.</numerusform></translation>
+        <translation>
+            <numerusform>%n meting verwijderd.</numerusform>
+            <numerusform>%n metingen verwijderd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
@@ -987,7 +1029,7 @@
         <translation>Nieuwe meting</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
+        <source>Not a number — it won&apos;t be saved.</source>
         <translation>Geen getal – dit wordt niet opgeslagen.</translation>
     </message>
     <message>
@@ -1011,11 +1053,11 @@
         <translation>Voer een waarde in van %1 tot %2.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
         <translation>Deze meting kon niet worden opgeslagen. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>Deze meting kon niet worden verwijderd. Probeer het opnieuw.</translation>
     </message>
 </context>
@@ -1245,7 +1287,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>Afgelopen %n dag · Eenheid: %1</numerusform><numerusform>Afgelopen %n dagen · Eenheid: %1</numerusform></translation>
+        <translation>
+            <numerusform>Afgelopen %n dag · Eenheid: %1</numerusform>
+            <numerusform>Afgelopen %n dagen · Eenheid: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
@@ -1268,7 +1313,10 @@
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dag</numerusform><numerusform>%n dagen</numerusform></translation>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1320,7 +1368,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>Afgelopen %n dag · %1</numerusform><numerusform>Afgelopen %n dagen · %1</numerusform></translation>
+        <translation>
+            <numerusform>Afgelopen %n dag · %1</numerusform>
+            <numerusform>Afgelopen %n dagen · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
@@ -1328,7 +1379,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Glucoselijn, %n meting, %1 tot %2 %3</numerusform><numerusform>Glucoselijn, %n metingen, %1 tot %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Glucoselijn, %n meting, %1 tot %2 %3</numerusform>
+            <numerusform>Glucoselijn, %n metingen, %1 tot %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,11 +1452,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>%n meting toegevoegd.</numerusform><numerusform>%n metingen toegevoegd.</numerusform></translation>
+        <translation>
+            <numerusform>%n meting toegevoegd.</numerusform>
+            <numerusform>%n metingen toegevoegd.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n was er al.</numerusform><numerusform>%n waren er al.</numerusform></translation>
+        <translation>
+            <numerusform>%n was er al.</numerusform>
+            <numerusform>%n waren er al.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,7 +1470,10 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n herinnering</numerusform><numerusform>%n herinneringen</numerusform></translation>
+        <translation>
+            <numerusform>%n herinnering</numerusform>
+            <numerusform>%n herinneringen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
@@ -1432,7 +1495,7 @@
         <translation>Back-up wordt gecontroleerd…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
+        <source>This file can&apos;t be restored: %1</source>
         <translation>Dit bestand kan niet worden teruggezet: %1</translation>
     </message>
     <message>
@@ -1480,7 +1543,7 @@
         <translation>Ook de instellingen en herinneringen ervan overnemen</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
         <translation>Samenvoegen voegt de metingen uit de back-up toe die hier nog niet staan. Hier wordt niets gewijzigd of verwijderd.</translation>
     </message>
     <message>
@@ -1533,7 +1596,7 @@
         <translation>Versie %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>Je metingen konden niet worden verwijderd. Probeer het opnieuw.</translation>
     </message>
 </context>
@@ -1745,19 +1808,19 @@
         <translation>Versturen per e-mail</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
+        <source>Couldn&apos;t open the file.</source>
         <translation>Het bestand kon niet worden geopend.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
+        <source>Couldn&apos;t open the link.</source>
         <translation>De link kon niet worden geopend.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>Je e-mailprogramma kon niet worden gestart.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
+        <source>Couldn&apos;t show the folder.</source>
         <translation>De map kon niet worden getoond.</translation>
     </message>
     <message>
@@ -1769,11 +1832,11 @@
         <translation>Kopie opslaan</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Het venster om op te slaan kon niet worden geopend.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>De kopie kon daar niet worden opgeslagen.</translation>
     </message>
     <message>
@@ -1781,7 +1844,7 @@
         <translation>Opgeslagen in %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>Kopiëren mislukt.</translation>
     </message>
     <message>
@@ -1807,7 +1870,7 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>Tivanel kan je metingen niet openen</translation>
     </message>
     <message>
@@ -1831,10 +1894,13 @@
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>%n meting uit de back-up hersteld.</numerusform><numerusform>%n metingen uit de back-up hersteld.</numerusform></translation>
+        <translation>
+            <numerusform>%n meting uit de back-up hersteld.</numerusform>
+            <numerusform>%n metingen uit de back-up hersteld.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
+        <source>Couldn&apos;t restore the backup: %1</source>
         <translation>De back-up kon niet worden teruggezet: %1</translation>
     </message>
 </context>
@@ -1872,7 +1938,7 @@
         <translation>Typ een getal voor de bovengrens.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
         <translation>Je streefbereik kon niet worden opgeslagen. Probeer het opnieuw.</translation>
     </message>
 </context>
@@ -1915,19 +1981,31 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n seconde</numerusform><numerusform>%n seconden</numerusform></translation>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minuut</numerusform><numerusform>%n minuten</numerusform></translation>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n uur</numerusform><numerusform>%n uur</numerusform></translation>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dag</numerusform><numerusform>%n dagen</numerusform></translation>
+        <translation>
+            <numerusform>%n dag</numerusform>
+            <numerusform>%n dagen</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
@@ -31,15 +31,27 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n pomiar</numerusform><numerusform>%n pomiary</numerusform><numerusform>%n pomiarów</numerusform></translation>
+        <translation>
+            <numerusform>%n pomiar</numerusform>
+            <numerusform>%n pomiary</numerusform>
+            <numerusform>%n pomiarów</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n ustawienie</numerusform><numerusform>%n ustawienia</numerusform><numerusform>%n ustawień</numerusform></translation>
+        <translation>
+            <numerusform>%n ustawienie</numerusform>
+            <numerusform>%n ustawienia</numerusform>
+            <numerusform>%n ustawień</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n przypomnienie</numerusform><numerusform>%n przypomnienia</numerusform><numerusform>%n przypomnień</numerusform></translation>
+        <translation>
+            <numerusform>%n przypomnienie</numerusform>
+            <numerusform>%n przypomnienia</numerusform>
+            <numerusform>%n przypomnień</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +59,11 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n już tu był</numerusform><numerusform>%n już tu były</numerusform><numerusform>%n już tu było</numerusform></translation>
+        <translation>
+            <numerusform>%n już tu był</numerusform>
+            <numerusform>%n już tu były</numerusform>
+            <numerusform>%n już tu było</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +75,19 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n nieczytelny pomiar zostałby pominięty</numerusform><numerusform>, %n nieczytelne pomiary zostałyby pominięte</numerusform><numerusform>, %n nieczytelnych pomiarów zostałoby pominiętych</numerusform></translation>
+        <translation>
+            <numerusform>, %n nieczytelny pomiar zostałby pominięty</numerusform>
+            <numerusform>, %n nieczytelne pomiary zostałyby pominięte</numerusform>
+            <numerusform>, %n nieczytelnych pomiarów zostałoby pominiętych</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n nieczytelny pomiar pominięto</numerusform><numerusform>, %n nieczytelne pomiary pominięto</numerusform><numerusform>, %n nieczytelnych pomiarów pominięto</numerusform></translation>
+        <translation>
+            <numerusform>, %n nieczytelny pomiar pominięto</numerusform>
+            <numerusform>, %n nieczytelne pomiary pominięto</numerusform>
+            <numerusform>, %n nieczytelnych pomiarów pominięto</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -89,7 +113,7 @@
         <translation>Ostatnia kopia: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
         <translation>Automatyczne kopie zapasowe są przechowywane na dysku tego komputera, obok Twoich pomiarów. „Kopia zapasowa…” zapisuje kopię w innym miejscu.</translation>
     </message>
     <message>
@@ -97,11 +121,11 @@
         <translation>Utwórz kopię zapasową</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Nie udało się otworzyć okna zapisu.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
         <translation>Nie można tam zapisać kopii: wybierz folder na tym komputerze.</translation>
     </message>
     <message>
@@ -109,7 +133,7 @@
         <translation>Zapisano kopię zapasową: %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
+        <source>Couldn&apos;t back up: %1</source>
         <translation>Nie udało się utworzyć kopii zapasowej: %1</translation>
     </message>
     <message>
@@ -125,11 +149,11 @@
         <translation>Przywróć kopię zapasową</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
+        <source>Couldn&apos;t open the file dialog.</source>
         <translation>Nie udało się otworzyć okna wyboru pliku.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
         <translation>Nie można odczytać tego pliku: wybierz plik na tym komputerze.</translation>
     </message>
 </context>
@@ -140,22 +164,22 @@
         <translation>Plik do skopiowania już nie istnieje.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Nie udało się zapisać kopii w tym miejscu.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
+        <source>Couldn&apos;t create the file: %1.</source>
         <translation>Nie udało się utworzyć pliku: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>Nie udało się utworzyć pliku. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>Nie udało się utworzyć pliku (%1). Spróbuj ponownie.</translation>
     </message>
 </context>
@@ -302,7 +326,11 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Wykres glukozy, %n pomiar, od %1 do %2 %3</numerusform><numerusform>Wykres glukozy, %n pomiary, od %1 do %2 %3</numerusform><numerusform>Wykres glukozy, %n pomiarów, od %1 do %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Wykres glukozy, %n pomiar, od %1 do %2 %3</numerusform>
+            <numerusform>Wykres glukozy, %n pomiary, od %1 do %2 %3</numerusform>
+            <numerusform>Wykres glukozy, %n pomiarów, od %1 do %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +353,11 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dzień</numerusform><numerusform>%n dni</numerusform><numerusform>%n dni</numerusform></translation>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,14 +423,18 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n pomiar</numerusform><numerusform>%1 · %n pomiary</numerusform><numerusform>%1 · %n pomiarów</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n pomiar</numerusform>
+            <numerusform>%1 · %n pomiary</numerusform>
+            <numerusform>%1 · %n pomiarów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Cofnięto</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>Nie udało się cofnąć importu. Twoje pomiary się nie zmieniły.</translation>
     </message>
 </context>
@@ -473,7 +509,7 @@
         <translation>Strefa czasowa</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
         <translation>Godziny w pliku nie mają strefy czasowej: są odczytywane w tej strefie.</translation>
     </message>
     <message>
@@ -541,7 +577,11 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dzień</numerusform><numerusform>%n dni</numerusform><numerusform>%n dni</numerusform></translation>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
@@ -553,11 +593,19 @@
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>Importuj %n pomiar</numerusform><numerusform>Importuj %n pomiary</numerusform><numerusform>Importuj %n pomiarów</numerusform></translation>
+        <translation>
+            <numerusform>Importuj %n pomiar</numerusform>
+            <numerusform>Importuj %n pomiary</numerusform>
+            <numerusform>Importuj %n pomiarów</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>Zaimportowano %1 z %n pomiaru</numerusform><numerusform>Zaimportowano %1 z %n pomiarów</numerusform><numerusform>Zaimportowano %1 z %n pomiarów</numerusform></translation>
+        <translation>
+            <numerusform>Zaimportowano %1 z %n pomiaru</numerusform>
+            <numerusform>Zaimportowano %1 z %n pomiarów</numerusform>
+            <numerusform>Zaimportowano %1 z %n pomiarów</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -592,7 +640,7 @@
         <translation>Importuj pomiary</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
         <translation>Nie udało się otworzyć systemowego okna wyboru pliku.</translation>
     </message>
     <message>
@@ -612,7 +660,7 @@
         <translation>Import anulowany. Nic nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
         <translation>Nie udało się zaimportować pomiarów. Nic nie zostało zapisane.</translation>
     </message>
     <message>
@@ -621,10 +669,14 @@
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>Zaimportowano %n pomiar.</numerusform><numerusform>Zaimportowano %n pomiary.</numerusform><numerusform>Zaimportowano %n pomiarów.</numerusform></translation>
+        <translation>
+            <numerusform>Zaimportowano %n pomiar.</numerusform>
+            <numerusform>Zaimportowano %n pomiary.</numerusform>
+            <numerusform>Zaimportowano %n pomiarów.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>Nie udało się cofnąć importu. Twoje pomiary się nie zmieniły.</translation>
     </message>
 </context>
@@ -859,7 +911,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>Nie udało się wczytać starszych pomiarów.</translation>
     </message>
     <message>
@@ -890,7 +942,7 @@
         <translation>Twój cukier — wreszcie spokojnie.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Zacznijmy od ustawień.</translation>
     </message>
     <message>
@@ -918,7 +970,7 @@
         <translation>Stuknij przycisk i zobacz, jak pomiar pojawia się na wykresie.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
         <translation>Tivanel nie jest wyrobem medycznym i nie udziela porad medycznych.</translation>
     </message>
     <message>
@@ -969,7 +1021,11 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>Usunięto %n pomiar.</numerusform><numerusform>Usunięto %n pomiary.</numerusform><numerusform>Usunięto %n pomiarów.</numerusform></translation>
+        <translation>
+            <numerusform>Usunięto %n pomiar.</numerusform>
+            <numerusform>Usunięto %n pomiary.</numerusform>
+            <numerusform>Usunięto %n pomiarów.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
@@ -987,7 +1043,7 @@
         <translation>Nowy pomiar</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
+        <source>Not a number — it won&apos;t be saved.</source>
         <translation>To nie jest liczba — nie zostanie zapisana.</translation>
     </message>
     <message>
@@ -1011,11 +1067,11 @@
         <translation>Wpisz wartość od %1 do %2.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
         <translation>Nie udało się zapisać tego pomiaru. Spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>Nie udało się usunąć tego pomiaru. Spróbuj ponownie.</translation>
     </message>
 </context>
@@ -1245,7 +1301,11 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>Ostatni %n dzień · Jednostki: %1</numerusform><numerusform>Ostatnie %n dni · Jednostki: %1</numerusform><numerusform>Ostatnie %n dni · Jednostki: %1</numerusform></translation>
+        <translation>
+            <numerusform>Ostatni %n dzień · Jednostki: %1</numerusform>
+            <numerusform>Ostatnie %n dni · Jednostki: %1</numerusform>
+            <numerusform>Ostatnie %n dni · Jednostki: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
@@ -1268,7 +1328,11 @@
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dzień</numerusform><numerusform>%n dni</numerusform><numerusform>%n dni</numerusform></translation>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1320,7 +1384,11 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>Ostatni %n dzień · %1</numerusform><numerusform>Ostatnie %n dni · %1</numerusform><numerusform>Ostatnie %n dni · %1</numerusform></translation>
+        <translation>
+            <numerusform>Ostatni %n dzień · %1</numerusform>
+            <numerusform>Ostatnie %n dni · %1</numerusform>
+            <numerusform>Ostatnie %n dni · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
@@ -1328,7 +1396,11 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Wykres glukozy, %n pomiar, od %1 do %2 %3</numerusform><numerusform>Wykres glukozy, %n pomiary, od %1 do %2 %3</numerusform><numerusform>Wykres glukozy, %n pomiarów, od %1 do %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Wykres glukozy, %n pomiar, od %1 do %2 %3</numerusform>
+            <numerusform>Wykres glukozy, %n pomiary, od %1 do %2 %3</numerusform>
+            <numerusform>Wykres glukozy, %n pomiarów, od %1 do %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,11 +1470,19 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>Dodano %n pomiar.</numerusform><numerusform>Dodano %n pomiary.</numerusform><numerusform>Dodano %n pomiarów.</numerusform></translation>
+        <translation>
+            <numerusform>Dodano %n pomiar.</numerusform>
+            <numerusform>Dodano %n pomiary.</numerusform>
+            <numerusform>Dodano %n pomiarów.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n pomiar już tu był.</numerusform><numerusform>%n pomiary już tu były.</numerusform><numerusform>%n pomiarów już tu było.</numerusform></translation>
+        <translation>
+            <numerusform>%n pomiar już tu był.</numerusform>
+            <numerusform>%n pomiary już tu były.</numerusform>
+            <numerusform>%n pomiarów już tu było.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,7 +1490,11 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n przypomnienie</numerusform><numerusform>%n przypomnienia</numerusform><numerusform>%n przypomnień</numerusform></translation>
+        <translation>
+            <numerusform>%n przypomnienie</numerusform>
+            <numerusform>%n przypomnienia</numerusform>
+            <numerusform>%n przypomnień</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
@@ -1432,7 +1516,7 @@
         <translation>Sprawdzanie kopii zapasowej…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
+        <source>This file can&apos;t be restored: %1</source>
         <translation>Nie można przywrócić tego pliku: %1</translation>
     </message>
     <message>
@@ -1480,7 +1564,7 @@
         <translation>Przejmij też ustawienia i przypomnienia z kopii</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
         <translation>Scalenie dodaje z kopii pomiary, których tu nie ma. Nic tutaj nie zostanie zmienione ani usunięte.</translation>
     </message>
     <message>
@@ -1533,7 +1617,7 @@
         <translation>Wersja %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>Nie udało się usunąć pomiarów. Spróbuj ponownie.</translation>
     </message>
 </context>
@@ -1745,19 +1829,19 @@
         <translation>Wyślij e-mailem</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
+        <source>Couldn&apos;t open the file.</source>
         <translation>Nie udało się otworzyć pliku.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
+        <source>Couldn&apos;t open the link.</source>
         <translation>Nie udało się otworzyć linku.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>Nie udało się uruchomić programu pocztowego.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
+        <source>Couldn&apos;t show the folder.</source>
         <translation>Nie udało się pokazać folderu.</translation>
     </message>
     <message>
@@ -1769,11 +1853,11 @@
         <translation>Zapisz kopię</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Nie udało się otworzyć okna zapisu.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Nie udało się zapisać kopii w tym miejscu.</translation>
     </message>
     <message>
@@ -1781,7 +1865,7 @@
         <translation>Zapisano w folderze %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>Nie udało się skopiować.</translation>
     </message>
     <message>
@@ -1807,7 +1891,7 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>Tivanel nie może otworzyć Twoich pomiarów</translation>
     </message>
     <message>
@@ -1831,10 +1915,14 @@
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>Przywrócono %n pomiar z kopii zapasowej.</numerusform><numerusform>Przywrócono %n pomiary z kopii zapasowej.</numerusform><numerusform>Przywrócono %n pomiarów z kopii zapasowej.</numerusform></translation>
+        <translation>
+            <numerusform>Przywrócono %n pomiar z kopii zapasowej.</numerusform>
+            <numerusform>Przywrócono %n pomiary z kopii zapasowej.</numerusform>
+            <numerusform>Przywrócono %n pomiarów z kopii zapasowej.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
+        <source>Couldn&apos;t restore the backup: %1</source>
         <translation>Nie udało się przywrócić kopii zapasowej: %1</translation>
     </message>
 </context>
@@ -1872,7 +1960,7 @@
         <translation>Wpisz liczbę jako górną granicę.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
         <translation>Nie udało się zapisać zakresu docelowego. Spróbuj ponownie.</translation>
     </message>
 </context>
@@ -1915,19 +2003,35 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n sekunda</numerusform><numerusform>%n sekundy</numerusform><numerusform>%n sekund</numerusform></translation>
+        <translation>
+            <numerusform>%n sekunda</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minuta</numerusform><numerusform>%n minuty</numerusform><numerusform>%n minut</numerusform></translation>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n godzina</numerusform><numerusform>%n godziny</numerusform><numerusform>%n godzin</numerusform></translation>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dzień</numerusform><numerusform>%n dni</numerusform><numerusform>%n dni</numerusform></translation>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>

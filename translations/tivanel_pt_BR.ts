@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
@@ -31,15 +31,24 @@
     <name>BackupCommands</name>
     <message numerus="yes">
         <source>%n reading(s)</source>
-        <translation><numerusform>%n medição</numerusform><numerusform>%n medições</numerusform></translation>
+        <translation>
+            <numerusform>%n medição</numerusform>
+            <numerusform>%n medições</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n setting(s)</source>
-        <translation><numerusform>%n configuração</numerusform><numerusform>%n configurações</numerusform></translation>
+        <translation>
+            <numerusform>%n configuração</numerusform>
+            <numerusform>%n configurações</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n lembrete</numerusform><numerusform>%n lembretes</numerusform></translation>
+        <translation>
+            <numerusform>%n lembrete</numerusform>
+            <numerusform>%n lembretes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Backed up %1, %2 and %3 to %4</source>
@@ -47,7 +56,10 @@
     </message>
     <message numerus="yes">
         <source>%n were already here</source>
-        <translation><numerusform>%n já existia aqui</numerusform><numerusform>%n já existiam aqui</numerusform></translation>
+        <translation>
+            <numerusform>%n já existia aqui</numerusform>
+            <numerusform>%n já existiam aqui</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would add %1 from %2; %3</source>
@@ -59,11 +71,17 @@
     </message>
     <message numerus="yes">
         <source>, %n could not be read and would be skipped</source>
-        <translation><numerusform>, %n não pôde ser lida e seria ignorada</numerusform><numerusform>, %n não puderam ser lidas e seriam ignoradas</numerusform></translation>
+        <translation>
+            <numerusform>, %n não pôde ser lida e seria ignorada</numerusform>
+            <numerusform>, %n não puderam ser lidas e seriam ignoradas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>, %n could not be read and were skipped</source>
-        <translation><numerusform>, %n não pôde ser lida e foi ignorada</numerusform><numerusform>, %n não puderam ser lidas e foram ignoradas</numerusform></translation>
+        <translation>
+            <numerusform>, %n não pôde ser lida e foi ignorada</numerusform>
+            <numerusform>, %n não puderam ser lidas e foram ignoradas</numerusform>
+        </translation>
     </message>
     <message>
         <source>Would take %1 and add %2</source>
@@ -89,7 +107,7 @@
         <translation>Último backup: %1, %2</translation>
     </message>
     <message>
-        <source>Automatic backups are kept on this computer's disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
+        <source>Automatic backups are kept on this computer&apos;s disk, beside your readings. “Back up…” puts a copy elsewhere.</source>
         <translation>Os backups automáticos ficam no disco deste computador, junto com suas medições. “Fazer backup…” salva uma cópia em outro lugar.</translation>
     </message>
     <message>
@@ -97,11 +115,11 @@
         <translation>Fazer backup</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Não foi possível abrir a janela de salvar.</translation>
     </message>
     <message>
-        <source>Couldn't back up there: choose a folder on this computer.</source>
+        <source>Couldn&apos;t back up there: choose a folder on this computer.</source>
         <translation>Não foi possível fazer o backup nesse local: escolha uma pasta deste computador.</translation>
     </message>
     <message>
@@ -109,7 +127,7 @@
         <translation>Backup salvo em %1.</translation>
     </message>
     <message>
-        <source>Couldn't back up: %1</source>
+        <source>Couldn&apos;t back up: %1</source>
         <translation>Não foi possível fazer o backup: %1</translation>
     </message>
     <message>
@@ -125,11 +143,11 @@
         <translation>Restaurar um backup</translation>
     </message>
     <message>
-        <source>Couldn't open the file dialog.</source>
+        <source>Couldn&apos;t open the file dialog.</source>
         <translation>Não foi possível abrir a janela de arquivos.</translation>
     </message>
     <message>
-        <source>Couldn't read that file: choose one on this computer.</source>
+        <source>Couldn&apos;t read that file: choose one on this computer.</source>
         <translation>Não foi possível ler esse arquivo: escolha um deste computador.</translation>
     </message>
 </context>
@@ -140,22 +158,22 @@
         <translation>O arquivo a ser copiado não existe mais.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Não foi possível salvar a cópia nesse local.</translation>
     </message>
 </context>
 <context>
     <name>ExportFiles</name>
     <message>
-        <source>Couldn't create the file: %1.</source>
+        <source>Couldn&apos;t create the file: %1.</source>
         <translation>Não foi possível criar o arquivo: %1.</translation>
     </message>
     <message>
-        <source>Couldn't create the file. Please try again.</source>
+        <source>Couldn&apos;t create the file. Please try again.</source>
         <translation>Não foi possível criar o arquivo. Tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn't create the file (%1). Please try again.</source>
+        <source>Couldn&apos;t create the file (%1). Please try again.</source>
         <translation>Não foi possível criar o arquivo (%1). Tente novamente.</translation>
     </message>
 </context>
@@ -302,7 +320,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Linha de glicemia, %n medição, de %1 a %2 %3</numerusform><numerusform>Linha de glicemia, %n medições, de %1 a %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Linha de glicemia, %n medição, de %1 a %2 %3</numerusform>
+            <numerusform>Linha de glicemia, %n medições, de %1 a %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -325,7 +346,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dia</numerusform><numerusform>%n dias</numerusform></translation>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Logging streak, %1</source>
@@ -391,14 +415,17 @@
     <name>ImportHistoryModel</name>
     <message numerus="yes">
         <source>%1 · %n reading(s)</source>
-        <translation><numerusform>%1 · %n medição</numerusform><numerusform>%1 · %n medições</numerusform></translation>
+        <translation>
+            <numerusform>%1 · %n medição</numerusform>
+            <numerusform>%1 · %n medições</numerusform>
+        </translation>
     </message>
     <message>
         <source>Undone</source>
         <translation>Desfeita</translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>Não foi possível desfazer a importação. Suas medições não foram alteradas.</translation>
     </message>
 </context>
@@ -473,7 +500,7 @@
         <translation>Fuso horário</translation>
     </message>
     <message>
-        <source>The file's times carry no zone: they are read in this one.</source>
+        <source>The file&apos;s times carry no zone: they are read in this one.</source>
         <translation>Os horários do arquivo não indicam fuso: são lidos neste.</translation>
     </message>
     <message>
@@ -541,7 +568,10 @@
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dia</numerusform><numerusform>%n dias</numerusform></translation>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>The newest year, %1: %2</source>
@@ -553,11 +583,17 @@
     </message>
     <message numerus="yes">
         <source>Import %n reading(s)</source>
-        <translation><numerusform>Importar %n medição</numerusform><numerusform>Importar %n medições</numerusform></translation>
+        <translation>
+            <numerusform>Importar %n medição</numerusform>
+            <numerusform>Importar %n medições</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Imported %1 of %n reading(s)</source>
-        <translation><numerusform>Importadas: %1 de %n medição</numerusform><numerusform>Importadas: %1 de %n medições</numerusform></translation>
+        <translation>
+            <numerusform>Importadas: %1 de %n medição</numerusform>
+            <numerusform>Importadas: %1 de %n medições</numerusform>
+        </translation>
     </message>
     <message>
         <source>Reading %1…</source>
@@ -592,7 +628,7 @@
         <translation>Importar medições</translation>
     </message>
     <message>
-        <source>The desktop's file dialog could not be opened.</source>
+        <source>The desktop&apos;s file dialog could not be opened.</source>
         <translation>Não foi possível abrir a janela de arquivos da área de trabalho.</translation>
     </message>
     <message>
@@ -612,7 +648,7 @@
         <translation>Importação cancelada. Nada foi gravado.</translation>
     </message>
     <message>
-        <source>Couldn't import the readings. Nothing was written.</source>
+        <source>Couldn&apos;t import the readings. Nothing was written.</source>
         <translation>Não foi possível importar as medições. Nada foi gravado.</translation>
     </message>
     <message>
@@ -621,10 +657,13 @@
     </message>
     <message numerus="yes">
         <source>Imported %n reading(s).</source>
-        <translation><numerusform>%n medição importada.</numerusform><numerusform>%n medições importadas.</numerusform></translation>
+        <translation>
+            <numerusform>%n medição importada.</numerusform>
+            <numerusform>%n medições importadas.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't undo the import. Your readings are unchanged.</source>
+        <source>Couldn&apos;t undo the import. Your readings are unchanged.</source>
         <translation>Não foi possível desfazer a importação. Suas medições não foram alteradas.</translation>
     </message>
 </context>
@@ -859,7 +898,7 @@
 <context>
     <name>OlderReadingsNote</name>
     <message>
-        <source>Couldn't load older readings.</source>
+        <source>Couldn&apos;t load older readings.</source>
         <translation>Não foi possível carregar as medições anteriores.</translation>
     </message>
     <message>
@@ -890,7 +929,7 @@
         <translation>Sua glicemia, finalmente tranquila.</translation>
     </message>
     <message>
-        <source>Let's set you up.</source>
+        <source>Let&apos;s set you up.</source>
         <translation>Vamos configurar tudo.</translation>
     </message>
     <message>
@@ -918,7 +957,7 @@
         <translation>Toque no botão e veja uma medição aparecer no seu gráfico.</translation>
     </message>
     <message>
-        <source>Tivanel is not a medical device and doesn't provide medical advice.</source>
+        <source>Tivanel is not a medical device and doesn&apos;t provide medical advice.</source>
         <translation>O Tivanel não é um dispositivo médico e não oferece orientação médica.</translation>
     </message>
     <message>
@@ -969,7 +1008,10 @@
     <name>QObject</name>
     <message numerus="yes">
         <source>Removed %n reading(s).</source>
-        <translation><numerusform>%n medição removida.</numerusform><numerusform>%n medições removidas.</numerusform></translation>
+        <translation>
+            <numerusform>%n medição removida.</numerusform>
+            <numerusform>%n medições removidas.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Kept %1 that a later import found already here.</source>
@@ -987,7 +1029,7 @@
         <translation>Nova medição</translation>
     </message>
     <message>
-        <source>Not a number — it won't be saved.</source>
+        <source>Not a number — it won&apos;t be saved.</source>
         <translation>Não é um número — não será salvo.</translation>
     </message>
     <message>
@@ -1011,11 +1053,11 @@
         <translation>Digite um valor de %1 a %2.</translation>
     </message>
     <message>
-        <source>Couldn't save this reading. Please try again.</source>
+        <source>Couldn&apos;t save this reading. Please try again.</source>
         <translation>Não foi possível salvar esta medição. Tente novamente.</translation>
     </message>
     <message>
-        <source>Couldn't delete this reading. Please try again.</source>
+        <source>Couldn&apos;t delete this reading. Please try again.</source>
         <translation>Não foi possível excluir esta medição. Tente novamente.</translation>
     </message>
 </context>
@@ -1245,7 +1287,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · Units: %1</source>
-        <translation><numerusform>Último %n dia · Unidade: %1</numerusform><numerusform>Últimos %n dias · Unidade: %1</numerusform></translation>
+        <translation>
+            <numerusform>Último %n dia · Unidade: %1</numerusform>
+            <numerusform>Últimos %n dias · Unidade: %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Readings: %1    Average: %2    Lows: %3    Highs: %4</source>
@@ -1268,7 +1313,10 @@
     <name>ReportModel</name>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dia</numerusform><numerusform>%n dias</numerusform></translation>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Loading older readings…</source>
@@ -1320,7 +1368,10 @@
     </message>
     <message numerus="yes">
         <source>Last %n day(s) · %1</source>
-        <translation><numerusform>Último %n dia · %1</numerusform><numerusform>Últimos %n dias · %1</numerusform></translation>
+        <translation>
+            <numerusform>Último %n dia · %1</numerusform>
+            <numerusform>Últimos %n dias · %1</numerusform>
+        </translation>
     </message>
     <message>
         <source>Glucose line, 1 reading, %1 %2</source>
@@ -1328,7 +1379,10 @@
     </message>
     <message numerus="yes">
         <source>Glucose line, %n reading(s), %1 to %2 %3</source>
-        <translation><numerusform>Linha de glicemia, %n medição, de %1 a %2 %3</numerusform><numerusform>Linha de glicemia, %n medições, de %1 a %2 %3</numerusform></translation>
+        <translation>
+            <numerusform>Linha de glicemia, %n medição, de %1 a %2 %3</numerusform>
+            <numerusform>Linha de glicemia, %n medições, de %1 a %2 %3</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1398,11 +1452,17 @@
     </message>
     <message numerus="yes">
         <source>Added %n reading(s).</source>
-        <translation><numerusform>%n medição adicionada.</numerusform><numerusform>%n medições adicionadas.</numerusform></translation>
+        <translation>
+            <numerusform>%n medição adicionada.</numerusform>
+            <numerusform>%n medições adicionadas.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n were already here.</source>
-        <translation><numerusform>%n já existia aqui.</numerusform><numerusform>%n já existiam aqui.</numerusform></translation>
+        <translation>
+            <numerusform>%n já existia aqui.</numerusform>
+            <numerusform>%n já existiam aqui.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Took its settings and added %1.</source>
@@ -1410,7 +1470,10 @@
     </message>
     <message numerus="yes">
         <source>%n reminder(s)</source>
-        <translation><numerusform>%n lembrete</numerusform><numerusform>%n lembretes</numerusform></translation>
+        <translation>
+            <numerusform>%n lembrete</numerusform>
+            <numerusform>%n lembretes</numerusform>
+        </translation>
     </message>
     <message>
         <source>Its settings and reminders could not be taken: %1</source>
@@ -1432,7 +1495,7 @@
         <translation>Verificando o backup…</translation>
     </message>
     <message>
-        <source>This file can't be restored: %1</source>
+        <source>This file can&apos;t be restored: %1</source>
         <translation>Não é possível restaurar este arquivo: %1</translation>
     </message>
     <message>
@@ -1480,7 +1543,7 @@
         <translation>Aplicar também os ajustes e lembretes do backup</translation>
     </message>
     <message>
-        <source>Merge adds the backup's readings that are not here. Nothing here is changed or deleted.</source>
+        <source>Merge adds the backup&apos;s readings that are not here. Nothing here is changed or deleted.</source>
         <translation>Mesclar adiciona as medições do backup que não estão aqui. Nada do que já está aqui é alterado ou excluído.</translation>
     </message>
     <message>
@@ -1533,7 +1596,7 @@
         <translation>Versão %1</translation>
     </message>
     <message>
-        <source>Couldn't delete your readings. Please try again.</source>
+        <source>Couldn&apos;t delete your readings. Please try again.</source>
         <translation>Não foi possível excluir suas medições. Tente novamente.</translation>
     </message>
 </context>
@@ -1745,19 +1808,19 @@
         <translation>Enviar por e-mail</translation>
     </message>
     <message>
-        <source>Couldn't open the file.</source>
+        <source>Couldn&apos;t open the file.</source>
         <translation>Não foi possível abrir o arquivo.</translation>
     </message>
     <message>
-        <source>Couldn't open the link.</source>
+        <source>Couldn&apos;t open the link.</source>
         <translation>Não foi possível abrir o link.</translation>
     </message>
     <message>
-        <source>Couldn't start your e-mail program.</source>
+        <source>Couldn&apos;t start your e-mail program.</source>
         <translation>Não foi possível abrir seu programa de e-mail.</translation>
     </message>
     <message>
-        <source>Couldn't show the folder.</source>
+        <source>Couldn&apos;t show the folder.</source>
         <translation>Não foi possível mostrar a pasta.</translation>
     </message>
     <message>
@@ -1769,11 +1832,11 @@
         <translation>Salvar uma cópia</translation>
     </message>
     <message>
-        <source>Couldn't open the save dialog.</source>
+        <source>Couldn&apos;t open the save dialog.</source>
         <translation>Não foi possível abrir a janela de salvar.</translation>
     </message>
     <message>
-        <source>Couldn't save the copy there.</source>
+        <source>Couldn&apos;t save the copy there.</source>
         <translation>Não foi possível salvar a cópia nesse local.</translation>
     </message>
     <message>
@@ -1781,7 +1844,7 @@
         <translation>Salvo em %1.</translation>
     </message>
     <message>
-        <source>Couldn't copy.</source>
+        <source>Couldn&apos;t copy.</source>
         <translation>Não foi possível copiar.</translation>
     </message>
     <message>
@@ -1807,7 +1870,7 @@
 <context>
     <name>StoreFailure</name>
     <message>
-        <source>Tivanel can't open your readings</source>
+        <source>Tivanel can&apos;t open your readings</source>
         <translation>O Tivanel não consegue abrir suas medições</translation>
     </message>
     <message>
@@ -1831,10 +1894,13 @@
     </message>
     <message numerus="yes">
         <source>Restored %n reading(s) from the backup.</source>
-        <translation><numerusform>%n medição restaurada do backup.</numerusform><numerusform>%n medições restauradas do backup.</numerusform></translation>
+        <translation>
+            <numerusform>%n medição restaurada do backup.</numerusform>
+            <numerusform>%n medições restauradas do backup.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Couldn't restore the backup: %1</source>
+        <source>Couldn&apos;t restore the backup: %1</source>
         <translation>Não foi possível restaurar o backup: %1</translation>
     </message>
 </context>
@@ -1872,7 +1938,7 @@
         <translation>Digite um número para o máximo.</translation>
     </message>
     <message>
-        <source>Couldn't save your target range. Please try again.</source>
+        <source>Couldn&apos;t save your target range. Please try again.</source>
         <translation>Não foi possível salvar sua faixa-alvo. Tente novamente.</translation>
     </message>
 </context>
@@ -1915,19 +1981,31 @@
     <name>TivanelWidgetEntryView</name>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n segundo</numerusform><numerusform>%n segundos</numerusform></translation>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n hora</numerusform><numerusform>%n horas</numerusform></translation>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n dia</numerusform><numerusform>%n dias</numerusform></translation>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
     </message>
     <message>
         <source>Tap to log</source>
