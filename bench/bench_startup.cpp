@@ -72,23 +72,37 @@ void BM_ColdStartToSplash(benchmark::State &state)
     const QString profile = scratch.filePath(QStringLiteral("profile"));
     int fresh = 0;
     const auto freshProfile = [&] { return scratch.filePath(QStringLiteral("first-%1").arg(fresh++)); };
+    const QStringList quit { QStringLiteral("--quit-after-first-frame") };
     for (auto _ : state) {
-        // An installed app: its files exist (the untimed first run makes them).
-        const double app = medianRun(state, QStringLiteral(TIVANEL_APP),
-            { QStringLiteral("--quit-after-first-frame") }, [&] { return profile; });
-        const double window = medianRun(state, QStringLiteral(MINIMAL_WINDOW), {});
+        // The app and the smallest window taken in turn, so that load from other programs falls on
+        // both alike; the first round (untimed) warms the file cache and makes the profile's files.
+        QList<double> apps, windows;
+        for (int i = 0; i <= runs; ++i) {
+            const double app = timeRun(QStringLiteral(TIVANEL_APP), quit, profile);
+            const double window = timeRun(QStringLiteral(MINIMAL_WINDOW), {}, QString());
+            if (app < 0 || window < 0) {
+                state.SkipWithError("the program did not start or did not quit after its first frame");
+                return;
+            }
+            if (i > 0) {
+                apps.append(app);
+                windows.append(window);
+            }
+        }
+        const double app = median(apps);
+        const double window = median(windows);
         // The very first launch also creates every file, each synced to disk.
-        const double first = medianRun(
-            state, QStringLiteral(TIVANEL_APP), { QStringLiteral("--quit-after-first-frame") }, freshProfile);
-        if (app < 0 || window < 0 || first < 0)
+        const double first = medianRun(state, QStringLiteral(TIVANEL_APP), quit, freshProfile);
+        if (first < 0)
             return;
         state.SetIterationTime(app / 1000);
         state.counters["app_ms"] = app;
         state.counters["minimal_window_ms"] = window;
         state.counters["ratio"] = app / window;
         state.counters["first_launch_ms"] = first;
-        std::printf("cold start to the splash's first frame (median of %d): app %.1f ms, minimal Qt Quick "
-                    "window %.1f ms, ratio %.2f (target under 2); first launch on an empty profile %.1f ms\n",
+        std::printf("cold start to the first frame (median of %d, taken in turn): app %.1f ms, minimal Qt "
+                    "Quick window %.1f ms, ratio %.2f (target at most 1.25); first launch on an empty "
+                    "profile %.1f ms\n",
             runs, app, window, app / window, first);
     }
 }
@@ -166,7 +180,7 @@ void BM_MainTabsFirstFrame(benchmark::State &state)
             const double ms = median(profile.times);
             std::printf(
                 "start to the main tabs' first frame (median of %d), %s: %.1f ms, %.2f times the empty "
-                "profile (target at most 1.5)\n",
+                "profile (target at most 1.1)\n",
                 runs, profile.name, ms, ms / empty);
             if (profile.count > 0)
                 state.counters[QStringLiteral("ratio_%1k_%2")
