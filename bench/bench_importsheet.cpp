@@ -169,8 +169,9 @@ int main(int argc, char **argv)
 
     std::printf(
         "import sheet, 500,000 rows: summary on screen after %.0f ms (target within 2000 ms)\n", summaryMs);
-    std::printf("import sheet, longest GUI-thread stall while reading and planning: %.1f ms (target at most 16 "
-                "ms); most GUI-thread processor time in one gap: %.1f ms\n",
+    std::printf(
+        "import sheet, longest GUI-thread stall while reading and planning: %.1f ms (target at most 16 "
+        "ms); most GUI-thread processor time in one gap: %.1f ms\n",
         readStall, readCpu);
     std::printf("import sheet, longest GUI-thread stall while storing: %.1f ms (target at most 16 ms); most "
                 "GUI-thread processor time in one gap: %.1f ms\n",

@@ -5,9 +5,9 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <cstdio>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numeric>
 #include <sqlite3.h>
@@ -627,12 +627,12 @@ std::optional<qint64> Importer::commit()
         return std::nullopt;
     };
     // Everything that needs no lock is done before it is taken: the rows in their final order and
-    // the statements; under the lock each row only takes its id and is written. The ids share one random start and run on by a serial number
-    // in time order, so the new rows go into both the date and the id index side by side, along one
-    // path of pages, instead of touching a page all over the id index for every row (random ids
-    // made the commit hold the lock several times longer), and the import record names them by
-    // that start instead of a row each. The start is random for each import (74 bits) and marked
-    // as version 8, so no reading made elsewhere (version 4) nor another import's ids share it.
+    // the statements; under the lock each row only takes its id and is written. The ids share one random
+    // start and run on by a serial number in time order, so the new rows go into both the date and the id
+    // index side by side, along one path of pages, instead of touching a page all over the id index for every
+    // row (random ids made the commit hold the lock several times longer), and the import record names them
+    // by that start instead of a row each. The start is random for each import (74 bits) and marked as
+    // version 8, so no reading made elsewhere (version 4) nor another import's ids share it.
     const QString idPrefix = newIdPrefix();
     QList<qint32> rows = s.newRows();
     SqliteStatement record = s.db.prepare(
@@ -758,7 +758,8 @@ std::optional<qint64> Importer::commit()
         const int rc = sqlite3_step(stmt);
         sqlite3_reset(stmt);
         if (rc != SQLITE_DONE)
-            return failed(QStringLiteral("%1: %2").arg(s.storePath, QString::fromUtf8(sqlite3_errmsg(s.db.handle()))));
+            return failed(
+                QStringLiteral("%1: %2").arg(s.storePath, QString::fromUtf8(sqlite3_errmsg(s.db.handle()))));
     }
     for (const qint64 rowId : std::as_const(s.storedRowIds)) {
         storedId.bind(1, rowId);

@@ -584,7 +584,8 @@ bool readMySugr(Reader &r)
     const int cCarbs = h.find({ "Meal Carbohydrates", "Mahlzeitkohlenhydrate" });
     const int cMeal = h.find({ "Insulin (Meal)", "Bolus (Mahlzeit)" });
     const int cCorrection = h.find({ "Insulin (Correction)", "Bolus (Korrektur)", "Insulin (Korrektur)" });
-    const int cPen = h.find({ "Bolus Insulin", "Insulin injection units (pen)", "Bolusinjektionseinheiten (Pen)" });
+    const int cPen
+        = h.find({ "Bolus Insulin", "Insulin injection units (pen)", "Bolusinjektionseinheiten (Pen)" });
     const int cPump = h.find({ "Insulin injection units (pump)", "Bolusinjektionseinheiten (Pump)" });
     const int cBasal
         = h.find({ "Basal Injection Units", "Insulin injection units (basal)", "Basalinjektionseinheiten" });

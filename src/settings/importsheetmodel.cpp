@@ -593,8 +593,8 @@ void ImportSheetModel::takeCommit(
         if (request != m_request)
             return;
         setState(Imported);
-        setStatus(Translations::withCount(tr("Imported %n reading(s).", nullptr, int(added)), added,
-                      number(added)),
+        setStatus(
+            Translations::withCount(tr("Imported %n reading(s).", nullptr, int(added)), added, number(added)),
             false);
     });
 }

@@ -14,10 +14,10 @@
 #include "ui/appcontext.h"
 #include "widgetbridge/tivanelsnapshot.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
-#include <QElapsedTimer>
 #include <QTest>
 #include <chrono>
 #include <memory>

@@ -361,8 +361,9 @@ private slots:
     {
         QByteArray bytes(clarityHeader);
         int index = 1;
-        for (const char *row : { "2024-11-02T23:30:00,EGV,,,,\"Phone\",100", "2024-11-03T00:30:00,EGV,,,,\"Phone\",200",
-                 "2024-11-03T23:30:00,EGV,,,,\"Phone\",300", "2024-11-04T00:30:00,EGV,,,,\"Phone\",400" })
+        for (const char *row :
+            { "2024-11-02T23:30:00,EGV,,,,\"Phone\",100", "2024-11-03T00:30:00,EGV,,,,\"Phone\",200",
+                "2024-11-03T23:30:00,EGV,,,,\"Phone\",300", "2024-11-04T00:30:00,EGV,,,,\"Phone\",400" })
             bytes += QByteArray::number(index++) + ',' + row + ",,,,,100,T1\r\n";
         write(QStringLiteral("Clarity_FallBack.csv"), bytes);
         m_context->requestImport(file(QStringLiteral("Clarity_FallBack.csv")));
