@@ -6,6 +6,7 @@
 #include "data/demoseed.h"
 #include "i18n/translations.h"
 #include "screenfixture.h"
+#include "steadyrandom.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -14,25 +15,6 @@ namespace {
 
 constexpr int narrowest = 320;
 constexpr int height = 844;
-
-// The same month of readings every run: a fixed sequence in place of the random one.
-class SteadyRandom final : public RandomSource
-{
-public:
-    double uniformReal(double low, double high) override { return low + (high - low) * next(); }
-    int uniformInt(int low, int high) override
-    {
-        return low + int(next() * (high - low + 1)) % (high - low + 1);
-    }
-
-private:
-    double next()
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return double(m_state >> 11) / double(1ULL << 53);
-    }
-    quint64 m_state = 42;
-};
 
 // "ReminderRow/timeText": the item's name, or its QML type, up through three ancestors.
 QString itemPath(QQuickItem *item)

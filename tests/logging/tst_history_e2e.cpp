@@ -11,6 +11,7 @@
 #include "platform/fonts.h"
 #include "platform/paths.h"
 #include "platform/sqlitedb.h"
+#include "steadyrandom.h"
 #include "ui/appcontext.h"
 #include "ui/appqml.h"
 #include "ui/theme.h"
@@ -44,25 +45,6 @@ public:
         }
         return out;
     }
-};
-
-// The same month every run: a fixed sequence in place of the random draws.
-class SteadyRandom final : public RandomSource
-{
-public:
-    double uniformReal(double low, double high) override { return low + (high - low) * next(); }
-    int uniformInt(int low, int high) override
-    {
-        return low + int(next() * (high - low + 1)) % (high - low + 1);
-    }
-
-private:
-    double next()
-    {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return double(m_state >> 11) / double(1ULL << 53);
-    }
-    quint64 m_state = 42;
 };
 
 class Setup : public QObject
