@@ -367,6 +367,20 @@ bool ReadingStore::Impl::migrate(int from)
     for (int version = from; version < schemaVersion; ++version) {
         if (!db.begin())
             return fail(db.lastError());
+        // Another process opening the file at the same moment may have taken this step already:
+        // under the write lock, look again and go on from where the file is now.
+        const int now = db.userVersion();
+        if (now != version) {
+            const QString error = now < 0 ? db.lastError()
+                : now < version || now > schemaVersion
+                ? QStringLiteral("%1: changed by another program while opening").arg(db.path())
+                : QString();
+            db.rollback();
+            if (!error.isEmpty())
+                return fail(error);
+            version = now - 1;
+            continue;
+        }
         if (!db.exec(migrations[version]) || !db.setUserVersion(version + 1)) {
             const QString error = db.lastError();
             db.rollback();
@@ -418,12 +432,13 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     if (!d.db.open(path, SqliteDatabase::Mode::ReadWriteCreate))
         return refuse(d.db.lastError());
 
-    // Decide whether the file is ours using reads only; nothing is written before that.
-    SqliteStatement version = d.db.prepare("PRAGMA user_version");
-    if (version.step() != SqliteStatement::Step::Row)
+    // Decide whether the file is ours using reads only; nothing is written before that. The
+    // version and the tables are read together, so a file another process is making at this
+    // moment is either still empty or already ours, never a half-made stranger.
+    const std::optional<SqliteDatabase::Identity> identity = d.db.identity();
+    if (!identity)
         return refuse(d.db.lastError());
-    const qint64 userVersion = version.columnInt64(0);
-    version = {};
+    const qint64 userVersion = identity->userVersion;
     if (userVersion > schemaVersion) {
         return refuseWhole(
             QStringLiteral("%1: the readings were saved by a newer version of Tivanel (schema %2, "
@@ -436,10 +451,7 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
         return refuseWhole(
             QStringLiteral("%1: not a Tivanel readings database; the file was left untouched").arg(path));
     if (userVersion == 0) {
-        SqliteStatement tables = d.db.prepare("SELECT count(*) FROM sqlite_master");
-        if (tables.step() != SqliteStatement::Step::Row)
-            return refuse(d.db.lastError());
-        if (tables.columnInt64(0) != 0) {
+        if (identity->schemaObjects != 0) {
             return refuseWhole(QStringLiteral(
                 "%1: not a Tivanel readings database (it holds other tables); the file was left "
                 "untouched")
@@ -488,7 +500,10 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     }
 
     // Ours (or empty): durable writes, then bring the schema up to date.
-    SqliteStatement journal = d.db.prepare("PRAGMA journal_mode = WAL");
+    // enableWal waits for another process that is creating the file at this moment.
+    if (!d.db.enableWal())
+        return refuse(d.db.lastError());
+    SqliteStatement journal = d.db.prepare("PRAGMA journal_mode");
     if (journal.step() != SqliteStatement::Step::Row)
         return refuse(d.db.lastError());
     if (journal.columnText(0).compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)

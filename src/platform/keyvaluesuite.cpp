@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "platform/sqlitedb.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sqlite3.h>
 
@@ -134,15 +135,23 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openFile(
         return fail();
 
     // Whether the file is ours is decided by reads alone: a refused file is left exactly as it was.
-    const int version = db.userVersion();
-    if (version < 0)
+    // The version and the tables are read together, so a file another process is making at this
+    // moment is either still empty or already ours, never a half-made stranger.
+    const std::optional<SqliteDatabase::Identity> identity = db.identity();
+    if (!identity)
         return fail();
+    if (identity->userVersion < 0) {
+        setError(
+            error, QStringLiteral("%1: not a Tivanel settings file; the file was left untouched").arg(path));
+        return nullptr;
+    }
+    const int version = int(std::min<qint64>(identity->userVersion, schemaVersion + 1));
     if (version > schemaVersion) {
         setError(error,
             QStringLiteral(
                 "%1: written by a newer version of Tivanel (schema %2); the file was left untouched")
                 .arg(path)
-                .arg(version));
+                .arg(identity->userVersion));
         return nullptr;
     }
     const auto foreign = [&]() -> std::unique_ptr<SqliteKeyValueSuite> {
@@ -151,10 +160,7 @@ std::unique_ptr<SqliteKeyValueSuite> SqliteKeyValueSuite::openFile(
         return nullptr;
     };
     if (version == 0) {
-        SqliteStatement tables = db.prepare("SELECT count(*) FROM sqlite_master");
-        if (tables.step() != SqliteStatement::Step::Row)
-            return fail();
-        if (tables.columnInt64(0) != 0)
+        if (identity->schemaObjects != 0)
             return foreign();
     } else if (!db.prepare("SELECT key, kind, value FROM entries LIMIT 0").isValid()) {
         return foreign();

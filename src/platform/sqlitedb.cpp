@@ -383,6 +383,18 @@ int SqliteDatabase::userVersion()
     return int(stmt.columnInt64(0));
 }
 
+std::optional<SqliteDatabase::Identity> SqliteDatabase::identity()
+{
+    // One statement is one read transaction: both figures come from the same snapshot.
+    SqliteStatement stmt = prepare(
+        "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_master)");
+    if (stmt.step() != SqliteStatement::Step::Row) {
+        recordError("user_version");
+        return std::nullopt;
+    }
+    return Identity { stmt.columnInt64(0), stmt.columnInt64(1) };
+}
+
 qint64 SqliteDatabase::dataVersion()
 {
     SqliteStatement stmt = prepare("PRAGMA data_version");

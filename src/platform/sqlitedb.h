@@ -87,6 +87,13 @@ public:
     void rollback();
 
     [[nodiscard]] int userVersion();
+    // The file's user_version and how many schema objects it holds, read in one snapshot: another
+    // connection creating the schema at that moment is seen wholly or not at all. Empty on error.
+    struct Identity {
+        qint64 userVersion = 0;
+        qint64 schemaObjects = 0;
+    };
+    [[nodiscard]] std::optional<Identity> identity();
     // Changes whenever another connection commits to the file (PRAGMA data_version); -1 on error.
     [[nodiscard]] qint64 dataVersion();
     bool setUserVersion(int version);

@@ -10,8 +10,10 @@
 #include <QTimeZone>
 #include <cmath>
 #include <csignal>
+#include <latch>
 #include <limits>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -520,6 +522,34 @@ private slots:
         QVERIFY(store);
         QVERIFY(store->insert(makeReading(100, ny(2024, 1, 1, 0, 0))));
         QCOMPARE(sqliteCli(path, "PRAGMA user_version"), QString::number(ReadingStore::schemaVersion));
+    }
+
+    // Several first opens of a new file at the same moment: one creates the schema, the others
+    // take it, and none mistakes the half-made file for someone else's.
+    void racingFirstOpensAllSucceed()
+    {
+        constexpr int rounds = 100;
+        constexpr int openers = 4;
+        for (int round = 0; round < rounds; ++round) {
+            const QString path = freshPath();
+            std::latch start(openers);
+            QStringList errors(openers);
+            std::vector<std::thread> threads;
+            for (int i = 0; i < openers; ++i) {
+                threads.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    QString error;
+                    auto store = ReadingStore::open(path, &error);
+                    if (!store || !store->insert(makeReading(100 + i, ny(2024, 1, 1, 0, i))))
+                        errors[i] = store ? store->lastError() : error;
+                });
+            }
+            for (std::thread &t : threads)
+                t.join();
+            for (const QString &error : std::as_const(errors))
+                QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
+            QCOMPARE(sqliteCli(path, "SELECT count(*) FROM readings"), QString::number(openers));
+        }
     }
 
     void refusedWritesChangeNothing()

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <latch>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -400,6 +402,34 @@ private slots:
         QCOMPARE(suite->text(QStringLiteral("unit")), std::optional<QString>(QStringLiteral("mmolL")));
         QVERIFY(shell.waitForFinished(30000));
         QCOMPARE(shell.exitCode(), 0);
+    }
+
+    // Several first opens of a new file at the same moment: one creates the table, the others
+    // take it, and none mistakes the half-made file for someone else's.
+    void racingFirstOpensAllSucceed()
+    {
+        constexpr int rounds = 100;
+        constexpr int openers = 4;
+        for (int round = 0; round < rounds; ++round) {
+            const QString path = m_dir->filePath(QStringLiteral("race/%1.sqlite").arg(round));
+            QVERIFY(Paths::ensurePrivateDir(QFileInfo(path).path()));
+            std::latch start(openers);
+            QStringList errors(openers);
+            std::vector<std::thread> threads;
+            for (int i = 0; i < openers; ++i) {
+                threads.emplace_back([&, i] {
+                    start.arrive_and_wait();
+                    QString error;
+                    auto suite = SqliteKeyValueSuite::open(path, &error);
+                    if (!suite || !suite->setNumber(QStringLiteral("n%1").arg(i), i))
+                        errors[i] = error.isEmpty() ? QStringLiteral("write failed") : error;
+                });
+            }
+            for (std::thread &t : threads)
+                t.join();
+            for (const QString &error : std::as_const(errors))
+                QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
+        }
     }
 
     void inMemoryFailingWritesKeepOldValues()
