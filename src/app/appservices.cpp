@@ -167,9 +167,10 @@ void AppServices::watchStore()
     m_storeWatch = std::make_unique<FolderWatch>(QFileInfo(m_paths.readingStore).absolutePath(),
         QStringList { QFileInfo(m_paths.readingStore).fileName(),
             QFileInfo(m_paths.readingStore).fileName() + QStringLiteral("-wal") });
+    // Read off the GUI thread: with years of readings a whole read takes longer than many frames.
     QObject::connect(m_storeWatch.get(), &FolderWatch::changed, m_readings.get(), [this] {
         if (m_store->changedElsewhere())
-            m_readings->reloadFromStore();
+            m_readings->reloadAfterChangeElsewhere();
     });
 }
 

@@ -588,11 +588,19 @@ void ReadingsModel::reloadFromStoreInBackground(QObject *receiver, std::function
     requestReload();
 }
 
+void ReadingsModel::reloadAfterChangeElsewhere()
+{
+    if (reloading())
+        m_reloadStale = true;
+    reloadFromStoreInBackground();
+}
+
 void ReadingsModel::requestReload()
 {
     Reloader *reloader = m_reloader.get();
     const quint64 request = ++m_reloadRequest;
     m_reloadGeneration = m_generation;
+    m_reloadStale = false;
     QMetaObject::invokeMethod(
         &reloader->context,
         [this, reloader, request] {
@@ -617,8 +625,8 @@ void ReadingsModel::takeReload(quint64 request, std::optional<ReadingPage> page)
 {
     if (request != m_reloadRequest)
         return;
-    if (page && m_reloadGeneration != m_generation) {
-        // Read before a change was written here: read again, so that the change is not lost.
+    if (page && (m_reloadGeneration != m_generation || m_reloadStale)) {
+        // Read before a change was written here or elsewhere: read again, so that it is not lost.
         requestReload();
         QMetaObject::invokeMethod(
             &m_reloader->context, [stale = std::move(page)]() mutable { stale.reset(); },

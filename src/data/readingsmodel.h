@@ -113,6 +113,9 @@ public:
     // and the list kept. Calls while a read runs share its result.
     void reloadFromStoreInBackground(QObject *receiver = nullptr, std::function<void(bool)> done = {});
     [[nodiscard]] bool reloading() const { return !m_reloadDone.isEmpty(); }
+    // Another process changed the store: read it again in the background. A read already running
+    // may have begun before that change, so its result is not taken; it is read once more.
+    void reloadAfterChangeElsewhere();
 
 signals:
     // After every change made through the model, and once when the older readings have all
@@ -174,6 +177,7 @@ private:
     std::unique_ptr<Reloader> m_reloader;
     quint64 m_reloadRequest = 0;
     quint64 m_reloadGeneration = 0; // m_generation when the read began
+    bool m_reloadStale = false; // the store changed elsewhere after the running read began
     struct ReloadDone {
         QPointer<QObject> receiver;
         bool guarded = false; // a receiver was given: nothing runs once it is gone

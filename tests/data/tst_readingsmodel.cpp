@@ -544,6 +544,28 @@ private slots:
         QVERIFY(matchesStore());
     }
 
+    // Another process's change noticed while a read runs that began before it: the read is done
+    // again, so that change shows instead of being lost until the next one.
+    void changeElsewhereDuringAReloadIsReadAgain()
+    {
+        fillStore(200);
+        openModel();
+        QList<bool> results;
+        m_model->reloadFromStoreInBackground(nullptr, [&](bool ok) { results.append(ok); });
+        // The worker reads and posts its answer; this thread takes it only once events run.
+        QTest::qSleep(1000);
+        {
+            auto other = ReadingStore::open(m_path);
+            QVERIFY(other);
+            QVERIFY(other->insert(makeReading(111, ny(2024, 7, 2, 8, 0))));
+        }
+        m_model->reloadAfterChangeElsewhere();
+        QTRY_COMPARE(results, QList<bool>({ true }));
+        QTRY_VERIFY(!m_model->reloading());
+        QCOMPARE(m_model->count(), 801);
+        QVERIFY(matchesStore());
+    }
+
     // Random edits with a fixed seed: after every step the model equals a fresh read.
     void randomEditsKeepModelEqualToStore()
     {
