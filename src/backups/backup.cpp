@@ -15,12 +15,14 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,6 +86,39 @@ Connection openConnection(const QString &path, int flags, QString *error)
     sqlite3_extended_result_codes(raw, 1);
     sqlite3_busy_timeout(raw, 5000);
     return db;
+}
+
+// Makes the connection's main database one block of memory (SQLite's memdb) sized for a copy of
+// the file at `sizedFor`, so that the finished backup is checked and written where it lies
+// instead of being copied page by page. The block is asked for in huge pages where the system
+// offers them: touching a hundred megabytes a small page at a time costs more than the copy.
+bool useOneBlock(sqlite3 *db, const QString &sizedFor)
+{
+    const auto fileSize = [](const QString &path) { return std::max<qint64>(QFileInfo(path).size(), 0); };
+    constexpr qint64 slack = 4 << 20; // the settings, the reminders and the backup's own tables
+    const qint64 capacity = fileSize(sizedFor) + fileSize(sizedFor + QStringLiteral("-wal")) + slack;
+    auto *block = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(capacity)));
+    if (!block)
+        return false;
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto start = (reinterpret_cast<quintptr>(block) + quintptr(page) - 1) & ~(quintptr(page) - 1);
+    const auto end = (reinterpret_cast<quintptr>(block) + quintptr(capacity)) & ~(quintptr(page) - 1);
+    if (end > start)
+        madvise(reinterpret_cast<void *>(start), end - start, MADV_HUGEPAGE); // a hint; failure is fine
+    return sqlite3_deserialize(
+               db, "main", block, 0, capacity, SQLITE_DESERIALIZE_RESIZEABLE | SQLITE_DESERIALIZE_FREEONCLOSE)
+        == SQLITE_OK;
+}
+
+// Sets the header of the memdb database `main` to the rollback journal (file format versions 1).
+void markRollbackJournal(sqlite3 *db)
+{
+    sqlite3_int64 size = 0;
+    unsigned char *bytes = sqlite3_serialize(db, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    if (bytes && size >= 100) {
+        bytes[18] = 1; // write version: legacy
+        bytes[19] = 1; // read version
+    }
 }
 
 bool exec(sqlite3 *db, const char *sql, QString *error)
@@ -410,8 +445,8 @@ bool write(const QString &target, const BackupSources &sources, const QDateTime 
     if (!source)
         return fail(error, message);
     const Connection image = openConnection(QString(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &message);
-    if (!image)
-        return fail(error, message);
+    if (!image || !useOneBlock(image.get(), sources.readingsPath))
+        return fail(error, message.isEmpty() ? QStringLiteral("%1: out of memory").arg(target) : message);
 
     // The readings file whole, as one consistent read, into memory.
     sqlite3_backup *copy = sqlite3_backup_init(image.get(), "main", source.get(), "main");
@@ -421,6 +456,11 @@ bool write(const QString &target, const BackupSources &sources, const QDateTime 
     sqlite3_backup_finish(copy);
     if (copied != SQLITE_DONE)
         return fail(error, QStringLiteral("%1: %2").arg(sources.readingsPath, sqlite3_errstr(copied)));
+    // The copied header still says "write-ahead log", as the store's does; a backup is a plain
+    // rollback-journal database, so opening it never creates files beside it. Marked so in the
+    // block itself, and the page cache let go so that the header is read from there again.
+    markRollbackJournal(image.get());
+    sqlite3_db_release_memory(image.get());
     const qint64 readingsSchema = queryInt(image.get(), QStringLiteral("PRAGMA user_version")).value_or(0);
 
     // The settings' entries and the reminders are read in the same transaction, so as one state.
@@ -500,17 +540,11 @@ bool write(const QString &target, const BackupSources &sources, const QDateTime 
     if (withSuite)
         exec(image.get(), "DETACH suite", nullptr);
 
-    // The bytes of the file. The copied header still says "write-ahead log", as the store's does;
-    // a backup is a plain rollback-journal database, so opening it never creates files beside it.
+    // The bytes of the file, where they lie.
     sqlite3_int64 size = 0;
-    unsigned char *bytes = sqlite3_serialize(image.get(), "main", &size, 0);
+    unsigned char *bytes = sqlite3_serialize(image.get(), "main", &size, SQLITE_SERIALIZE_NOCOPY);
     if (!bytes)
-        return fail(error, QStringLiteral("%1: out of memory").arg(target));
-    const std::unique_ptr<unsigned char, decltype(&sqlite3_free)> owned(bytes, &sqlite3_free);
-    if (size >= 100) {
-        bytes[18] = 1; // file format write version: legacy (rollback journal)
-        bytes[19] = 1; // read version
-    }
+        return fail(error, QStringLiteral("%1: the backup could not be laid out").arg(target));
 
     // Checked as the very bytes that go to disk.
     {
