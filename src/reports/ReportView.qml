@@ -79,11 +79,14 @@ FocusScope {
                     Layout.fillWidth: true
                     spacing: 20
 
+                    // Counted, not listed: a window switch changes only the texts, and the
+                    // five figures are not built again.
                     Repeater {
-                        model: reportModel.figures
+                        model: reportModel.figures.length
                         delegate: ColumnLayout {
                             id: figure
-                            required property var modelData
+                            required property int index
+                            readonly property var modelData: reportModel.figures[index]
                             objectName: "figure_" + modelData.label
                             spacing: 2
                             Accessible.role: Accessible.StaticText
