@@ -1163,6 +1163,10 @@
         <source>Done</source>
         <translation>Fine</translation>
     </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvataggio…</translation>
+    </message>
 </context>
 <context>
     <name>Reminder</name>

@@ -1163,6 +1163,10 @@
         <source>Done</source>
         <translation>Gereed</translation>
     </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Bezig met opslaan…</translation>
+    </message>
 </context>
 <context>
     <name>Reminder</name>

@@ -1177,6 +1177,10 @@
         <source>Done</source>
         <translation>Gotowe</translation>
     </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Zapisywanie…</translation>
+    </message>
 </context>
 <context>
     <name>Reminder</name>

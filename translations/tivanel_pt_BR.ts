@@ -1163,6 +1163,10 @@
         <source>Done</source>
         <translation>Pronto</translation>
     </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Salvando…</translation>
+    </message>
 </context>
 <context>
     <name>Reminder</name>

@@ -529,6 +529,21 @@ std::unique_ptr<ReadingStore> ReadingStore::open(const QString &path, QString *e
     return store;
 }
 
+bool ReadingStore::anotherWriterActive() const
+{
+    sqlite3 *db = d->db.handle();
+    if (!db || !sqlite3_get_autocommit(db))
+        return false;
+    sqlite3_busy_timeout(db, 0);
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, SqliteDatabase::busyTimeoutMs);
+    if (rc == SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    return (rc & 0xff) == SQLITE_BUSY;
+}
+
 const QString &ReadingStore::path() const
 {
     return d->db.path();

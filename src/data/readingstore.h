@@ -87,6 +87,10 @@ public:
     // takes note. Cheap: no file is read.
     bool changedElsewhere();
 
+    // True when another connection holds the write lock at this moment (an import committing), so
+    // that a write now would wait for it. Asks without waiting; false when it cannot tell.
+    [[nodiscard]] bool anotherWriterActive() const;
+
     // The reading as the store keeps it: date in UTC, non-finite carbs and insulin absent.
     [[nodiscard]] static GlucoseReading normalized(const GlucoseReading &reading);
 

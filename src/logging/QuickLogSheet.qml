@@ -579,9 +579,9 @@ SheetFrame {
             objectName: "saveButton"
             x: 16
             width: parent.width - 32
-            title: qsTr("Save")
-            enabled: logModel.canSave
-            opacity: !enabled ? 0.5 : (down ? 0.75 : 1)
+            title: logModel.saving ? qsTr("Saving…") : qsTr("Save")
+            enabled: logModel.canSave && !logModel.saving
+            opacity: logModel.saving ? 1 : !enabled ? 0.5 : (down ? 0.75 : 1)
             onTapped: logModel.save()
         }
     }

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QTimer>
 #include <QVariantMap>
 #include <cmath>
 
@@ -577,6 +578,25 @@ void QuickLogModel::applyReadingFields(GlucoseReading &reading, double mgdl) con
 }
 
 bool QuickLogModel::save()
+{
+    if (m_value <= 0 || !m_context || !m_loaded || m_saving)
+        return false;
+    if (m_context->readings()->store().anotherWriterActive()) {
+        // The write would hold the window until the other program is done: say so first. Two
+        // frames' time lets the sheet show it before this thread waits.
+        m_saving = true;
+        emit savingChanged();
+        QTimer::singleShot(32, this, [this] {
+            store();
+            m_saving = false;
+            emit savingChanged();
+        });
+        return true;
+    }
+    return store();
+}
+
+bool QuickLogModel::store()
 {
     if (m_value <= 0 || !m_context || !m_loaded)
         return false;

@@ -91,6 +91,8 @@ class QuickLogModel : public QObject, public QQmlParserStatus
 
     // Shown under the value block when the store refused the last save; empty otherwise.
     Q_PROPERTY(QString saveError READ saveError NOTIFY saveErrorChanged)
+    // A save waiting for another program's write to the readings (an import committing) to end.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     // Shown by the delete button when the store refused the last delete; empty otherwise.
     Q_PROPERTY(QString deleteError READ deleteError NOTIFY deleteErrorChanged)
 
@@ -167,6 +169,7 @@ public:
     [[nodiscard]] bool showOptional() const { return m_showOptional; }
     void setShowOptional(bool show);
     [[nodiscard]] QString saveError() const { return m_saveError; }
+    [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] QString deleteError() const { return m_deleteError; }
 
     // Fills the sheet once per presentation: the preset for a new reading, or the edited one.
@@ -196,6 +199,9 @@ public:
     Q_INVOKABLE void showPreviousMonth() { showMonth(m_pickerMonth.addMonths(-1)); }
     Q_INVOKABLE void showNextMonth();
     // Each returns true when the sheet closes.
+    // Saves and asks to close; false when nothing was saved. When another program is writing to
+    // the readings at that moment, `saving` turns true first and the save follows once the sheet
+    // has shown it (the write then waits for the other program's).
     Q_INVOKABLE bool save();
     Q_INVOKABLE bool deleteReading();
     Q_INVOKABLE void cancel();
@@ -217,6 +223,7 @@ signals:
     void showOptionalChanged();
     void pickerChanged();
     void saveErrorChanged();
+    void savingChanged();
     void deleteErrorChanged();
     void valueErrorChanged();
     // The sheet is done (saved, deleted or cancelled) and should close.
@@ -247,7 +254,9 @@ private:
     QString m_medication;
     QString m_notes;
     bool m_showOptional = false;
+    bool store(); // the save itself
     QString m_saveError;
+    bool m_saving = false;
     QString m_deleteError;
     QString m_valueError;
     QDate m_pickerMonth;

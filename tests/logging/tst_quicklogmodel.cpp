@@ -755,8 +755,9 @@ private slots:
         QCOMPARE(f.settings.savedThisSession(), 1);
     }
 
-    // Another writer (an import committing) holds the store's write lock: the save waits for it
-    // and then goes in, never failing while the lock is held for less than the busy timeout.
+    // Another writer (an import committing) holds the store's write lock: the sheet first says it
+    // is saving, then the save waits for the lock and goes in, never failing while the lock is
+    // held for less than the busy timeout.
     void saveWaitsForAnotherWritersLock()
     {
         Fixture f;
@@ -771,17 +772,34 @@ private slots:
             other.commit();
         });
         QSignalSpy closed(m.get(), &QuickLogModel::closeRequested);
+        QSignalSpy saving(m.get(), &QuickLogModel::savingChanged);
         QElapsedTimer waited;
         waited.start();
-        const bool saved = m->save();
+        QVERIFY(m->save());
+        QVERIFY(m->saving());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!m->save()); // a second tap while it waits saves nothing more
+        QTRY_COMPARE_WITH_TIMEOUT(closed.count(), 1, 10000);
         const qint64 elapsed = waited.elapsed();
         release.join();
-        QVERIFY(saved);
+        QVERIFY(!m->saving());
+        QCOMPARE(saving.count(), 2);
         QVERIFY2(elapsed >= holdMs - 50, qPrintable(QString::number(elapsed))); // it did wait
         QCOMPARE(m->saveError(), QString());
-        QCOMPARE(closed.count(), 1);
         QCOMPARE(f.readings.count(), 1);
         QCOMPARE(f.onDisk(f.readings.readings().first().id)->valueMgdl, 131.0);
+    }
+
+    // With nobody else writing, a save is done when save() returns, and never shows "saving".
+    void saveWithoutAnotherWriterIsImmediate()
+    {
+        Fixture f;
+        auto m = f.sheet();
+        m->setValue(131);
+        QSignalSpy saving(m.get(), &QuickLogModel::savingChanged);
+        QVERIFY(m->save());
+        QCOMPARE(f.readings.count(), 1);
+        QCOMPARE(saving.count(), 0);
     }
 
     void failedUpdateKeepsTheSheetOpen()
