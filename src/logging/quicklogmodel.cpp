@@ -587,16 +587,16 @@ bool QuickLogModel::save()
         m_saving = true;
         emit savingChanged();
         QTimer::singleShot(32, this, [this] {
-            store();
+            saveNow();
             m_saving = false;
             emit savingChanged();
         });
         return true;
     }
-    return store();
+    return saveNow();
 }
 
-bool QuickLogModel::store()
+bool QuickLogModel::saveNow()
 {
     if (m_value <= 0 || !m_context || !m_loaded)
         return false;

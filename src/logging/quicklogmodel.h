@@ -254,7 +254,7 @@ private:
     QString m_medication;
     QString m_notes;
     bool m_showOptional = false;
-    bool store(); // the save itself
+    bool saveNow(); // the save itself
     QString m_saveError;
     bool m_saving = false;
     QString m_deleteError;
