@@ -14,6 +14,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 namespace {
 
@@ -91,19 +92,15 @@ public:
             draw(text, font, colour, y);
             return 0;
         }
-        const qreal room = pageWidth - 2 * left;
+        // Qt's line breaking, measured with the page's own font metrics.
+        QTextLayout layout(text, font, &m_device);
+        layout.beginLayout();
         QStringList lines;
-        QString line;
-        for (const QString &word : text.split(QLatin1Char(' '))) {
-            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
-                lines.append(line);
-                line = word;
-            } else {
-                line = longer;
-            }
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(pageWidth - 2 * left);
+            lines.append(text.mid(line.textStart(), line.textLength()).trimmed());
         }
-        lines.append(line);
+        layout.endLayout();
         for (qsizetype i = 0; i < lines.size(); ++i)
             draw(lines[i], font, colour, y + qreal(i) * metrics.lineSpacing());
         return qreal(lines.size() - 1) * metrics.lineSpacing();
