@@ -1,3 +1,4 @@
+#include "atonce.h"
 #include "data/readingstore.h"
 #include "fileinfo.h"
 #include "readings.h"
@@ -10,10 +11,8 @@
 #include <QTimeZone>
 #include <cmath>
 #include <csignal>
-#include <latch>
 #include <limits>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -532,20 +531,13 @@ private slots:
         constexpr int openers = 4;
         for (int round = 0; round < rounds; ++round) {
             const QString path = freshPath();
-            std::latch start(openers);
-            QStringList errors(openers);
-            std::vector<std::thread> threads;
-            for (int i = 0; i < openers; ++i) {
-                threads.emplace_back([&, i] {
-                    start.arrive_and_wait();
-                    QString error;
-                    auto store = ReadingStore::open(path, &error);
-                    if (!store || !store->insert(makeReading(100 + i, ny(2024, 1, 1, 0, i))))
-                        errors[i] = store ? store->lastError() : error;
-                });
-            }
-            for (std::thread &t : threads)
-                t.join();
+            const QStringList errors = runAtOnce(openers, [&](int i) {
+                QString error;
+                auto store = ReadingStore::open(path, &error);
+                if (!store || !store->insert(makeReading(100 + i, ny(2024, 1, 1, 0, i))))
+                    return store ? store->lastError() : error;
+                return QString();
+            });
             for (const QString &error : std::as_const(errors))
                 QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
             QCOMPARE(sqliteCli(path, "SELECT count(*) FROM readings"), QString::number(openers));

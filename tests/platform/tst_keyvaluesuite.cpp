@@ -1,3 +1,4 @@
+#include "atonce.h"
 #include "fileinfo.h"
 #include "platform/keyvaluesuite.h"
 #include "platform/paths.h"
@@ -9,9 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <latch>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -413,20 +412,13 @@ private slots:
         for (int round = 0; round < rounds; ++round) {
             const QString path = m_dir->filePath(QStringLiteral("race/%1.sqlite").arg(round));
             QVERIFY(Paths::ensurePrivateDir(QFileInfo(path).path()));
-            std::latch start(openers);
-            QStringList errors(openers);
-            std::vector<std::thread> threads;
-            for (int i = 0; i < openers; ++i) {
-                threads.emplace_back([&, i] {
-                    start.arrive_and_wait();
-                    QString error;
-                    auto suite = SqliteKeyValueSuite::open(path, &error);
-                    if (!suite || !suite->setNumber(QStringLiteral("n%1").arg(i), i))
-                        errors[i] = error.isEmpty() ? QStringLiteral("write failed") : error;
-                });
-            }
-            for (std::thread &t : threads)
-                t.join();
+            const QStringList errors = runAtOnce(openers, [&](int i) {
+                QString error;
+                auto suite = SqliteKeyValueSuite::open(path, &error);
+                if (!suite || !suite->setNumber(QStringLiteral("n%1").arg(i), i))
+                    return error.isEmpty() ? QStringLiteral("write failed") : error;
+                return QString();
+            });
             for (const QString &error : std::as_const(errors))
                 QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("round %1: %2").arg(round).arg(error)));
         }
