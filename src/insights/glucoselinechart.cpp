@@ -1,6 +1,7 @@
 #include "glucoselinechart.h"
 
 #include "data/glucose.h"
+#include "insights/chartstrips.h"
 
 #include <QHash>
 #include <QJSValue>
@@ -233,6 +234,21 @@ QPolygonF denseArea(const Envelope &e, double height)
 
 namespace {
 
+ChartGeometry::Envelope slice(const ChartGeometry::Envelope &e, qsizetype from, qsizetype to)
+{
+    const qsizetype length = to - from + 1;
+    return { e.x.mid(from, length), e.top.mid(from, length), e.bottom.mid(from, length) };
+}
+
+QList<double> xsOf(const QList<QPointF> &positions)
+{
+    QList<double> xs;
+    xs.reserve(positions.size());
+    for (const QPointF &p : positions)
+        xs.append(p.x());
+    return xs;
+}
+
 // One dot as drawn (a filled circle ringed in the background colour), rendered once per colour
 // and quarter-pixel offset for charts with more dots than pixel columns, where drawing each circle
 // twice takes far longer than a frame. Drawn at whole pixels, a sprite whose circle sits at the
@@ -402,16 +418,26 @@ private:
         const bool dense = ChartGeometry::isDense(positions.size(), m_chart->width(), pixel);
         const ChartGeometry::Envelope whole
             = dense ? ChartGeometry::envelope(positions, pixel) : ChartGeometry::Envelope();
-        QPolygonF area;
-        if (dense) {
-            area = ChartGeometry::denseArea(whole, h);
-        } else {
-            area = QPolygonF(positions);
-            area << QPointF(positions.last().x(), h) << QPointF(positions.first().x(), h);
-        }
+        // A round cap or join spreads half the line width from its vertex, and anti-aliasing a
+        // pixel further.
+        const double reach = GlucoseLineChart::lineWidth / 2 + 1;
+
         painter->setPen(Qt::NoPen);
-        painter->setBrush(areaGradient(area.boundingRect()));
-        painter->drawPolygon(area);
+        if (dense) {
+            painter->setBrush(areaGradient(ChartGeometry::denseArea(whole, h).boundingRect()));
+            drawInStrips(painter, whole.x, reach, [&](qsizetype from, qsizetype to) {
+                painter->drawPolygon(ChartGeometry::denseArea(slice(whole, from, to), h));
+            });
+        } else {
+            QPolygonF area(positions);
+            area << QPointF(positions.last().x(), h) << QPointF(positions.first().x(), h);
+            painter->setBrush(areaGradient(area.boundingRect()));
+            drawInStrips(painter, xsOf(positions), reach, [&](qsizetype from, qsizetype to) {
+                QPolygonF part(positions.mid(from, to - from + 1));
+                part << QPointF(positions[to].x(), h) << QPointF(positions[from].x(), h);
+                painter->drawPolygon(part);
+            });
+        }
 
         const QList<QPointF> shown = m_chart->animate()
             ? ChartGeometry::trimmedPositions(positions, m_chart->progress())
@@ -420,17 +446,22 @@ private:
             // The gradient spans the whole line, as it does while the line is revealed.
             const QRectF bounds = QPolygonF(positions).boundingRect();
             if (dense) {
+                const ChartGeometry::Envelope line
+                    = shown.size() == positions.size() ? whole : ChartGeometry::envelope(shown, pixel);
                 painter->setBrush(lineGradient(bounds));
-                painter->drawPolygon(ChartGeometry::denseLine(
-                    shown.size() == positions.size() ? whole : ChartGeometry::envelope(shown, pixel),
-                    GlucoseLineChart::lineWidth / 2));
+                drawInStrips(painter, line.x, reach, [&](qsizetype from, qsizetype to) {
+                    painter->drawPolygon(
+                        ChartGeometry::denseLine(slice(line, from, to), GlucoseLineChart::lineWidth / 2));
+                });
             } else {
                 QPen pen(QBrush(lineGradient(bounds)), GlucoseLineChart::lineWidth, Qt::SolidLine,
                     Qt::RoundCap, Qt::RoundJoin);
                 pen.setMiterLimit(10);
                 painter->setBrush(Qt::NoBrush);
                 painter->setPen(pen);
-                painter->drawPolyline(QPolygonF(shown));
+                drawInStrips(painter, xsOf(shown), reach, [&](qsizetype from, qsizetype to) {
+                    painter->drawPolyline(QPolygonF(shown.mid(from, to - from + 1)));
+                });
             }
         }
 

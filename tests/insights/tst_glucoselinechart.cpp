@@ -1,3 +1,4 @@
+#include "insights/chartstrips.h"
 #include "insights/glucoselinechart.h"
 
 #include <QPainterPath>
@@ -400,23 +401,29 @@ private slots:
     {
         QTest::addColumn<QColor>("background");
         QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("jagged");
         const QColor light(0xF5, 0xF7, 0xFB);
         const QColor dark(0x0A, 0x0E, 0x17);
-        QTest::newRow("a month of a sensor, light") << light << 8640;
-        QTest::newRow("a month of a sensor, dark") << dark << 8640;
-        QTest::newRow("a day of a sensor, light") << light << 288;
-        QTest::newRow("a week by hand, dark") << dark << 40;
+        QTest::newRow("a month of a sensor, light") << light << 8640 << false;
+        QTest::newRow("a month of a sensor, dark") << dark << 8640 << false;
+        QTest::newRow("a day of a sensor, light") << light << 288 << false;
+        QTest::newRow("a week by hand, dark") << dark << 40 << false;
+        // Every reading far from the one before: outlines that cross each pixel row hundreds of
+        // times, drawn in strips.
+        QTest::newRow("a jagged day, light") << light << 288 << true;
     }
     void fastDrawingLooksTheSame()
     {
         QFETCH(QColor, background);
         QFETCH(int, count);
+        QFETCH(bool, jagged);
         QList<GlucoseLineChart::Point> points;
         double value = 120;
         quint32 seed = 7;
         for (int i = 0; i < count; ++i) {
-            seed = seed * 1664525u + 1013904223u; // a steady walk between 45 and 260
-            value = std::clamp(value + double(seed >> 28) - 7.5, 45.0, 260.0);
+            seed = seed * 1664525u + 1013904223u; // a steady walk between 45 and 260, or leaps
+            value = jagged ? 45 + double(seed >> 24) * 215 / 255
+                           : std::clamp(value + double(seed >> 28) - 7.5, 45.0, 260.0);
             points.append({ QUuid::createUuid(), QDateTime(), value });
         }
         auto draw = [&](bool every) {
@@ -458,6 +465,74 @@ private slots:
         }
         // Only edge pixels may differ, and few of them.
         QVERIFY2(differ < fast.width() * fast.height() / 100, qPrintable(QString::number(differ)));
+    }
+
+    // A figure drawn in strips gives exactly the pixels of the figure drawn whole, at whole and
+    // fractional pixel ratios: no seam where two strips meet, nothing missing at a strip's edge.
+    void stripsDrawTheSamePixels_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("stroked");
+        for (const qreal ratio : { 1.0, 1.25, 2.0 }) {
+            QTest::addRow("area at %g", ratio) << ratio << false;
+            QTest::addRow("line at %g", ratio) << ratio << true;
+        }
+    }
+    void stripsDrawTheSamePixels()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(bool, stroked);
+        QList<QPointF> points;
+        QList<double> xs;
+        quint32 seed = 11;
+        for (int i = 0; i < 288; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            points.append({ i * 318.0 / 287, 8 + double(seed >> 24) * 150 / 255 });
+            xs.append(points.last().x());
+        }
+        const double bottom = 170;
+        const auto figure = [&](QPainter &painter, qsizetype from, qsizetype to) {
+            const QList<QPointF> part = points.mid(from, to - from + 1);
+            if (stroked) {
+                painter.drawPolyline(QPolygonF(part));
+                return;
+            }
+            QPolygonF area(part);
+            area << QPointF(part.last().x(), bottom) << QPointF(part.first().x(), bottom);
+            painter.drawPolygon(area);
+        };
+        const auto draw = [&](bool inStrips) {
+            QImage image(QSize(340, 190) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.translate(6, 6);
+            QLinearGradient fill(0, 0, 0, bottom);
+            fill.setColorAt(0, QColor(52, 224, 196, 72));
+            fill.setColorAt(1, QColor(52, 224, 196, 0));
+            if (stroked) {
+                painter.setPen(QPen(QBrush(fill), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(fill);
+            }
+            if (inStrips)
+                drawInStrips(
+                    &painter, xs, 2.5, [&](qsizetype from, qsizetype to) { figure(painter, from, to); });
+            else
+                figure(painter, 0, points.size() - 1);
+            return image;
+        };
+        const QImage whole = draw(false);
+        const QImage strips = draw(true);
+        QCOMPARE(strips.size(), whole.size());
+        int differ = 0;
+        for (int y = 0; y < whole.height(); ++y) {
+            for (int x = 0; x < whole.width(); ++x)
+                differ += whole.pixel(x, y) != strips.pixel(x, y);
+        }
+        QCOMPARE(differ, 0);
     }
 
     void singlePointIsOneBigDot()
