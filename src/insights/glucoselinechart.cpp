@@ -249,6 +249,15 @@ QList<double> xsOf(const QList<QPointF> &positions)
     return xs;
 }
 
+QList<double> ysOf(const QList<QPointF> &positions)
+{
+    QList<double> ys;
+    ys.reserve(positions.size());
+    for (const QPointF &p : positions)
+        ys.append(p.y());
+    return ys;
+}
+
 // One dot as drawn (a filled circle ringed in the background colour), rendered once per colour
 // and quarter-pixel offset for charts with more dots than pixel columns, where drawing each circle
 // twice takes far longer than a frame. Drawn at whole pixels, a sprite whose circle sits at the
@@ -424,19 +433,23 @@ private:
 
         painter->setPen(Qt::NoPen);
         if (dense) {
-            painter->setBrush(areaGradient(ChartGeometry::denseArea(whole, h).boundingRect()));
-            drawInStrips(painter, whole.x, reach, [&](qsizetype from, qsizetype to) {
-                painter->drawPolygon(ChartGeometry::denseArea(slice(whole, from, to), h));
-            });
+            const QRectF bounds = ChartGeometry::denseArea(whole, h).boundingRect();
+            painter->setBrush(areaGradient(bounds));
+            drawInStrips(painter, whole.x, verticalTravel(whole.bottom) / bounds.height(), reach,
+                [&](qsizetype from, qsizetype to) {
+                    painter->drawPolygon(ChartGeometry::denseArea(slice(whole, from, to), h));
+                });
         } else {
             QPolygonF area(positions);
             area << QPointF(positions.last().x(), h) << QPointF(positions.first().x(), h);
-            painter->setBrush(areaGradient(area.boundingRect()));
-            drawInStrips(painter, xsOf(positions), reach, [&](qsizetype from, qsizetype to) {
-                QPolygonF part(positions.mid(from, to - from + 1));
-                part << QPointF(positions[to].x(), h) << QPointF(positions[from].x(), h);
-                painter->drawPolygon(part);
-            });
+            const QRectF bounds = area.boundingRect();
+            painter->setBrush(areaGradient(bounds));
+            drawInStrips(painter, xsOf(positions), verticalTravel(ysOf(positions)) / bounds.height(), reach,
+                [&](qsizetype from, qsizetype to) {
+                    QPolygonF part(positions.mid(from, to - from + 1));
+                    part << QPointF(positions[to].x(), h) << QPointF(positions[from].x(), h);
+                    painter->drawPolygon(part);
+                });
         }
 
         const QList<QPointF> shown = m_chart->animate()
@@ -449,19 +462,26 @@ private:
                 const ChartGeometry::Envelope line
                     = shown.size() == positions.size() ? whole : ChartGeometry::envelope(shown, pixel);
                 painter->setBrush(lineGradient(bounds));
-                drawInStrips(painter, line.x, reach, [&](qsizetype from, qsizetype to) {
-                    painter->drawPolygon(
-                        ChartGeometry::denseLine(slice(line, from, to), GlucoseLineChart::lineWidth / 2));
-                });
+                const double height = *std::max_element(line.bottom.begin(), line.bottom.end())
+                    - *std::min_element(line.top.begin(), line.top.end()) + GlucoseLineChart::lineWidth;
+                drawInStrips(painter, line.x,
+                    (verticalTravel(line.top) + verticalTravel(line.bottom)) / height, reach,
+                    [&](qsizetype from, qsizetype to) {
+                        painter->drawPolygon(
+                            ChartGeometry::denseLine(slice(line, from, to), GlucoseLineChart::lineWidth / 2));
+                    });
             } else {
                 QPen pen(QBrush(lineGradient(bounds)), GlucoseLineChart::lineWidth, Qt::SolidLine,
                     Qt::RoundCap, Qt::RoundJoin);
                 pen.setMiterLimit(10);
                 painter->setBrush(Qt::NoBrush);
                 painter->setPen(pen);
-                drawInStrips(painter, xsOf(shown), reach, [&](qsizetype from, qsizetype to) {
-                    painter->drawPolyline(QPolygonF(shown.mid(from, to - from + 1)));
-                });
+                // A stroke's outline runs along both sides of the line.
+                drawInStrips(painter, xsOf(shown),
+                    2 * verticalTravel(ysOf(shown)) / (bounds.height() + GlucoseLineChart::lineWidth), reach,
+                    [&](qsizetype from, qsizetype to) {
+                        painter->drawPolyline(QPolygonF(shown.mid(from, to - from + 1)));
+                    });
             }
         }
 
@@ -469,6 +489,9 @@ private:
         if (opacity <= 0)
             return;
         painter->setOpacity(opacity);
+        // The sprites land on whole device pixels at their own size, where smooth transformation
+        // changes nothing but still takes Qt's slow drawing path: three times as long per dot.
+        painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
         m_sprites.prepare(m_chart->ringColor(), painter->device()->devicePixelRatioF());
         for (qsizetype i = 0; i < positions.size(); ++i)
             m_sprites.draw(

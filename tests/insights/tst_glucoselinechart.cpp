@@ -518,8 +518,8 @@ private slots:
                 painter.setBrush(fill);
             }
             if (inStrips)
-                drawInStrips(
-                    &painter, xs, 2.5, [&](qsizetype from, qsizetype to) { figure(painter, from, to); });
+                drawInStrips(&painter, xs, jaggedCrossings, 2.5,
+                    [&](qsizetype from, qsizetype to) { figure(painter, from, to); });
             else
                 figure(painter, 0, points.size() - 1);
             return image;
