@@ -12,24 +12,41 @@ Rectangle {
 
     color: Theme.appBackground
 
+    // Nothing of the splash shows in its first frame (the wordmark comes in after 0.35 s, the curve
+    // starts from nothing), so the wordmark, its face and the animations wait until that frame is
+    // out: the window appears without laying out any text or starting the font machinery.
+    FirstFrame {
+        id: firstFrame
+        window: splash.Window.window
+        onShownChanged: {
+            Theme.loadWordmarkFont()
+            wordmarkSlot.active = true
+            draw.start()
+            reveal.start()
+        }
+    }
+
     Column {
         anchors.centerIn: parent
         spacing: 24
 
-        Label {
-            id: wordmark
-            objectName: "wordmark"
+        Loader {
+            id: wordmarkSlot
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Tivanel"
-            font: Theme.fontWordmark
-            color: Theme.textPrimary
-            opacity: splash.wordmarkIn ? 1 : 0
-            scale: splash.wordmarkIn ? 1 : 0.94
-            Behavior on opacity {
-                NumberAnimation { duration: 320; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
-            }
-            Behavior on scale {
-                NumberAnimation { duration: 320; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+            active: false
+            sourceComponent: Label {
+                objectName: "wordmark"
+                text: "Tivanel"
+                font: Theme.fontWordmark
+                color: Theme.textPrimary
+                opacity: splash.wordmarkIn ? 1 : 0
+                scale: splash.wordmarkIn ? 1 : 0.94
+                Behavior on opacity {
+                    NumberAnimation { duration: 320; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+                }
+                Behavior on scale {
+                    NumberAnimation { duration: 320; easing.type: Easing.BezierSpline; easing.bezierCurve: [0, 0, 0.58, 1, 1, 1] }
+                }
             }
         }
 
@@ -56,10 +73,5 @@ Rectangle {
         id: reveal
         PauseAnimation { duration: 350 }
         PropertyAction { target: splash; property: "wordmarkIn"; value: true }
-    }
-
-    Component.onCompleted: {
-        draw.start()
-        reveal.start()
     }
 }

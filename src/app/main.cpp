@@ -31,7 +31,8 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
-#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -123,15 +124,18 @@ int main(int argc, char *argv[])
     // Settings, health, then the reading store: the order every screen relies on.
     AppServices services;
 
-    // The splash needs only its wordmark's face; the root view loads the rest behind it.
+    // The splash's first frame shows no text: its wordmark's face is loaded once that frame is out,
+    // and the root view loads the rest behind the splash.
     const bool mainFirst = Harness::mainFirst(parser);
     if (mainFirst || parser.isSet(selfTest) || !services.storeOpened())
         Fonts::load();
-    else
-        Fonts::loadWordmark();
     registerAppSingletons(services.context(), services.theme());
 
-    QQmlApplicationEngine engine;
+    // A plain engine: QQmlApplicationEngine would also look for translations beside the QML and
+    // run every URL through file selectors, neither of which the app uses, before the first frame.
+    QQmlEngine engine;
+    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
     addTivanelImportPath(engine);
 
     if (parser.isSet(selfTest))
@@ -160,13 +164,12 @@ int main(int argc, char *argv[])
             initial.insert(
                 QStringLiteral("storeRecovery"), QVariant::fromValue<QObject *>(services.recovery()));
     }
-    engine.setInitialProperties(initial);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
-    auto *window = engine.rootObjects().isEmpty()
-        ? nullptr
-        : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    QQmlComponent windowComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
+    // Goes before the engine.
+    const std::unique_ptr<QObject> root(windowComponent.createWithInitialProperties(initial));
+    auto *window = qobject_cast<QQuickWindow *>(root.get());
     if (!window) {
-        qCCritical(lcShell) << "the window could not be built";
+        qCCritical(lcShell) << "the window could not be built:" << windowComponent.errorString();
         return 1;
     }
 

@@ -261,3 +261,8 @@ void Theme::loadFonts() const
 {
     Fonts::load();
 }
+
+void Theme::loadWordmarkFont() const
+{
+    Fonts::loadWordmark();
+}

@@ -190,8 +190,9 @@ public:
     // Status colour and label; Glucose.None has the tertiary colour and no label.
     Q_INVOKABLE QColor statusColor(Glucose::Status qmlStatus) const;
     Q_INVOKABLE QString statusLabel(Glucose::Status qmlStatus) const;
-    // Registers every font file (the start shows the splash with the wordmark's face alone).
+    // Registers every font file; the splash's wordmark needs its own face alone.
     Q_INVOKABLE void loadFonts() const;
+    Q_INVOKABLE void loadWordmarkFont() const;
     // A colour at the given opacity (0 to 1).
     Q_INVOKABLE QColor withAlpha(const QColor &color, qreal alpha) const;
 

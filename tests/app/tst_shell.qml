@@ -32,9 +32,12 @@ Item {
             const splash = findChild(root, "splashLoader").item
             verify(splash !== null)
             compare(splash.wordmarkIn, false)
+            // Its first frame shows nothing but the background: the wordmark's text is built after it.
+            compare(findChild(splash, "wordmark"), null)
             // The curve draws itself, then the wordmark comes in.
             tryCompare(splash, "drawProgress", 1, 3000)
             tryCompare(splash, "wordmarkIn", true, 3000)
+            verify(findChild(splash, "wordmark") !== null)
             tryCompare(root.flow, "screen", RootFlow.Onboarding, 5000)
             tryCompare(root, "settled", true, 5000)
             verify(findChild(root, "onboardingLoader").item !== null)
