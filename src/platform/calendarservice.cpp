@@ -1,5 +1,7 @@
 #include "platform/calendarservice.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>
@@ -55,6 +57,34 @@ QString icuLocaleName(QString posix)
     return posix;
 }
 
+// The pattern ICU finds best for a skeleton in a locale, worked out once per process: creating the
+// pattern generator loads the locale's date-format data, the dearest step in building a formatter,
+// and every screen builds formatters for the same few skeletons. Any thread may ask.
+icu::UnicodeString bestPattern(const QString &skeleton, const QString &localeName, const icu::Locale &locale)
+{
+    static QMutex mutex;
+    static QHash<QString, QString> patterns; // by locale and skeleton
+    const QString key = localeName + QLatin1Char('\n') + skeleton;
+    {
+        const QMutexLocker lock(&mutex);
+        if (const auto found = patterns.constFind(key); found != patterns.cend())
+            return toUnicode(*found);
+    }
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    icu::UnicodeString pattern;
+    if (U_SUCCESS(status))
+        pattern = generator->getBestPattern(toUnicode(skeleton), status);
+    if (U_FAILURE(status)) {
+        // Fall back to the skeleton itself: still a valid pattern for ICU, if not a pretty one.
+        pattern = toUnicode(skeleton);
+    }
+    const QMutexLocker lock(&mutex);
+    patterns.insert(key, fromUnicode(pattern));
+    return pattern;
+}
+
 } // namespace
 
 struct SkeletonFormatter::Impl {
@@ -68,16 +98,7 @@ SkeletonFormatter::SkeletonFormatter(
 {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale locale = icuLocale(localeName);
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    icu::UnicodeString pattern;
-    if (U_SUCCESS(status))
-        pattern = generator->getBestPattern(toUnicode(skeleton), status);
-    if (U_FAILURE(status)) {
-        // Fall back to the skeleton itself: still a valid pattern for ICU, if not a pretty one.
-        status = U_ZERO_ERROR;
-        pattern = toUnicode(skeleton);
-    }
+    const icu::UnicodeString pattern = bestPattern(skeleton, localeName, locale);
     d->pattern = fromUnicode(pattern);
     auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
     if (U_SUCCESS(status)) {
