@@ -55,9 +55,11 @@ public:
     // The XDG locations of a normal run.
     [[nodiscard]] static Paths standardPaths();
 
-    // The widest window, in days, of the figures the main tabs' first frame shows: the widget's
-    // time in range and the home chart's week. Wider windows wait for ReadingsModel::covers().
-    static constexpr int firstFrameDays = 7;
+    // The widest window, in days, of the figures the main tabs' first frame shows: the home
+    // chart's day and today's tiles (the widget's week is worked out from the store by the snapshot
+    // writer). Wider windows, the chart's week among them, wait for ReadingsModel::covers(); the
+    // older readings follow at once after the first frame.
+    static constexpr int firstFrameDays = 1;
 
     // Theme appearance: the desktop's (nullptr) or a given source that outlives the services.
     explicit AppServices(const Paths &paths = standardPaths(), SystemAppearance *appearance = nullptr);
