@@ -10,6 +10,9 @@
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QVariantAnimation>
 #include <algorithm>
 #include <cmath>
@@ -278,8 +281,16 @@ public:
             sprite = QImage();
     }
 
-    // Draws the dot of `status` centred on `centre` (in the painter's units).
-    void draw(QPainter *painter, const QPointF &centre, RangeStatus status)
+    // A dot ready to draw: where its sprite's corner goes (in the painter's units) and the sprite.
+    // Placing renders the sprites a chart needs, so that drawing only reads them and can be
+    // shared out between threads.
+    struct Placed {
+        QPointF corner;
+        const QImage *sprite = nullptr;
+    };
+
+    // The dot of `status` centred on `centre` (in the painter's units).
+    Placed place(const QPointF &centre, RangeStatus status)
     {
         const double extent = GlucoseLineChart::dotDiameter / 2 + GlucoseLineChart::ringWidth;
         // Where the sprite's corner goes in device pixels, to the nearest quarter: the whole
@@ -289,8 +300,14 @@ public:
         const double y = std::round(corner.y() * phases) / phases;
         const double left = std::floor(x);
         const double top = std::floor(y);
-        const QImage &sprite = spriteFor(status, int((x - left) * phases), int((y - top) * phases));
-        painter->drawImage(QPointF(left / m_dpr, top / m_dpr), sprite);
+        return { QPointF(left / m_dpr, top / m_dpr),
+            &spriteFor(status, int((x - left) * phases), int((y - top) * phases)) };
+    }
+
+    static void draw(QPainter *painter, const QList<Placed> &dots, qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to; ++i)
+            painter->drawImage(dots[i].corner, *dots[i].sprite);
     }
 
 private:
@@ -326,6 +343,90 @@ private:
 };
 
 } // namespace
+
+// The later part of a chart's dots, drawn by a helper thread onto a transparent layer of the
+// painter's size while the painter's own thread draws the area, the line and the earlier dots;
+// the layer then goes over them. Source-over composition is associative, so the picture is the
+// one drawn in a single pass up to rounding in the last bit of a channel. Three months of a
+// sensor's readings are 26,000 dots, more than half of the painting; below a few thousand the
+// handing over costs more than it saves, and the painter draws them all.
+class LaterDots
+{
+public:
+    static constexpr qsizetype fewest = 4000;
+
+    LaterDots(QPainter *painter, const QList<DotSprites::Placed> &dots, double opacity)
+        : m_dots(dots)
+        , m_first(dots.size())
+    {
+        if (dots.size() < fewest || !helpers())
+            return;
+        // The painter's thread has the area and the line to draw as well, about as long as half
+        // the dots take it.
+        m_first = dots.size() / 4;
+        const QPaintDevice *device = painter->device();
+        m_layer = QImage(device->width(), device->height(), QImage::Format_ARGB32_Premultiplied);
+        m_layer.setDevicePixelRatio(device->devicePixelRatioF());
+        m_layer.fill(Qt::transparent);
+        helpers()->start([this, transform = painter->transform(), opacity] {
+            QPainter layer(&m_layer);
+            layer.setTransform(transform);
+            layer.setOpacity(opacity);
+            DotSprites::draw(&layer, m_dots, m_first, m_dots.size());
+            layer.end();
+            m_done.release();
+        });
+    }
+
+    // Waits for the helper, whatever happened meanwhile: the layer and the dots are ours.
+    ~LaterDots() { wait(); }
+    LaterDots(const LaterDots &) = delete;
+    LaterDots &operator=(const LaterDots &) = delete;
+
+    // The first dot the helper draws; the number of dots when there is no helper.
+    [[nodiscard]] qsizetype first() const { return m_first; }
+
+    void drawOver(QPainter *painter)
+    {
+        if (m_layer.isNull())
+            return;
+        wait();
+        painter->save();
+        painter->resetTransform();
+        painter->setOpacity(1);
+        painter->drawImage(QPointF(0, 0), m_layer);
+        painter->restore();
+    }
+
+private:
+    // One helper beside the painter's thread, none on a single processor.
+    static QThreadPool *helpers()
+    {
+        if (QThread::idealThreadCount() < 2)
+            return nullptr;
+        static QThreadPool pool;
+        static const bool one = [] {
+            pool.setMaxThreadCount(1);
+            return true;
+        }();
+        Q_UNUSED(one);
+        return &pool;
+    }
+
+    void wait()
+    {
+        if (!m_layer.isNull() && !m_waited) {
+            m_done.acquire();
+            m_waited = true;
+        }
+    }
+
+    const QList<DotSprites::Placed> &m_dots;
+    qsizetype m_first;
+    QImage m_layer;
+    QSemaphore m_done;
+    bool m_waited = false;
+};
 
 // The line, the area and the dots, painted a little larger than the chart so that the dots
 // and the round caps on its edges are not cut in half.
@@ -423,6 +524,19 @@ private:
     // the line from their envelopes; the dots from drawn sprites.
     void paintFast(QPainter *painter, const QList<double> &values, const QList<QPointF> &positions, double h)
     {
+        // The dots go on last, over everything; with thousands of them a helper thread draws the
+        // later ones onto a layer of their own meanwhile (see LaterDots).
+        const double opacity = m_chart->dotOpacity();
+        QList<DotSprites::Placed> dots;
+        if (opacity > 0) {
+            m_sprites.prepare(m_chart->ringColor(), painter->device()->devicePixelRatioF());
+            dots.reserve(positions.size());
+            for (qsizetype i = 0; i < positions.size(); ++i)
+                dots.append(m_sprites.place(
+                    positions[i], classify(values[i], m_chart->targetLow(), m_chart->targetHigh())));
+        }
+        LaterDots later(painter, dots, opacity);
+
         const double pixel = 1 / painter->device()->devicePixelRatioF();
         const bool dense = ChartGeometry::isDense(positions.size(), m_chart->width(), pixel);
         const ChartGeometry::Envelope whole
@@ -485,17 +599,14 @@ private:
             }
         }
 
-        const double opacity = m_chart->dotOpacity();
-        if (opacity <= 0)
+        if (dots.isEmpty())
             return;
         painter->setOpacity(opacity);
         // The sprites land on whole device pixels at their own size, where smooth transformation
         // changes nothing but still takes Qt's slow drawing path: three times as long per dot.
         painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-        m_sprites.prepare(m_chart->ringColor(), painter->device()->devicePixelRatioF());
-        for (qsizetype i = 0; i < positions.size(); ++i)
-            m_sprites.draw(
-                painter, positions[i], classify(values[i], m_chart->targetLow(), m_chart->targetHigh()));
+        DotSprites::draw(painter, dots, 0, later.first());
+        later.drawOver(painter);
     }
 
 private:
