@@ -31,8 +31,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QPalette>
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -131,11 +130,7 @@ int main(int argc, char *argv[])
         Fonts::load();
     registerAppSingletons(services.context(), services.theme());
 
-    // A plain engine: QQmlApplicationEngine would also look for translations beside the QML and
-    // run every URL through file selectors, neither of which the app uses, before the first frame.
-    QQmlEngine engine;
-    QObject::connect(&engine, &QQmlEngine::quit, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&engine, &QQmlEngine::exit, &app, &QCoreApplication::exit, Qt::QueuedConnection);
+    QQmlApplicationEngine engine;
     addTivanelImportPath(engine);
 
     if (parser.isSet(selfTest))
@@ -164,12 +159,13 @@ int main(int argc, char *argv[])
             initial.insert(
                 QStringLiteral("storeRecovery"), QVariant::fromValue<QObject *>(services.recovery()));
     }
-    QQmlComponent windowComponent(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
-    // Goes before the engine.
-    const std::unique_ptr<QObject> root(windowComponent.createWithInitialProperties(initial));
-    auto *window = qobject_cast<QQuickWindow *>(root.get());
+    engine.setInitialProperties(initial);
+    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
+    auto *window = engine.rootObjects().isEmpty()
+        ? nullptr
+        : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
     if (!window) {
-        qCCritical(lcShell) << "the window could not be built:" << windowComponent.errorString();
+        qCCritical(lcShell) << "the window could not be built";
         return 1;
     }
 
