@@ -243,22 +243,14 @@ ChartGeometry::Envelope slice(const ChartGeometry::Envelope &e, qsizetype from, 
     return { e.x.mid(from, length), e.top.mid(from, length), e.bottom.mid(from, length) };
 }
 
-QList<double> xsOf(const QList<QPointF> &positions)
+// One coordinate of every position: `&QPointF::x` or `&QPointF::y`.
+QList<double> coordinates(const QList<QPointF> &positions, qreal (QPointF::*axis)() const)
 {
-    QList<double> xs;
-    xs.reserve(positions.size());
+    QList<double> values;
+    values.reserve(positions.size());
     for (const QPointF &p : positions)
-        xs.append(p.x());
-    return xs;
-}
-
-QList<double> ysOf(const QList<QPointF> &positions)
-{
-    QList<double> ys;
-    ys.reserve(positions.size());
-    for (const QPointF &p : positions)
-        ys.append(p.y());
-    return ys;
+        values.append((p.*axis)());
+    return values;
 }
 
 // One dot as drawn (a filled circle ringed in the background colour), rendered once per colour
@@ -558,7 +550,8 @@ private:
             area << QPointF(positions.last().x(), h) << QPointF(positions.first().x(), h);
             const QRectF bounds = area.boundingRect();
             painter->setBrush(areaGradient(bounds));
-            drawInStrips(painter, xsOf(positions), verticalTravel(ysOf(positions)) / bounds.height(), reach,
+            drawInStrips(painter, coordinates(positions, &QPointF::x),
+                verticalTravel(coordinates(positions, &QPointF::y)) / bounds.height(), reach,
                 [&](qsizetype from, qsizetype to) {
                     QPolygonF part(positions.mid(from, to - from + 1));
                     part << QPointF(positions[to].x(), h) << QPointF(positions[from].x(), h);
@@ -591,9 +584,10 @@ private:
                 painter->setBrush(Qt::NoBrush);
                 painter->setPen(pen);
                 // A stroke's outline runs along both sides of the line.
-                drawInStrips(painter, xsOf(shown),
-                    2 * verticalTravel(ysOf(shown)) / (bounds.height() + GlucoseLineChart::lineWidth), reach,
-                    [&](qsizetype from, qsizetype to) {
+                drawInStrips(painter, coordinates(shown, &QPointF::x),
+                    2 * verticalTravel(coordinates(shown, &QPointF::y))
+                        / (bounds.height() + GlucoseLineChart::lineWidth),
+                    reach, [&](qsizetype from, qsizetype to) {
                         painter->drawPolyline(QPolygonF(shown.mid(from, to - from + 1)));
                     });
             }
