@@ -94,8 +94,16 @@ struct LocalNotificationCenter::Impl {
     SqliteDatabase db;
     bool persistent = true;
     QString busConnectionName;
-    // Parent of pending authorization calls: answers die with the centre.
-    QObject context;
+    // Parent of pending authorization calls: answers die with the centre. Made by the first call,
+    // so that it belongs to the thread that asks, even when the centre was opened on another.
+    std::unique_ptr<QObject> context;
+
+    QObject *callContext()
+    {
+        if (!context)
+            context = std::make_unique<QObject>();
+        return context.get();
+    }
 };
 
 LocalNotificationCenter::LocalNotificationCenter(const QString &storePath, const QString &busConnectionName)
@@ -238,15 +246,16 @@ void LocalNotificationCenter::requestAuthorization(std::function<void(bool grant
     if (!bus.isConnected()) {
         // Still answer through the event loop, as the callers expect.
         QMetaObject::invokeMethod(
-            &d->context, [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
+            d->callContext(), [done = std::move(done)] { done(false); }, Qt::QueuedConnection);
         return;
     }
     // Granted when a notification service answers, which also starts one that is activatable.
     const QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("/org/freedesktop/Notifications"), QStringLiteral("org.freedesktop.Notifications"),
         QStringLiteral("GetCapabilities"));
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, authorizationTimeoutMs), &d->context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, &d->context,
+    QObject *context = d->callContext();
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, authorizationTimeoutMs), context);
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
         [done = std::move(done)](QDBusPendingCallWatcher *w) {
             w->deleteLater();
             const bool granted = !w->isError();

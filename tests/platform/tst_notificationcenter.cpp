@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <future>
 #include <sys/stat.h>
 
 namespace {
@@ -229,10 +230,16 @@ private slots:
         QTest::addColumn<QString>("connection");
         QTest::addColumn<bool>("serviceRunning");
         QTest::addColumn<bool>("expected");
+        // The app opens the centre on a thread of its own at start and asks from the GUI thread.
+        QTest::addColumn<bool>("openedElsewhere");
 
-        QTest::newRow("service answers") << clientConnection << true << true;
-        QTest::newRow("bus without service") << clientConnection << false << false;
-        QTest::newRow("no bus") << QStringLiteral("tivanel-not-connected") << true << false;
+        QTest::newRow("service answers") << clientConnection << true << true << false;
+        QTest::newRow("bus without service") << clientConnection << false << false << false;
+        QTest::newRow("no bus") << QStringLiteral("tivanel-not-connected") << true << false << false;
+        QTest::newRow("opened on another thread, service answers")
+            << clientConnection << true << true << true;
+        QTest::newRow("opened on another thread, no bus")
+            << QStringLiteral("tivanel-not-connected") << true << false << true;
     }
 
     void authorization()
@@ -240,6 +247,7 @@ private slots:
         QFETCH(QString, connection);
         QFETCH(bool, serviceRunning);
         QFETCH(bool, expected);
+        QFETCH(bool, openedElsewhere);
 
         QDBusConnection service(serviceConnection);
         if (serviceRunning)
@@ -248,10 +256,12 @@ private slots:
         QCOMPARE(QDBusConnection(clientConnection).interface()->isServiceRegistered(serviceName).value(),
             serviceRunning);
 
-        LocalNotificationCenter center(m_store, connection);
+        const auto open = [&] { return std::make_unique<LocalNotificationCenter>(m_store, connection); };
+        const std::unique_ptr<LocalNotificationCenter> center
+            = openedElsewhere ? std::async(std::launch::async, open).get() : open();
         std::optional<bool> answer;
         QThread *answeredOn = nullptr;
-        center.requestAuthorization([&](bool granted) {
+        center->requestAuthorization([&](bool granted) {
             answer = granted;
             answeredOn = QThread::currentThread();
         });
