@@ -2,7 +2,7 @@
 
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
+#include <algorithm>
 #include <unicode/calendar.h>
 #include <unicode/dtfmtsym.h>
 #include <unicode/dtptngen.h>
@@ -49,9 +49,9 @@ icu::Locale icuLocale(const QString &name)
 // POSIX locale names ("de_DE.UTF-8", "sr_RS@latin") to ICU's form; the C locale means en_US.
 QString icuLocaleName(QString posix)
 {
-    const qsizetype cut = posix.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        posix.truncate(cut);
+    const auto cut = std::find_if(
+        posix.cbegin(), posix.cend(), [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('@'); });
+    posix.truncate(cut - posix.cbegin());
     if (posix.isEmpty() || posix == QLatin1String("C") || posix == QLatin1String("POSIX"))
         return QStringLiteral("en_US");
     return posix;
