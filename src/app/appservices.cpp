@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QTimeZone>
 #include <QTimer>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
@@ -48,17 +49,38 @@ AppServices::Paths AppServices::standardPaths()
         ::Paths::notificationStorePath() };
 }
 
+AppServices::OpenedFiles::OpenedFiles() = default;
+AppServices::OpenedFiles::OpenedFiles(OpenedFiles &&) noexcept = default;
+AppServices::OpenedFiles &AppServices::OpenedFiles::operator=(OpenedFiles &&) noexcept = default;
+AppServices::OpenedFiles::~OpenedFiles() = default;
+
+AppServices::OpenedFiles AppServices::openFiles(const Paths &paths)
+{
+    OpenedFiles files;
+    files.defaults = SqliteKeyValueSuite::open(paths.standardSuite, &files.defaultsError);
+    files.notifications = std::make_unique<LocalNotificationCenter>(paths.notificationStore);
+    files.store = ReadingStore::open(paths.readingStore, &files.storeError, &files.storeDamaged);
+    files.groupSuite = SqliteKeyValueSuite::open(paths.groupSuite, &files.groupSuiteError);
+    // The zone's rules are read from disk once per process and kept: read here, off the thread
+    // that builds the window.
+    (void)QTimeZone::systemTimeZone();
+    return files;
+}
+
 AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
+    : AppServices(openFiles(paths), paths, appearance)
+{ }
+
+AppServices::AppServices(OpenedFiles files, const Paths &paths, SystemAppearance *appearance)
     : m_paths(paths)
 {
     // Preferences first: a suite that cannot be opened falls back to defaults for this run.
-    QString error;
-    m_defaults = SqliteKeyValueSuite::open(paths.standardSuite, &error);
+    m_defaults = std::move(files.defaults);
     if (!m_defaults) {
-        qCWarning(lcShell) << "preferences unavailable, using defaults:" << error;
+        qCWarning(lcShell) << "preferences unavailable, using defaults:" << files.defaultsError;
         m_defaults = std::make_unique<InMemoryKeyValueSuite>();
     }
-    m_notifications = std::make_unique<LocalNotificationCenter>(paths.notificationStore);
+    m_notifications = std::move(files.notifications);
     m_settings = std::make_unique<AppSettings>(*m_defaults);
     // Every change of the reminders makes the pending requests mirror the list as stored, read
     // under the requests' write lock, so another process changing them at once cannot leave the
@@ -73,8 +95,7 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
     m_healthStore = std::make_unique<UnavailableHealthStore>();
     m_health = std::make_unique<HealthKitManager>(*m_healthStore);
 
-    bool damaged = false;
-    m_store = ReadingStore::open(paths.readingStore, &error, &damaged);
+    m_store = std::move(files.store);
     if (m_store) {
         // Only what the first frame shows is read before it (a day more than its widest window
         // covers a clock change inside it); loadOlderReadings() brings the rest, and at the latest
@@ -83,13 +104,13 @@ AppServices::AppServices(const Paths &paths, SystemAppearance *appearance)
             *m_store, QDateTime::currentDateTimeUtc().addDays(-(firstFrameDays + 1)));
         QTimer::singleShot(1000, m_readings.get(), [readings = m_readings.get()] { readings->loadOlder(); });
     } else {
-        qCWarning(lcShell) << "reading store refused:" << error;
-        m_failure = { paths.readingStore, error, damaged };
+        qCWarning(lcShell) << "reading store refused:" << files.storeError;
+        m_failure = { paths.readingStore, files.storeError, files.storeDamaged };
     }
 
-    m_groupSuite = SqliteKeyValueSuite::open(paths.groupSuite, &error);
+    m_groupSuite = std::move(files.groupSuite);
     if (!m_groupSuite)
-        qCWarning(lcShell) << "shared suite unavailable:" << error;
+        qCWarning(lcShell) << "shared suite unavailable:" << files.groupSuiteError;
     m_calendar = std::make_unique<SystemCalendar>();
     // Midnight, a new time zone and the user's return to the window ask the screens to look again.
     // The system bus is joined a second after start, out of the first frame's way.

@@ -61,8 +61,31 @@ public:
     // older readings follow at once after the first frame.
     static constexpr int firstFrameDays = 1;
 
+    // The files the services stand on, opened (schemas checked, created where missing) before
+    // the services are built, in their start-up order. Plain SQLite connections with no thread of
+    // their own: openFiles() may run on any thread, and main() runs it on one of its own while the
+    // QML engine is made.
+    struct OpenedFiles {
+        std::unique_ptr<KeyValueSuite> defaults; // null: unavailable, see defaultsError
+        QString defaultsError;
+        std::unique_ptr<NotificationCenter> notifications; // in memory when its file fails
+        std::unique_ptr<ReadingStore> store; // null: refused, see storeError and storeDamaged
+        QString storeError;
+        bool storeDamaged = false;
+        std::unique_ptr<KeyValueSuite> groupSuite; // null: unavailable, see groupSuiteError
+        QString groupSuiteError;
+
+        OpenedFiles();
+        OpenedFiles(OpenedFiles &&) noexcept;
+        OpenedFiles &operator=(OpenedFiles &&) noexcept;
+        ~OpenedFiles();
+    };
+    [[nodiscard]] static OpenedFiles openFiles(const Paths &paths);
+
     // Theme appearance: the desktop's (nullptr) or a given source that outlives the services.
     explicit AppServices(const Paths &paths = standardPaths(), SystemAppearance *appearance = nullptr);
+    // From files opened beforehand with openFiles(paths).
+    AppServices(OpenedFiles files, const Paths &paths, SystemAppearance *appearance = nullptr);
     ~AppServices();
 
     [[nodiscard]] AppContext *context() const { return m_context.get(); }

@@ -38,7 +38,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <future>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
@@ -120,18 +122,25 @@ int main(int argc, char *argv[])
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     applyAccent(app);
 
+    // The stores are opened on a thread of their own while this one makes the QML engine: each
+    // takes milliseconds, and a second core is there at start. The services are declared before the
+    // engine, so that they outlive everything the engine built on them.
+    const AppServices::Paths paths = AppServices::standardPaths();
+    std::future<AppServices::OpenedFiles> opening
+        = std::async(std::launch::async, [paths] { return AppServices::openFiles(paths); });
+    std::optional<AppServices> services;
+    QQmlApplicationEngine engine;
+    addTivanelImportPath(engine);
+
     // Settings, health, then the reading store: the order every screen relies on.
-    AppServices services;
+    services.emplace(opening.get(), paths);
 
     // The splash's first frame shows no text: its wordmark's face is loaded once that frame is out,
     // and the root view loads the rest behind the splash.
     const bool mainFirst = Harness::mainFirst(parser);
-    if (mainFirst || parser.isSet(selfTest) || !services.storeOpened())
+    if (mainFirst || parser.isSet(selfTest) || !services->storeOpened())
         Fonts::load();
-    registerAppSingletons(services.context(), services.theme());
-
-    QQmlApplicationEngine engine;
-    addTivanelImportPath(engine);
+    registerAppSingletons(services->context(), services->theme());
 
     if (parser.isSet(selfTest))
         return runSelfTest(engine) ? 0 : 1;
@@ -142,22 +151,23 @@ int main(int argc, char *argv[])
         windowSize = *harnessSize;
     } else if (interactive) {
         const QScreen *screen = QGuiApplication::primaryScreen();
-        windowSize = DesktopWindow::initialSize(DesktopWindow::rememberedSize(services.context()->defaults()),
-            screen ? screen->availableGeometry() : QRect());
+        windowSize
+            = DesktopWindow::initialSize(DesktopWindow::rememberedSize(services->context()->defaults()),
+                screen ? screen->availableGeometry() : QRect());
     }
     if (windowSize.isValid()) {
         initial.insert(QStringLiteral("width"), windowSize.width());
         initial.insert(QStringLiteral("height"), windowSize.height());
     }
-    if (!services.storeOpened()) {
-        const StoreFailure &failure = services.failure();
+    if (!services->storeOpened()) {
+        const StoreFailure &failure = services->failure();
         initial.insert(QStringLiteral("storeErrorTitle"), failure.title());
         initial.insert(QStringLiteral("storeErrorMessage"), failure.message());
         initial.insert(QStringLiteral("storeErrorPath"), failure.path);
         initial.insert(QStringLiteral("storeErrorDetail"), failure.detail);
-        if (services.recovery())
+        if (services->recovery())
             initial.insert(
-                QStringLiteral("storeRecovery"), QVariant::fromValue<QObject *>(services.recovery()));
+                QStringLiteral("storeRecovery"), QVariant::fromValue<QObject *>(services->recovery()));
     }
     engine.setInitialProperties(initial);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Tivanel/App/AppWindow.qml")));
@@ -170,13 +180,13 @@ int main(int argc, char *argv[])
     }
 
     QString latestId;
-    if (services.storeOpened() && services.context()->readings()->count() > 0)
+    if (services->storeOpened() && services->context()->readings()->count() > 0)
         latestId
-            = services.context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
+            = services->context()->readings()->readings().first().id.toString(QUuid::WithoutBraces).toUpper();
     Harness::attach(window, parser, latestId);
     // The import sheet opens with the file once the main tabs are shown.
-    if (!importPath.isEmpty() && services.storeOpened())
-        services.context()->requestImport(importPath);
+    if (!importPath.isEmpty() && services->storeOpened())
+        services->context()->requestImport(importPath);
 
     if (interactive) {
         QObject::connect(instance.get(), &SingleInstance::activationRequested, window, [window] {
@@ -184,13 +194,13 @@ int main(int argc, char *argv[])
             DesktopWindow::bringForward(*window);
         });
         QObject::connect(instance.get(), &SingleInstance::openRequested, window,
-            [window, context = services.context()](const QString &path) {
+            [window, context = services->context()](const QString &path) {
                 qCDebug(lcShell) << "another launch handed over a file to import";
                 DesktopWindow::bringForward(*window);
                 context->requestImport(path);
             });
         QObject::connect(&app, &QGuiApplication::aboutToQuit, window,
-            [window, &services] { DesktopWindow::rememberSize(*window, services.context()->defaults()); });
+            [window, &services] { DesktopWindow::rememberSize(*window, services->context()->defaults()); });
     }
 
     // The reminder delivery agent follows the stored list: started while a reminder is on, asked to
@@ -203,7 +213,7 @@ int main(int argc, char *argv[])
         options.agentProgram = ReminderAgentControl::findAgentProgram(QCoreApplication::applicationDirPath());
         options.autostartPath = Paths::reminderAutostartPath(options.profile);
         reminderAgent = std::make_unique<ReminderAgentControl>(options);
-        AppSettings *settings = services.context()->settings();
+        AppSettings *settings = services->context()->settings();
         const auto follow
             = [agent = reminderAgent.get(), settings] { agent->remindersStored(settings->reminders()); };
         QObject::connect(settings, &AppSettings::remindersAssigned, &app, follow);
@@ -220,11 +230,11 @@ int main(int argc, char *argv[])
     // Older readings load once the first frame is out, so reading them does not compete with it
     // for the processor.
     QObject::connect(
-        window, &QQuickWindow::frameSwapped, &app, [&services] { services.loadOlderReadings(); },
+        window, &QQuickWindow::frameSwapped, &app, [&services] { services->loadOlderReadings(); },
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 
     // The portal's colour scheme is asked once the first frame is out of the way.
-    if (auto *desktop = qobject_cast<DesktopAppearance *>(services.appearance()))
+    if (auto *desktop = qobject_cast<DesktopAppearance *>(services->appearance()))
         QTimer::singleShot(0, desktop, &DesktopAppearance::watchPortal);
 
     return app.exec();
