@@ -33,7 +33,6 @@
 #include <QPalette>
 #include <QQmlApplicationEngine>
 #include <QQmlExtensionPlugin>
-#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QTimer>
@@ -119,7 +118,6 @@ int main(int argc, char *argv[])
         }
     }
 
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
     applyAccent(app);
 
     // The stores are opened on a thread of their own while this one makes the QML engine: each
