@@ -396,12 +396,10 @@ private:
     {
         if (QThread::idealThreadCount() < 2)
             return nullptr;
-        static QThreadPool pool;
-        static const bool one = [] {
-            pool.setMaxThreadCount(1);
-            return true;
-        }();
-        Q_UNUSED(one);
+        struct OneHelper : QThreadPool {
+            OneHelper() { setMaxThreadCount(1); }
+        };
+        static OneHelper pool;
         return &pool;
     }
 

@@ -63,12 +63,12 @@ QString icuLocaleName(QString posix)
 icu::UnicodeString bestPattern(const QString &skeleton, const QString &localeName, const icu::Locale &locale)
 {
     static QMutex mutex;
-    static QHash<QString, QString> patterns; // by locale and skeleton
+    static QHash<QString, icu::UnicodeString> patterns; // by locale and skeleton
     const QString key = localeName + QLatin1Char('\n') + skeleton;
     {
         const QMutexLocker lock(&mutex);
         if (const auto found = patterns.constFind(key); found != patterns.cend())
-            return toUnicode(*found);
+            return *found;
     }
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(
@@ -81,7 +81,7 @@ icu::UnicodeString bestPattern(const QString &skeleton, const QString &localeNam
         pattern = toUnicode(skeleton);
     }
     const QMutexLocker lock(&mutex);
-    patterns.insert(key, fromUnicode(pattern));
+    patterns.insert(key, pattern);
     return pattern;
 }
 
